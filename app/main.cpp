@@ -1,0 +1,11 @@
+// MERVO: the desktop program.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("MERVO");
+    window.show();
+    return app.exec();
+}

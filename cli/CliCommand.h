@@ -1,0 +1,26 @@
+#pragma once
+// A mervo-cli command: each command file registers itself with MERVO_CLI_COMMAND,
+// so adding a command touches no shared table.
+#include <string>
+#include <vector>
+
+namespace mervo::cli {
+
+struct CliCommand {
+    const char *name;
+    const char *usage;  // one line: the arguments after the command name
+    // Runs the command with the arguments after its name; returns the exit code.
+    int (*run)(const std::vector<std::string> &args);
+};
+
+// Adds a command to the table; returns true so it can initialise a static.
+bool RegisterCommand(const CliCommand &command);
+const std::vector<CliCommand> &Commands();
+
+}  // namespace mervo::cli
+
+#define MERVO_CLI_CONCAT2(a, b) a##b
+#define MERVO_CLI_CONCAT(a, b) MERVO_CLI_CONCAT2(a, b)
+#define MERVO_CLI_COMMAND(name, usage, fn)                                                 \
+    static const bool MERVO_CLI_CONCAT(registered_, __LINE__) =                             \
+        ::mervo::cli::RegisterCommand(::mervo::cli::CliCommand{name, usage, fn})

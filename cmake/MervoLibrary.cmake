@@ -1,0 +1,53 @@
+# mervo_library(NAME DIR [QT] [EXCLUDE regex])
+# A subsystem library made of every .cpp in DIR (not recursing), so that adding a
+# file to a subsystem needs no edit of the build. The repository root is the
+# include root: code includes "html/reader/THtmlReader.h", "platform/Canvas.h".
+# A folder without sources yet gives an interface library, so dependants link.
+function(mervo_library name dir)
+  cmake_parse_arguments(ARG "QT" "EXCLUDE" "" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  if(ARG_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources} ${headers})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(ARG_QT)
+    target_link_libraries(${name} ${scope} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+  endif()
+  set(MERVO_LAST_SCOPE ${scope} PARENT_SCOPE)
+endfunction()
+
+# mervo_link(NAME LIBS...): links a library made by mervo_library, whatever its kind.
+function(mervo_link name)
+  get_target_property(kind ${name} TYPE)
+  if(kind STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  endif()
+endfunction()
+
+# mervo_test(NAME DIR LIBS...)
+# One GoogleTest executable per test folder; every .cpp in DIR is part of it.
+function(mervo_test name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    MERVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    MERVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
