@@ -1,0 +1,66 @@
+#pragma once
+// Where the lexer's characters come from: decoded file or buffer text, or the lines
+// of a string list. Every source ends in the character 26, delivered for ever.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "html/reader/TextDecoder.h"
+
+namespace mervo {
+
+/// The end-of-input character; a 26 inside the data ends the input too.
+constexpr char16_t EndOfInput = 26;
+
+class TCharacterSource {
+  public:
+    enum class TKind { None, File, Buffer, Lines };
+
+    /// Reads the whole named file and decodes it; throws std::system_error when the file
+    /// cannot be opened or read or is not a regular file (a FIFO or device would never end).
+    void OpenFile(const std::string &fileName);
+    /// Decodes a block of bytes; the block need not outlive the call.
+    void OpenBuffer(const void *data, std::size_t length);
+    /// Delivers the lines of a string list, each followed by a 13; the list must outlive
+    /// the reading. Lines keep their full length.
+    void OpenLines(const std::vector<std::u16string> &lines);
+    /// As OpenLines, for UTF-8 lines (each line is decoded when it is reached).
+    void OpenLines(const std::vector<std::string> &lines);
+    /// Releases the decoded text; afterwards the source delivers 26.
+    void Close();
+
+    /// The next character, not normalised; 26 at the end, for ever.
+    char16_t ReadRawChar() {
+        if (Pos < End) {
+            char16_t c = *Pos++;
+            if (c != EndOfInput) return c;
+            Finish();
+            return EndOfInput;
+        }
+        return Refill();
+    }
+
+    /// The kind of the source opened last.
+    TKind Kind() const { return SourceKind; }
+    /// The encoding a file or buffer was decoded from (UTF-8 for lines).
+    TTextEncoding Encoding() const { return UsedEncoding; }
+
+  private:
+    char16_t Refill();
+    void Finish();
+    void Reset(TKind kind);
+
+    const char16_t *Pos = nullptr;
+    const char16_t *End = nullptr;
+    TKind SourceKind = TKind::None;
+    TTextEncoding UsedEncoding = TTextEncoding::Utf8;
+    bool Ended = true;
+    std::u16string Decoded;  // the whole text of a file or buffer; a decoded UTF-8 line
+    const std::vector<std::u16string> *Lines16 = nullptr;
+    const std::vector<std::string> *Lines8 = nullptr;
+    std::size_t NextLine = 0;
+    bool LineEndDue = false;  // the current line's 13 has not been delivered yet
+};
+
+}  // namespace mervo
