@@ -1,0 +1,53 @@
+#pragma once
+// The left and right margins that floating images and list nesting impose on the rows
+// beside them, as bands of document Y.
+#include <cstdint>
+#include <vector>
+
+namespace mervo {
+
+class TInlineObj;
+
+constexpr std::int32_t ListIndentStep = 35;  // pixels per list nesting level
+
+// One margin band.
+struct IndentRec {
+    std::int32_t X = 0;   // left: indent from the cell's left edge; right: value <= 0 added to its right edge
+    std::int32_t YT = 0;  // first document Y of the band (inclusive)
+    std::int32_t YB = 0;  // last document Y of the band (inclusive)
+    std::int32_t ID = 0;  // 0 a floating image's band, n >= 1 the band of list level n
+};
+
+class IndentManager {
+  public:
+    // Empties both sides.
+    void Clear();
+    // LfEdge := Lf, RtEdge := Rt, Level := 0.
+    void Reset(std::int32_t Lf, std::int32_t Rt);
+
+    // The largest X of the left bands covering Y (0 when none), plus LfEdge.
+    std::int32_t LeftIndent(std::int32_t Y) const;
+    // The smallest X of the right bands covering Y (0 when none), plus RtEdge.
+    std::int32_t RightSide(std::int32_t Y) const;
+    // The largest YB of the image bands of either side (0 when none).
+    std::int32_t ImageBottom() const;
+    // 1 + the largest YB of the left (CL) and right (CR) image bands, 0 for a side without.
+    void ClearY(std::int32_t &CL, std::int32_t &CR) const;
+    // 1 + the largest YB of the left bands reaching beyond the current level's indent; 1 when none.
+    std::int32_t LevelBottom() const;
+    // Opens bands for deeper levels at Y, or closes those above NewLevel at Y - 1.
+    void SetLevel(std::int32_t Y, std::int32_t NewLevel);
+    // Places a left or right floating image at Y (sets its FloatLeft) and adds its band;
+    // other placements and nullptr are ignored.
+    void PlaceImage(std::int32_t Y, TInlineObj *Image);
+
+    std::int32_t Width = 0;      // the width the cell is laid out for
+    std::int32_t ClipWidth = 0;  // preformatted text is clipped this far from the left edge
+    std::vector<IndentRec> L;
+    std::vector<IndentRec> R;
+    std::int32_t Level = 0;
+    std::int32_t LfEdge = 0;
+    std::int32_t RtEdge = 0;
+};
+
+}  // namespace mervo

@@ -1,0 +1,41 @@
+#pragma once
+// The layout dump: a laid-out document as text, one line per object, children indented
+// by two spaces, so layouts can be read and compared with expectation files.
+//
+//   TSectionList height=H positions=N
+//     TSection top=T height=H first=F count=C level=L align=A
+//       row top=T left=L height=H above=A below=B chars=N "text"
+//     THorzLine top=T height=H
+//
+// Row text escapes \ and " with a backslash and writes an image place-holder {img},
+// a control place-holder {ctl}. Text is written as UTF-8.
+#include <cstdint>
+#include <string>
+
+namespace mervo {
+
+class TSectionList;
+
+class DumpWriter {
+  public:
+    // Writes one line at the current depth.
+    void Line(const std::string &Text);
+    // Lines written until the matching Outdent are indented two more spaces.
+    void Indent() { ++Depth_; }
+    void Outdent() {
+        if (Depth_ > 0) --Depth_;
+    }
+    const std::string &Text() const { return Text_; }
+
+  private:
+    std::string Text_;
+    std::int32_t Depth_ = 0;
+};
+
+// Row text for a dump line: quoted, escaped, place-holders named, UTF-8.
+std::string DumpQuote(const char16_t *Text, std::int32_t Count);
+
+// The dump of Document as last laid out (every line ends with a newline).
+std::string DumpLayout(const TSectionList &Document);
+
+}  // namespace mervo

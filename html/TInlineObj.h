@@ -1,0 +1,78 @@
+#pragma once
+// What a paragraph needs of an object in its text that is drawn as a box: an image
+// (TImageObj derives from TInlineObj) and, in copies made for printing, the outline
+// that stands for a form control. The object occupies one place-holder character.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+namespace mervo {
+
+class TFontObj;
+class TSectionList;
+
+// The place-holder characters of the text buffer.
+constexpr char16_t ImageChar = 4;
+constexpr char16_t ControlChar = 2;
+
+// Placement of an inline object.
+constexpr std::uint8_t plTop = 0;
+constexpr std::uint8_t plMiddle = 1;
+constexpr std::uint8_t plBottom = 2;
+constexpr std::uint8_t plLeft = 3;   // floats against the left margin
+constexpr std::uint8_t plRight = 4;  // floats against the right margin
+
+class TInlineObj {
+  public:
+    virtual ~TInlineObj() = default;
+    // A copy for printing (the paragraph's CreateCopy calls it for every object).
+    virtual std::unique_ptr<TInlineObj> CreateCopy() const = 0;
+    // Decides BoxWidth and BoxHeight for Document and Canvas; Run covers the object's position.
+    virtual void DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFontObj &Run) = 0;
+    // Draws the object with its left edge at X; TopY is the top of the row (or of the
+    // float) and BaselineY the row's base line, both document Y (the document's YOff
+    // still to be subtracted).
+    virtual void Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
+                      const TFontObj &Run) = 0;
+    // Whether the document point (X, Y) lies on the object as last drawn. When it does,
+    // Target receives the link the point leads to (empty for none); Run covers the object.
+    virtual bool TargetAt(std::int32_t X, std::int32_t Y, const TFontObj &Run, std::u16string &Target) const {
+        (void)X, (void)Y, (void)Run, (void)Target;
+        return false;
+    }
+
+    bool IsFloat() const { return Placement == plLeft || Placement == plRight; }
+
+    std::int32_t TextPos = 0;  // position of the place-holder in the paragraph's text
+    std::int32_t BoxWidth = 0;
+    std::int32_t BoxHeight = 0;
+    std::uint8_t Placement = plBottom;
+    std::int32_t FloatLeft = 0;  // offset from the cell's left edge, set for floats by PlaceImage
+};
+
+// A paragraph's objects in ascending TextPos order (owning).
+class TImageList {
+  public:
+    TImageList() = default;
+    // Copies of every object, in order.
+    static std::unique_ptr<TImageList> CreateCopy(const TImageList &List);
+
+    void Add(std::unique_ptr<TInlineObj> Obj) { Items.push_back(std::move(Obj)); }
+    std::int32_t Count() const { return std::int32_t(Items.size()); }
+    TInlineObj &operator[](std::int32_t I) const { return *Items[std::size_t(I)]; }
+
+    // The object at TextPos, or nullptr.
+    TInlineObj *FindImage(std::int32_t TextPos) const;
+    // BoxWidth / BoxHeight of the object at TextPos and its placement; -1 when none.
+    std::int32_t WidthAt(std::int32_t TextPos, std::uint8_t &Placement) const;
+    std::int32_t HeightAt(std::int32_t TextPos, std::uint8_t &Placement) const;
+    // TextPos of the first object at or after Pos, minus Pos; 9999 when none.
+    std::int32_t DistanceToImage(std::int32_t Pos) const;
+
+    std::vector<std::unique_ptr<TInlineObj>> Items;
+};
+
+}  // namespace mervo

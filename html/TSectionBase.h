@@ -1,0 +1,91 @@
+#pragma once
+// The base of every section of a document: paragraphs, spacers, rules, tables. Its
+// virtual operations are the whole contract between the document and its parts.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace mervo {
+
+class DumpWriter;
+class IndentManager;
+class TCell;
+class TSectionList;
+
+class TSectionBase {
+  public:
+    TSectionBase() = default;
+    virtual ~TSectionBase() = default;
+    TSectionBase(const TSectionBase &) = delete;
+    TSectionBase &operator=(const TSectionBase &) = delete;
+
+    // Slot 0: a copy for printing that belongs to Document.
+    virtual std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const = 0;
+    // Slot 1: adds the section's part of the document selection to the clip buffer.
+    virtual void CopySelection() {}
+    // Slot 2: lays out at document Y; returns the height. Base: no positions, height
+    // SectionHeight, MaxWidth := the manager's Width.
+    virtual std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+                                std::int32_t &MaxWidth, std::int32_t &Curs);
+    // Slot 3: draws into ARect (paint coordinates; document Y minus YOff), the cell's left
+    // edge at X and the section's top at document Y; returns the Y below the section.
+    virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                              std::int32_t Y);
+    // Slot 4: the link under (X, Y relative to the section's top), if any.
+    virtual bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+        (void)ACanvas, (void)X, (void)Y, (void)URL;
+        return false;
+    }
+    // Slot 5: the document position under (X, Y relative), or -1; XR, YR receive the
+    // caret point (YR relative), CaretHeight its height; Cell the cell holding the caret.
+    virtual std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+                                    std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
+        (void)ACanvas, (void)X, (void)Y, (void)XR, (void)YR, (void)CaretHeight, (void)Cell;
+        return -1;
+    }
+    // Slot 6: the first position at or after From where ToFind occurs, or -1.
+    virtual std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {
+        (void)From, (void)ToFind, (void)MatchCase;
+        return -1;
+    }
+    // Slot 7: the point (X from the cell's left edge, document Y of the row top) of Pos.
+    virtual bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+        (void)ACanvas, (void)Pos, (void)X, (void)Y;
+        return false;
+    }
+    // Slot 8: re-derives fonts from the document; base: UpdateHeight.
+    virtual void UpdateFonts() { UpdateHeight(); }
+    // Slot 9: recomputes a height that follows the document's font size.
+    virtual void UpdateHeight() {}
+    // Slot 10: the narrowest and widest the section can be laid out.
+    virtual void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+        (void)ACanvas;
+        MinWidth = 0;
+        MaxWidth = 0;
+    }
+
+    // The class name written by the layout dump.
+    virtual const char *ClassName() const = 0;
+    // Writes the section's dump line(s); the base writes "<ClassName> top=T height=H".
+    virtual void Dump(DumpWriter &Writer) const;
+
+    // Document := Doc, then UpdateHeight.
+    void SetParent(TSectionList *Doc);
+
+    TSectionList *Document = nullptr;  // not owned
+    std::int32_t SectionHeight = 0;
+    std::int32_t DrawHeight = 0;  // painted extent, at least SectionHeight
+    std::int32_t Top = 0;         // document Y of the last layout or draw
+    std::int32_t FirstPos = 0;
+    std::int32_t PosCount = 0;
+
+  protected:
+    // The base part of a copy: SectionHeight.
+    void CopyBase(const TSectionBase &T) { SectionHeight = T.SectionHeight; }
+    // "<ClassName> top=T height=H" with the base keys.
+    std::string DumpHead() const;
+};
+
+}  // namespace mervo
