@@ -9,6 +9,8 @@
 
 namespace mervo {
 
+class TAttributeList;
+
 // The gap of a paragraph tag: 14/12 of the base font size.
 class TParagraphSpace : public TSectionBase {
   public:
@@ -38,6 +40,8 @@ class THorzLine : public TSectionBase {
     // only from 1 to 20 (else 2 pixels); WIDTH only when its number is > 0, as a
     // percentage when its text holds "%" (then only up to 100).
     THorzLine(const std::u16string *SizeText, const std::u16string *WidthText);
+    // SIZE and WIDTH read from a tag's attributes.
+    explicit THorzLine(const TAttributeList &Attributes);
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,

@@ -14,6 +14,8 @@
 
 namespace mervo {
 
+class TAttributeList;
+
 // Paragraph alignment.
 constexpr std::uint8_t alLeft = 1;
 constexpr std::uint8_t alCenter = 2;
@@ -64,6 +66,8 @@ class TSection : public TSectionBase {
     void AddControl(TInlineControl *Control);
     // Sets ClearSide from a CLEAR value: "left" 1, "right" 2, anything else 3 (case ignored).
     void SetClear(const std::u16string &ClearValue);
+    // SetClear with the CLEAR attribute of a line break's attributes, when present.
+    void SetClear(const TAttributeList &Attributes);
     // Stores a single space in an empty paragraph (an empty line keeps a row's height);
     // returns Alignment.
     std::uint8_t EnsureLine();
