@@ -1,0 +1,479 @@
+// The lexer: normalised characters, comments, and the symbols the builder consumes.
+#include "html/reader/THtmlReader.h"
+
+#include <array>
+
+#include "html/reader/AttributeTable.h"
+#include "html/reader/EntityTable.h"
+#include "html/reader/IntegerText.h"
+#include "html/reader/TagTable.h"
+
+namespace mervo {
+
+namespace {
+
+constexpr char16_t LineEnd = 13;
+constexpr std::size_t TextChunk = 100;        // characters per syText symbol
+constexpr std::size_t AreaTagChunk = 150;     // characters of a "<..." symbol in a text area
+constexpr std::size_t MaxTagName = 10;        // BLOCKQUOTE; longer names match nothing
+constexpr std::size_t MaxAttributeName = 11;  // CELLPADDING, CELLSPACING, BORDERCOLOR
+constexpr std::size_t MaxDecimalDigits = 7;
+constexpr std::size_t MaxHexDigits = 6;
+
+// Characters that end a run of text: controls other than the line end, "&", "<", ">".
+constexpr std::array<bool, 128> MakeStopTable() {
+    std::array<bool, 128> stop{};
+    for (int c = 0; c < 32; ++c) stop[c] = c != LineEnd;
+    stop['&'] = stop['<'] = stop['>'] = true;
+    return stop;
+}
+constexpr std::array<bool, 128> StopChars = MakeStopTable();
+
+bool IsStopChar(char16_t c) {
+    return c < 128 && StopChars[c];
+}
+bool IsUpperLetter(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsHexDigit(char16_t c) {
+    return IsDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// A chunk may grow by one past its limit so that a surrogate pair is never split.
+bool ChunkFull(const std::u16string &text, std::size_t limit) {
+    return text.size() >= limit && !(text.size() == limit && IsHighSurrogate(text.back()));
+}
+
+// Removes leading and trailing characters of code 32 or below.
+void TrimControlsAndBlanks(std::u16string &text) {
+    std::size_t first = 0;
+    while (first < text.size() && text[first] <= 32) ++first;
+    std::size_t last = text.size();
+    while (last > first && text[last - 1] <= 32) --last;
+    text = text.substr(first, last - first);
+}
+
+// Number of an attribute value: a trailing "%" is ignored; 0 when it does not convert.
+std::int32_t ValueNumber(const std::u16string &text) {
+    std::u16string_view digits = text;
+    if (!digits.empty() && digits.back() == u'%') digits.remove_suffix(1);
+    std::int32_t value;
+    return TextToInt(digits, value) ? value : 0;
+}
+
+// A numeric character reference that decodes: 9, 10, and any code point from 32 up
+// that is not a surrogate.
+bool IsDecodableCode(char32_t code) {
+    return code == 9 || code == 10 || (code >= 32 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF));
+}
+
+bool EqualsNoCase(std::u16string_view text, std::u16string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- Sources ----
+
+void THtmlReader::ResetState() {
+    PendingChar = 0;
+    HasPending = false;
+    InComment = false;
+    CurChar = CurUpper = EndOfInput;
+    Sym = syEof;
+    TokenText.clear();
+    HeadingLevel = 0;
+    Attributes.Clear();
+}
+
+void THtmlReader::OpenFile(const std::string &fileName) {
+    ResetState();
+    Source.OpenFile(fileName);
+}
+
+void THtmlReader::OpenBuffer(const void *data, std::size_t length) {
+    ResetState();
+    Source.OpenBuffer(data, length);
+}
+
+void THtmlReader::OpenStrings(const std::vector<std::u16string> &lines) {
+    ResetState();
+    Source.OpenLines(lines);
+}
+
+void THtmlReader::OpenStrings(const std::vector<std::string> &lines) {
+    ResetState();
+    Source.OpenLines(lines);
+}
+
+void THtmlReader::Close() {
+    Source.Close();
+    ResetState();
+}
+
+// ---- Characters ----
+
+char16_t THtmlReader::NextRaw() {
+    if (HasPending) {
+        HasPending = false;
+        return PendingChar;
+    }
+    return Source.ReadRawChar();
+}
+
+void THtmlReader::ReadChar() {
+    char16_t c = NextRaw();
+    if (c == 13 || c == 10) {
+        // CR LF, LF CR, a lone CR and a lone LF each make one line end.
+        char16_t partner = c == 13 ? 10 : 13;
+        char16_t next = Source.ReadRawChar();
+        if (next != partner) {
+            PendingChar = next;
+            HasPending = true;
+        }
+        c = LineEnd;
+    } else if (c == 9) {
+        c = u' ';
+    }
+    CurChar = c;
+    CurUpper = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+    if (c == EndOfInput && InComment) {
+        InComment = false;
+        throw EParseError(OpenCommentMessage);
+    }
+}
+
+void THtmlReader::NextChar() {
+    for (;;) {
+        ReadChar();
+        if (CurChar != u'<') return;
+        // After ReadChar nothing is pending unless the character was a line end.
+        char16_t next = Source.ReadRawChar();
+        if (next != u'!') {
+            PendingChar = next;
+            HasPending = true;
+            return;
+        }
+        SkipComment();
+        // Go on with the character after the comment's ">": comments in a row vanish together.
+    }
+}
+
+void THtmlReader::SkipComment() {
+    InComment = true;
+    ReadChar();
+    bool dashes = false;
+    if (CurChar == u'-') {
+        ReadChar();
+        dashes = CurChar == u'-';
+    }
+    if (dashes) {
+        SkipDashComment();
+    } else {
+        // A declaration such as <!DOCTYPE ...> runs to the next ">".
+        while (CurChar != u'>') ReadChar();
+    }
+    InComment = false;
+}
+
+void THtmlReader::SkipDashComment() {
+    ReadChar();
+    for (;;) {
+        if (CurChar != u'-') {
+            ReadChar();
+            continue;
+        }
+        ReadChar();
+        if (CurChar != u'-') continue;  // a single "-" ends nothing
+        while (CurChar == u'-') ReadChar();
+        while (CurChar == u' ' || CurChar == LineEnd) ReadChar();
+        if (CurChar == u'>') return;
+        // Not the end after all: the search goes on from this character.
+    }
+}
+
+void THtmlReader::SkipWhite() {
+    while (CurChar == u' ' || CurChar == LineEnd) NextChar();
+}
+
+// ---- Symbols ----
+
+void THtmlReader::NextSymbol() {
+    TokenText.clear();
+    if (CurChar == EndOfInput) {
+        Sym = syEof;
+    } else if (CurChar == u'<') {
+        ReadTag();
+    } else if (CurChar == u'&') {
+        ReadEntity();
+    } else if (!ReadText()) {
+        Sym = syChar;
+        TokenText.assign(1, CurChar);
+        NextChar();
+    }
+}
+
+void THtmlReader::ReadTag() {
+    NextChar();  // past "<"
+    bool isEnd = false;
+    if (CurUpper == u'/') {
+        isEnd = true;
+        NextChar();
+    }
+    Sym = syOtherTag;
+    char name[MaxTagName];
+    std::size_t length = 0;
+    bool tooLong = false;
+    while (IsUpperLetter(CurUpper)) {
+        if (length < MaxTagName) {
+            name[length++] = char(CurUpper);
+        } else {
+            tooLong = true;
+        }
+        NextChar();
+    }
+    THtmlSymbol found;
+    if (!tooLong && LookupTag(std::string_view(name, length), isEnd, found)) Sym = found;
+
+    SkipWhite();
+    HeadingLevel = 0;
+    if ((Sym == syH || Sym == syEndH) && CurUpper >= u'1' && CurUpper <= u'6') {
+        HeadingLevel = CurUpper - u'0';
+        NextChar();
+    }
+    bool keep = KeepsAttributes(Sym);
+    if (keep) Attributes.Clear();
+    TAttribute attribute;
+    while (ReadAttribute(attribute)) {
+        if (keep) Attributes.Add(std::move(attribute));
+    }
+    while (CurUpper != u'>' && CurUpper != EndOfInput) NextChar();
+    NextChar();
+}
+
+bool THtmlReader::ReadAttribute(TAttribute &attribute) {
+    SkipWhite();
+    if (!IsUpperLetter(CurUpper)) return false;
+    char name[MaxAttributeName];
+    std::size_t length = 0;
+    bool tooLong = false;
+    while (IsUpperLetter(CurUpper)) {
+        if (length < MaxAttributeName) {
+            name[length++] = char(CurUpper);
+        } else {
+            tooLong = true;
+        }
+        NextChar();
+    }
+    attribute.Symbol = tooLong ? syNoAttr : LookupAttribute(std::string_view(name, length));
+    SkipWhite();
+    attribute.Text.clear();
+    attribute.Number = attribute.Symbol == syBorder ? 1 : 0;  // a bare BORDER means 1
+    if (CurUpper == u'=') {
+        NextChar();
+        SkipWhite();
+        if (CurUpper == u'"' || CurUpper == u'\'') {
+            ReadQuotedValue(attribute);
+        } else if (CurUpper == u'+' || CurUpper == u'-' || IsDigit(CurUpper)) {
+            ReadNumberValue(attribute);
+        } else {
+            ReadPlainValue(attribute);
+        }
+    }
+    return true;
+}
+
+void THtmlReader::ReadQuotedValue(TAttribute &attribute) {
+    char16_t quote = CurChar;
+    NextChar();
+    std::u16string &text = attribute.Text;
+    // A ">" inside the quotes belongs to the value; line ends are dropped. The value
+    // keeps its full length: a cut link target would be a broken link.
+    while (CurChar != quote && CurChar != EndOfInput) {
+        if (CurChar != LineEnd) text += CurChar;
+        NextChar();
+    }
+    if (CurChar == quote) NextChar();
+    TrimControlsAndBlanks(text);
+    attribute.Number = ValueNumber(text);
+}
+
+void THtmlReader::ReadNumberValue(TAttribute &attribute) {
+    std::u16string &text = attribute.Text;
+    if (CurUpper == u'+' || CurUpper == u'-') {
+        text += CurUpper;
+        NextChar();
+    }
+    // Hexadecimal letters pass too, so colour values such as 00FF00 survive as text.
+    while (IsDigit(CurUpper) || (CurUpper >= u'A' && CurUpper <= u'F')) {
+        text += CurUpper;
+        NextChar();
+    }
+    SkipWhite();
+    attribute.Number = ValueNumber(text);
+    if (CurChar == u'%') {
+        text += u'%';
+        NextChar();
+    }
+}
+
+void THtmlReader::ReadPlainValue(TAttribute &attribute) {
+    std::u16string &text = attribute.Text;
+    while (CurChar != u' ' && CurChar != LineEnd && CurChar != u'>' && CurChar != EndOfInput) {
+        text += CurChar;
+        NextChar();
+    }
+}
+
+void THtmlReader::ReadEntity() {
+    Sym = syText;
+    NextChar();  // past "&"
+    if (CurChar == u'#') {
+        ReadNumericEntity();
+    } else {
+        ReadNamedEntity();
+    }
+}
+
+void THtmlReader::ReadNumericEntity() {
+    NextChar();  // past "#"
+    std::u16string written = u"&#";
+    bool hex = false;
+    if (CurChar == u'x' || CurChar == u'X') {
+        hex = true;
+        written += CurChar;
+        NextChar();
+    }
+    std::size_t maxDigits = hex ? MaxHexDigits : MaxDecimalDigits;
+    std::size_t digits = 0;
+    char32_t code = 0;
+    while (hex ? IsHexDigit(CurChar) : IsDigit(CurChar)) {
+        char16_t c = CurChar;
+        written += c;
+        ++digits;
+        NextChar();
+        if (digits > maxDigits) {
+            // Too long to be a character: the reference stays as written, and what
+            // follows is read as text.
+            TokenText = written;
+            return;
+        }
+        int d = IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10;
+        code = code * (hex ? 16 : 10) + char32_t(d);
+    }
+    bool closed = false;
+    if (CurChar == u';') {
+        closed = true;
+        NextChar();
+    }
+    if (digits > 0 && IsDecodableCode(code)) {
+        // 128 to 159 are the windows-1252 characters the collections meant by them.
+        if (code >= 128 && code <= 159) code = Windows1252ToUnicode((unsigned char)code);
+        AppendCodePoint(TokenText, code);
+        return;
+    }
+    TokenText = written;
+    if (closed) TokenText += u';';
+}
+
+void THtmlReader::ReadNamedEntity() {
+    // Names are letters, then letters and digits ("sup2", "frac14", "there4").
+    char name[MaxEntityNameLength + 1];
+    std::size_t length = 0;
+    std::size_t letters = 0;  // leading letters, before the first digit
+    while (IsUpperLetter(CurUpper) || (length > 0 && IsDigit(CurChar))) {
+        if (length == MaxEntityNameLength) {
+            // One character more than any name: the reference stays as written.
+            TokenText = u"&";
+            for (std::size_t i = 0; i < length; ++i) TokenText += char16_t(name[i]);
+            TokenText += CurChar;
+            NextChar();
+            return;
+        }
+        if (letters == length && IsUpperLetter(CurUpper)) ++letters;
+        name[length++] = char(CurChar);
+        NextChar();
+    }
+    bool closed = false;
+    if (CurChar == u';') {
+        closed = true;
+        NextChar();
+    }
+    std::string_view whole(name, length);
+    if (char32_t code = LookupEntity(whole)) {
+        AppendCodePoint(TokenText, code);
+        return;
+    }
+    // "&amp2" reads as "&" followed by "2", as it did when only letters were collected.
+    char32_t prefix = letters < length ? LookupEntity(whole.substr(0, letters)) : 0;
+    std::size_t kept = 0;
+    if (prefix) {
+        AppendCodePoint(TokenText, prefix);
+        kept = letters;
+    } else {
+        TokenText = u"&";
+    }
+    for (std::size_t i = kept; i < length; ++i) TokenText += char16_t(name[i]);
+    if (closed) TokenText += u';';
+}
+
+bool THtmlReader::ReadText() {
+    while (!ChunkFull(TokenText, TextChunk) && !IsStopChar(CurChar)) {
+        if (CurChar == u' ' || CurChar == LineEnd) {
+            // Any run of spaces and line ends is one space.
+            TokenText += u' ';
+            SkipWhite();
+        } else {
+            TokenText += CurChar;
+            NextChar();
+        }
+    }
+    if (TokenText.empty()) return false;
+    Sym = syText;
+    return true;
+}
+
+void THtmlReader::NextTextAreaSymbol() {
+    TokenText.clear();
+    if (CurChar == EndOfInput) {
+        Sym = syEof;
+        return;
+    }
+    if (CurChar == LineEnd) {
+        Sym = syAreaLineEnd;
+        NextChar();
+        return;
+    }
+    if (CurChar == u'<') {
+        TokenText = u"<";
+        NextChar();
+        // A very long "<..." is delivered in pieces rather than cut, so no text is lost.
+        while (CurChar != u' ' && CurChar != LineEnd && CurChar != u'>' && CurChar != EndOfInput &&
+               !ChunkFull(TokenText, AreaTagChunk)) {
+            TokenText += CurChar;
+            NextChar();
+        }
+        Sym = EqualsNoCase(TokenText, u"</textarea") ? syEndTextarea : syOtherTag;
+        return;
+    }
+    while (CurChar != LineEnd && CurChar != EndOfInput && CurChar != u'<' &&
+           !ChunkFull(TokenText, TextChunk)) {
+        TokenText += CurChar;
+        NextChar();
+    }
+    Sym = syText;
+}
+
+}  // namespace mervo
