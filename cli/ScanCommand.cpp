@@ -1,0 +1,147 @@
+// mervo-cli scan: runs one file scan the way the search screen configures it and prints
+// the result lines, one per line, as they are found. Also the scanner's benchmark entry.
+#include <sys/stat.h>
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/CliCommand.h"
+#include "search/TFileScan.h"
+
+namespace mervo::cli {
+
+namespace {
+
+const char *const kUsage =
+    "DIR [--mask \"*.htm;*.txt\"] [--and|--or] [--case] [--size OP N] [--age OP N] [--limit N] "
+    "[--show-size] [--show-date] [--show-attr] [--] WORD...   (OP: = > < >= <=)";
+
+// Prints each line at once, so long scans show progress and memory stays flat.
+class TPrintSink : public TScanSink {
+  public:
+    void Clear() override {}
+    void AddLine(TResultKind, const std::string &line) override {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        ++count_;
+    }
+    std::size_t LineCount() const override { return count_; }
+
+  private:
+    std::size_t count_ = 0;
+};
+
+volatile std::sig_atomic_t interrupted = 0;
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+bool ParseNumber(const std::string &text, std::int32_t &out) {
+    const char *end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseRelation(const std::string &op, TFileCompType &out) {
+    static const struct {
+        const char *symbol, *word;
+        TFileCompType comp;
+    } kRelations[] = {{"=", "eq", fctEqual},
+                      {">", "gt", fctGreaterThan},
+                      {"<", "lt", fctLessThan},
+                      {">=", "ge", fctGreaterThanOrEqual},
+                      {"<=", "le", fctLessThanOrEqual}};
+    for (const auto &r : kRelations)
+        if (op == r.symbol || op == r.word) {
+            out = r.comp;
+            return true;
+        }
+    return false;
+}
+
+int Fail(const std::string &message) {
+    std::fprintf(stderr, "mervo-cli scan: %s\nusage: mervo-cli scan %s\n", message.c_str(), kUsage);
+    return 2;
+}
+
+int RunScan(const std::vector<std::string> &args) {
+    TFileScan scan;
+    // As the search screen runs it: every attribute class, full paths, subdirectories.
+    scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
+    scan.IncSubDir = true;
+    scan.IncDirName = true;
+    std::string dir;
+    bool haveDir = false, optionsDone = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        auto needs = [&](std::size_t count) { return i + count < args.size(); };
+        if (optionsDone || a.size() < 2 || a.compare(0, 2, "--") != 0) {
+            if (!haveDir) {
+                dir = a;
+                haveDir = true;
+            } else {
+                scan.SearchStrings.push_back(a);
+            }
+        } else if (a == "--") {
+            optionsDone = true;
+        } else if (a == "--mask") {
+            if (!needs(1)) return Fail("--mask needs a value");
+            scan.FileSpecs = args[++i];
+        } else if (a == "--and") {
+            scan.SearchType = st_And;
+        } else if (a == "--or") {
+            scan.SearchType = st_Or;
+        } else if (a == "--case") {
+            scan.CaseSense = true;
+        } else if (a == "--size" || a == "--age") {
+            if (!needs(2)) return Fail(a + " needs a relation and a number");
+            TFileCompType comp;
+            std::int32_t n;
+            if (!ParseRelation(args[i + 1], comp)) return Fail("unknown relation '" + args[i + 1] + "'");
+            if (!ParseNumber(args[i + 2], n)) return Fail("not a number: '" + args[i + 2] + "'");
+            (a == "--size" ? scan.FileSizeComp : scan.FileAgeComp) = comp;
+            (a == "--size" ? scan.FileSize : scan.FileAge) = n;
+            i += 2;
+        } else if (a == "--limit") {
+            if (!needs(1) || !ParseNumber(args[i + 1], scan.MatchLimit) || scan.MatchLimit < 0)
+                return Fail("--limit needs a number of 0 or more");
+            ++i;
+        } else if (a == "--show-size") {
+            scan.ShowSize = true;
+        } else if (a == "--show-date") {
+            scan.ShowDate = true;
+        } else if (a == "--show-attr") {
+            scan.ShowAttr = true;
+        } else {
+            return Fail("unknown option '" + a + "'");
+        }
+    }
+    if (!haveDir) return Fail("no directory given");
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Fail("not a directory: " + dir);
+    scan.Directory = dir;
+
+    TPrintSink sink;
+    scan.SetSink(&sink);
+    // Ctrl-C stops the scan the way the STOP button does: with the abort line.
+    std::signal(SIGINT, OnInterrupt);
+    scan.OnProcessMessages = [&scan] {
+        if (interrupted) scan.StopRequested = true;
+    };
+    static char outBuffer[1 << 16];
+    std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
+    scan.SetStartScan(true);
+    std::fflush(stdout);
+    std::signal(SIGINT, SIG_DFL);
+    return 0;
+}
+
+}  // namespace
+
+MERVO_CLI_COMMAND("scan", kUsage, RunScan);
+
+}  // namespace mervo::cli

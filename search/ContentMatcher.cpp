@@ -1,0 +1,110 @@
+#include "search/ContentMatcher.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace mervo {
+
+bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::string &path) {
+    Close();
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    fd_ = dirFd >= 0 ? ::openat(dirFd, name.c_str(), flags) : ::open(path.c_str(), flags);
+    return fd_ >= 0;
+}
+
+std::ptrdiff_t TPosixFileReader::Read(char *buffer, std::size_t size) {
+    while (true) {
+        const ssize_t n = ::read(fd_, buffer, size);
+        if (n >= 0 || errno != EINTR) return n < 0 ? -1 : n;
+    }
+}
+
+void TPosixFileReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+TContentMatcher::TContentMatcher(const TNeedleSet &needles, TSearchType searchType, TFileReader &reader)
+    : needles_(needles), searchType_(searchType), reader_(reader), found_(needles.Count(), 0) {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < needles.Count(); ++i) longest = std::max(longest, needles.Text(i).size());
+    // Room for the carried tail of the previous block, one block, and a closing zero.
+    buffer_.resize((longest > 0 ? longest - 1 : 0) + kBlockSize + 1);
+    remaining_.reserve(needles.Count());
+}
+
+TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, const std::string &path,
+                                          std::int64_t knownSize) {
+    if (!reader_.Open(dirFd, name, path)) return TScanFileResult::CannotOpen;
+    // The reader is closed however the scan ends, an event handler's exception included.
+    struct TCloser {
+        TFileReader &reader;
+        ~TCloser() { reader.Close(); }
+    } closer{reader_};
+    return Scan(path, knownSize);
+}
+
+TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t knownSize) {
+    remaining_.clear();
+    for (std::size_t i = 0; i < needles_.Count(); ++i) remaining_.push_back(i);
+    std::fill(found_.begin(), found_.end(), 0);
+
+    char *const buf = buffer_.data();
+    std::size_t carry = 0;  // bytes of the previous block kept in front of this one
+    std::int64_t total = 0;
+    std::int32_t blockNumber = 0;
+    while (true) {
+        const std::ptrdiff_t n = reader_.Read(buf + carry, kBlockSize);
+        if (n < 0) return TScanFileResult::ReadError;
+        if (n == 0) break;
+        ++blockNumber;
+        total += n;
+        buf[carry + std::size_t(n)] = '\0';
+        const std::size_t regionLen = carry + std::size_t(n);
+        if (SearchBlock(path, buf, regionLen, std::string_view(buf + carry, std::size_t(n)), blockNumber))
+            return TScanFileResult::Found;
+        // Strings found in this block are not looked for again.
+        std::erase_if(remaining_, [&](std::size_t i) { return found_[i] != 0; });
+        if (searchType_ == st_And && remaining_.empty()) return TScanFileResult::Found;
+
+        std::size_t longest = 0;
+        for (std::size_t i : remaining_) longest = std::max(longest, needles_.Text(i).size());
+        const std::size_t keep = std::min(longest > 0 ? longest - 1 : 0, regionLen);
+        std::memmove(buf, buf + regionLen - keep, keep);
+        carry = keep;
+        // A short read that reaches the listed size is the end of a regular file.
+        if (std::size_t(n) < kBlockSize && knownSize >= 0 && total >= knownSize) break;
+    }
+    return TScanFileResult::NotFound;
+}
+
+// Searches one block (with the carried tail in front); true when the file is decided
+// as found for st_Or. For st_And, found strings are marked in found_.
+bool TContentMatcher::SearchBlock(const std::string &path, const char *region, std::size_t regionLen,
+                                  std::string_view block, std::int32_t blockNumber) {
+    const bool anyEvent =
+        (OnBeforeBufferScan && *OnBeforeBufferScan) || (OnAfterBufferScan && *OnAfterBufferScan);
+    if (!anyEvent) {
+        const std::size_t newly =
+            needles_.FindAll(region, regionLen, remaining_, found_, searchType_ == st_Or);
+        return searchType_ == st_Or && newly > 0;
+    }
+    for (std::size_t i : remaining_) {
+        const std::string_view text = needles_.Text(i);
+        if (OnBeforeBufferScan && *OnBeforeBufferScan)
+            (*OnBeforeBufferScan)(path, text, block, blockNumber, needles_.CaseSense());
+        const bool found = needles_.Contains(i, region, regionLen);
+        if (OnAfterBufferScan && *OnAfterBufferScan)
+            (*OnAfterBufferScan)(path, text, block, blockNumber, needles_.CaseSense(), found);
+        if (!found) continue;
+        if (searchType_ == st_Or) return true;
+        found_[i] = 1;
+    }
+    return false;
+}
+
+}  // namespace mervo

@@ -1,0 +1,86 @@
+#pragma once
+// The per-file part of a scan: reads one candidate with large sequential reads and
+// decides whether it holds the search strings.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/FileScanTypes.h"
+#include "search/NeedleSearch.h"
+
+namespace mervo {
+
+// Raised before one search string is looked for in one block of a file. ReadCount
+// carries the block number, counting from 1; FileBuffer is the block as read.
+using TBeforeBufferScanEvent =
+    std::function<void(const std::string &FileName, std::string_view SearchString,
+                       std::string_view FileBuffer, std::int32_t ReadCount, bool CaseSense)>;
+// Raised after that; ScanSuccessful tells whether this string was found in this block.
+using TAfterBufferScanEvent = std::function<void(const std::string &FileName, std::string_view SearchString,
+                                                 std::string_view FileBuffer, std::int32_t ReadCount,
+                                                 bool CaseSense, bool ScanSuccessful)>;
+
+// Where the matcher gets a file's bytes. Tests replace it to make opening or reading fail.
+class TFileReader {
+  public:
+    virtual ~TFileReader() = default;
+    // Opens the file `name` in the directory open as dirFd (or `path` when dirFd < 0)
+    // for reading; false when it cannot be opened.
+    virtual bool Open(int dirFd, const std::string &name, const std::string &path) = 0;
+    // Reads up to size bytes: the count, 0 at the end of the file, -1 on a read error.
+    virtual std::ptrdiff_t Read(char *buffer, std::size_t size) = 0;
+    // Releases the open file; safe to call when nothing is open.
+    virtual void Close() = 0;
+};
+
+// Reads through the operating system. Opening never blocks, so a FIFO that replaced a
+// file after it was listed cannot hang the scan.
+class TPosixFileReader : public TFileReader {
+  public:
+    ~TPosixFileReader() override { Close(); }
+    bool Open(int dirFd, const std::string &name, const std::string &path) override;
+    std::ptrdiff_t Read(char *buffer, std::size_t size) override;
+    void Close() override;
+
+  private:
+    int fd_ = -1;
+};
+
+enum class TScanFileResult : int { Found = 1, NotFound = 0, CannotOpen = -1, ReadError = -2 };
+
+class TContentMatcher {
+  public:
+    // Bytes asked for by each read. A string that runs across two reads is still found:
+    // the tail of each block is kept in front of the next one.
+    static constexpr std::size_t kBlockSize = 256 * 1024;
+
+    // The needles and reader must outlive the matcher.
+    TContentMatcher(const TNeedleSet &needles, TSearchType searchType, TFileReader &reader);
+
+    // Not owned; either may be null or empty. With either set, each block is searched
+    // string by string so the events see every step.
+    const TBeforeBufferScanEvent *OnBeforeBufferScan = nullptr;
+    const TAfterBufferScanEvent *OnAfterBufferScan = nullptr;
+
+    // Scans one file. knownSize (from the directory listing) lets a short read that
+    // reaches it end the file without one more read; pass -1 when unknown.
+    TScanFileResult ScanFile(int dirFd, const std::string &name, const std::string &path,
+                             std::int64_t knownSize);
+
+  private:
+    bool SearchBlock(const std::string &path, const char *region, std::size_t regionLen,
+                     std::string_view block, std::int32_t blockNumber);
+    TScanFileResult Scan(const std::string &path, std::int64_t knownSize);
+
+    const TNeedleSet &needles_;
+    TSearchType searchType_;
+    TFileReader &reader_;
+    std::vector<char> buffer_;
+    std::vector<std::size_t> remaining_;  // indexes of strings not found yet in this file
+    std::vector<char> found_;
+};
+
+}  // namespace mervo

@@ -1,0 +1,70 @@
+#include "search/FileMask.h"
+
+namespace mervo {
+
+static char FoldAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+bool WildcardMatch(std::string_view pattern, std::string_view text) {
+    size_t p = 0, t = 0;
+    size_t starP = std::string_view::npos, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starT = t;
+        } else if (p < pattern.size() && (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(text[t]))) {
+            ++p;
+            ++t;
+        } else if (starP != std::string_view::npos) {
+            // Let the last star swallow one more character and retry from there.
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+TFileMask::TFileMask(std::string_view mask) : mask_(mask) {
+    size_t dot = mask_.rfind('.');
+    if (dot != std::string::npos) {
+        base_ = mask_.substr(0, dot);
+        ext_ = mask_.substr(dot + 1);
+        shortExtension_ = ext_.size() == 3 && ext_.find('*') == std::string::npos;
+    }
+}
+
+bool TFileMask::Matches(std::string_view name) const {
+    if (WildcardMatch(mask_, name)) return true;
+    // "x.*" also finds "x" without any extension, so "*.*" finds every name.
+    if (mask_.size() >= 2 && mask_.compare(mask_.size() - 2, 2, ".*") == 0 &&
+        WildcardMatch(std::string_view(mask_).substr(0, mask_.size() - 2), name))
+        return true;
+    if (shortExtension_) {
+        size_t dot = name.rfind('.');
+        if (dot == std::string_view::npos || name.size() - dot - 1 <= 3) return false;
+        return WildcardMatch(base_, name.substr(0, dot)) && WildcardMatch(ext_, name.substr(dot + 1, 3));
+    }
+    return false;
+}
+
+std::vector<TFileMask> SplitFileSpecs(std::string_view fileSpecs) {
+    std::vector<TFileMask> masks;
+    while (true) {
+        size_t semi = fileSpecs.find(';');
+        std::string_view piece = fileSpecs.substr(0, semi);
+        size_t first = piece.find_first_not_of(" \t");
+        if (first != std::string_view::npos) {
+            size_t last = piece.find_last_not_of(" \t");
+            masks.emplace_back(piece.substr(first, last - first + 1));
+        }
+        if (semi == std::string_view::npos) break;
+        fileSpecs.remove_prefix(semi + 1);
+    }
+    return masks;
+}
+
+}  // namespace mervo

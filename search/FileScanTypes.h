@@ -1,0 +1,60 @@
+#pragma once
+// The file scanner's value types: attribute classes, search and comparison kinds, and
+// the directory-search record handed to its events.
+#include <cstdint>
+#include <ctime>
+#include <initializer_list>
+#include <string>
+
+namespace mervo {
+
+// Attribute classes of files a scan includes. The order is part of stored form data.
+enum TFileAttr : std::uint8_t { ftReadOnly, ftHidden, ftSystem, ftVolumeID, ftArchive, ftNormal };
+
+// A set of TFileAttr.
+class TFileType {
+  public:
+    constexpr TFileType() = default;
+    constexpr TFileType(std::initializer_list<TFileAttr> attrs) {
+        for (TFileAttr a : attrs) bits_ |= Bit(a);
+    }
+    constexpr bool Contains(TFileAttr a) const { return (bits_ & Bit(a)) != 0; }
+    constexpr void Include(TFileAttr a) { bits_ |= Bit(a); }
+    constexpr void Exclude(TFileAttr a) { bits_ &= std::uint8_t(~Bit(a)); }
+    constexpr bool operator==(const TFileType &) const = default;
+
+  private:
+    static constexpr std::uint8_t Bit(TFileAttr a) { return std::uint8_t(1u << a); }
+    std::uint8_t bits_ = 0;
+};
+
+enum TSearchType : std::uint8_t { st_And, st_Or };
+
+enum TFileCompType : std::uint8_t {
+    fctNone,
+    fctEqual,
+    fctGreaterThan,
+    fctLessThan,
+    fctGreaterThanOrEqual,
+    fctLessThanOrEqual
+};
+
+// Attribute bits of a directory-search record, with their historical values. On this
+// platform read-only means the write permission that applies to the user is clear, and
+// hidden means the name begins with "."; the other bits never occur on files.
+constexpr std::uint8_t faReadOnly = 0x01;
+constexpr std::uint8_t faHidden = 0x02;
+constexpr std::uint8_t faSysFile = 0x04;
+constexpr std::uint8_t faVolumeID = 0x08;
+constexpr std::uint8_t faDirectory = 0x10;
+constexpr std::uint8_t faArchive = 0x20;
+
+// The directory-search record of one entry, as the scanner's events receive it.
+struct TSearchRec {
+    std::string Name;       // the entry's name, full length
+    std::uint8_t Attr = 0;  // fa... bits
+    std::int64_t Size = 0;  // bytes
+    std::time_t Time = 0;   // last modification, seconds since the epoch
+};
+
+}  // namespace mervo

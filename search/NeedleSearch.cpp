@@ -1,0 +1,224 @@
+#include "search/NeedleSearch.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define MERVO_X86_KERNELS 1
+#endif
+
+namespace mervo {
+
+namespace {
+
+using Needle = TNeedleSet::Needle;
+
+// ASCII upper-casing table: only a-z change.
+struct TFoldTable {
+    unsigned char map[256];
+    constexpr TFoldTable() : map() {
+        for (int i = 0; i < 256; ++i)
+            map[i] = (i >= 'a' && i <= 'z') ? (unsigned char)(i - 32) : (unsigned char)i;
+    }
+};
+constexpr TFoldTable kFold;
+
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Needles looked for in one pass; more are handled in further passes.
+constexpr std::size_t kGroupSize = 4;
+
+bool Verify(const Needle &n, const char *at, bool caseSense) {
+    if (caseSense) return std::memcmp(at, n.text.data(), n.text.size()) == 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(at);
+    for (std::size_t j = 0; j < n.folded.size(); ++j)
+        if (kFold.map[p[j]] != (unsigned char)n.folded[j]) return false;
+    return true;
+}
+
+// The needles of one pass that are still being looked for.
+struct TGroup {
+    const Needle *act[kGroupSize];
+    std::size_t id[kGroupSize];
+    std::size_t count = 0;
+    std::size_t maxLen = 0;
+    std::size_t newly = 0;
+    std::vector<char> *found = nullptr;
+    bool stopAtFirst = false;
+    bool caseSense = false;
+
+    // Marks slot k found and moves the last active needle into it; true when the pass
+    // is over.
+    bool Hit(std::size_t k) {
+        (*found)[id[k]] = 1;
+        ++newly;
+        --count;
+        act[k] = act[count];
+        id[k] = id[count];
+        return stopAtFirst || count == 0;
+    }
+    // Checks every active needle at position p; true when the pass is over.
+    bool TryAt(const char *data, std::size_t len, std::size_t p) {
+        const unsigned char c = (unsigned char)data[p];
+        for (std::size_t k = 0; k < count; ++k) {
+            const Needle &n = *act[k];
+            if (p + n.text.size() > len || (c | n.firstMask) != n.first ||
+                ((unsigned char)data[p + n.text.size() - 1] | n.lastMask) != n.last ||
+                !Verify(n, data + p, caseSense))
+                continue;
+            if (Hit(k)) return true;
+            --k;  // the needle moved into slot k has not been tried here yet
+        }
+        return false;
+    }
+    // Checks the starting positions p + bit for the bits of m; true when the pass is over.
+    bool TryBits(const char *data, std::size_t len, std::size_t p, unsigned m) {
+        while (m != 0) {
+            if (TryAt(data, len, p + unsigned(__builtin_ctz(m)))) return true;
+            m &= m - 1;
+        }
+        return false;
+    }
+};
+
+// The vector kernels compare, for a run of starting positions at once, the first and
+// last bytes with every active needle's, and look closer only where both agree for
+// some needle. They advance p and return true when the pass is over.
+#ifdef MERVO_X86_KERNELS
+bool ScanSse2(TGroup &g, const char *data, std::size_t len, std::size_t &p) {
+    __m128i F[kGroupSize], L[kGroupSize], MF[kGroupSize], ML[kGroupSize];
+    std::size_t lastOff[kGroupSize];
+    std::size_t active = g.count;
+    for (std::size_t k = 0; k < active; ++k) {
+        F[k] = _mm_set1_epi8(char(g.act[k]->first));
+        L[k] = _mm_set1_epi8(char(g.act[k]->last));
+        MF[k] = _mm_set1_epi8(char(g.act[k]->firstMask));
+        ML[k] = _mm_set1_epi8(char(g.act[k]->lastMask));
+        lastOff[k] = g.act[k]->text.size() - 1;
+    }
+    while (p + g.maxLen - 1 + 16 <= len) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p));
+        __m128i any = _mm_setzero_si128();
+        for (std::size_t k = 0; k < active; ++k) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p + lastOff[k]));
+            any = _mm_or_si128(any, _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(v, MF[k]), F[k]),
+                                                  _mm_cmpeq_epi8(_mm_or_si128(w, ML[k]), L[k])));
+        }
+        const unsigned m = unsigned(_mm_movemask_epi8(any));
+        if (m != 0) {
+            if (g.TryBits(data, len, p, m)) return true;
+            if (g.count != active) {
+                p += 16;
+                return false;  // the needles changed: the caller sets up again
+            }
+        }
+        p += 16;
+    }
+    return false;
+}
+
+__attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::size_t len, std::size_t &p) {
+    __m256i F[kGroupSize], L[kGroupSize], MF[kGroupSize], ML[kGroupSize];
+    std::size_t lastOff[kGroupSize];
+    std::size_t active = g.count;
+    for (std::size_t k = 0; k < active; ++k) {
+        F[k] = _mm256_set1_epi8(char(g.act[k]->first));
+        L[k] = _mm256_set1_epi8(char(g.act[k]->last));
+        MF[k] = _mm256_set1_epi8(char(g.act[k]->firstMask));
+        ML[k] = _mm256_set1_epi8(char(g.act[k]->lastMask));
+        lastOff[k] = g.act[k]->text.size() - 1;
+    }
+    while (p + g.maxLen - 1 + 32 <= len) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p));
+        __m256i any = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < active; ++k) {
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p + lastOff[k]));
+            any = _mm256_or_si256(any, _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v, MF[k]), F[k]),
+                                                        _mm256_cmpeq_epi8(_mm256_or_si256(w, ML[k]), L[k])));
+        }
+        const unsigned m = unsigned(_mm256_movemask_epi8(any));
+        if (m != 0) {
+            if (g.TryBits(data, len, p, m)) return true;
+            if (g.count != active) {
+                p += 32;
+                return false;
+            }
+        }
+        p += 32;
+    }
+    return false;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+}  // namespace
+
+TNeedleSet::TNeedleSet(const std::vector<std::string> &strings, bool caseSense) : caseSense_(caseSense) {
+    needles_.reserve(strings.size());
+    for (const std::string &s : strings) {
+        Needle n;
+        n.text = s.substr(0, s.find('\0'));
+        n.folded = n.text;
+        if (!caseSense)
+            for (char &c : n.folded) c = char(kFold.map[(unsigned char)c]);
+        if (!n.text.empty()) {
+            auto filterByte = [&](unsigned char c, unsigned char &value, unsigned char &mask) {
+                mask = (!caseSense && IsAsciiLetter(c)) ? 0x20 : 0;
+                value = c | mask;
+            };
+            filterByte((unsigned char)n.text.front(), n.first, n.firstMask);
+            filterByte((unsigned char)n.text.back(), n.last, n.lastMask);
+        }
+        needles_.push_back(std::move(n));
+    }
+}
+
+std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,
+                              std::vector<char> &found, bool stopAtFirst) const {
+    TGroup g;
+    g.found = &found;
+    g.stopAtFirst = stopAtFirst;
+    g.caseSense = caseSense_;
+    for (std::size_t k = 0; k < count && g.count < kGroupSize; ++k) {
+        const Needle &n = needles_[ids[k]];
+        if (found[ids[k]] || n.text.empty() || n.text.size() > len) continue;
+        g.act[g.count] = &n;
+        g.id[g.count++] = ids[k];
+        g.maxLen = std::max(g.maxLen, n.text.size());
+    }
+    std::size_t p = 0;
+#ifdef MERVO_X86_KERNELS
+    // A kernel returns early when a needle is found, so it is set up again for the rest;
+    // it returns with the same needles when it reaches the end of its range.
+    while (g.count > 0) {
+        const std::size_t active = g.count;
+        if (kHasAvx2 ? ScanAvx2(g, data, len, p) : ScanSse2(g, data, len, p)) return g.newly;
+        if (g.count == active) break;
+    }
+#endif
+    for (; g.count > 0 && p < len; ++p)
+        if (g.TryAt(data, len, p)) break;
+    return g.newly;
+}
+
+std::size_t TNeedleSet::FindAll(const char *data, std::size_t len, const std::vector<std::size_t> &wanted,
+                                std::vector<char> &found, bool stopAtFirst) const {
+    std::size_t newly = 0;
+    for (std::size_t start = 0; start < wanted.size(); start += kGroupSize) {
+        const std::size_t count = std::min(kGroupSize, wanted.size() - start);
+        newly += Group(data, len, wanted.data() + start, count, found, stopAtFirst);
+        if (stopAtFirst && newly > 0) break;
+    }
+    return newly;
+}
+
+bool TNeedleSet::Contains(std::size_t i, const char *data, std::size_t len) const {
+    std::vector<char> found(needles_.size(), 0);
+    return Group(data, len, &i, 1, found, true) > 0;
+}
+
+}  // namespace mervo

@@ -1,0 +1,50 @@
+#include "search/ScanSink.h"
+
+#include <cstdio>
+
+#include "search/ScanClock.h"
+
+namespace mervo {
+
+const char *const kAbortLine = "   ***** Search Aborted by User *****   ";
+const char *const kLimitLine = "  *** Search Match Limit has been meet!  Search Stopped.";
+const char *const kErrorScanningPrefix = "*** Error Scanning: ";
+
+std::string FormatSizeColumn(std::int64_t size) {
+    // Sizes come from the file system and are never negative.
+    std::string digits = std::to_string(size < 0 ? 0 : size);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    if (grouped.size() < 12) grouped.insert(0, 12 - grouped.size(), ' ');
+    return grouped;
+}
+
+std::string FormatAttrColumn(std::uint8_t attr) {
+    static const char letters[] = "RHSVDA";
+    std::string out(6, '-');
+    for (int i = 0; i < 6; ++i)
+        if (attr & (1u << i)) out[i] = letters[i];
+    return out;
+}
+
+std::string FormatMatchLine(const std::string &dirPath, const TSearchRec &rec,
+                            const TMatchLineFormat &format) {
+    std::string line = format.IncDirName ? dirPath + rec.Name : rec.Name;
+    line += ' ';
+    if (format.ShowSize) line += "  " + FormatSizeColumn(rec.Size);
+    if (format.ShowDate) {
+        const std::tm tm = LocalTime(rec.Time);
+        char date[32], time[32], column[80];
+        std::snprintf(date, sizeof date, "%4.2d/%2.2d/%2.2d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+        std::snprintf(time, sizeof time, "%2.2d:%2.2d:%2.2d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+        std::snprintf(column, sizeof column, "  %10s  %8s", date, time);
+        line += column;
+    }
+    if (format.ShowAttr) line += "  " + FormatAttrColumn(rec.Attr);
+    return line;
+}
+
+}  // namespace mervo

@@ -1,0 +1,125 @@
+#include "search/TFileScan.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "search/ScanClock.h"
+
+namespace mervo {
+
+bool CompareWith(std::int64_t value, TFileCompType comp, std::int64_t reference) {
+    switch (comp) {
+        case fctNone:
+            return true;
+        case fctEqual:
+            return value == reference;
+        case fctGreaterThan:
+            return value > reference;
+        case fctLessThan:
+            return value < reference;
+        case fctGreaterThanOrEqual:
+            return value >= reference;
+        case fctLessThanOrEqual:
+            return value <= reference;
+    }
+    return true;
+}
+
+static std::string HomeDirectory() {
+    if (const char *home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd *pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/";
+}
+
+TFileScan::TFileScan() : Directory(HomeDirectory()) {}
+
+TFileScan::~TFileScan() = default;
+
+void TFileScan::SetStartScan(bool value) {
+    if (!value) return;
+    StopRequested = false;
+    abortReported_ = false;
+    if (!AppendItems) sink_->Clear();
+    if (OnStartSearch) OnStartSearch();
+
+    // The strings are prepared once for the whole scan.
+    needles_ = std::make_unique<TNeedleSet>(SearchStrings, CaseSense);
+    matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
+    matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
+    matcher_->OnAfterBufferScan = &OnAfterBufferScan;
+
+    // The one file system root stands for every drive.
+    ScanRoot(SearchAllDrives ? std::string("/") : Directory);
+
+    matcher_.reset();
+    needles_.reset();
+    if (OnEndSearch) OnEndSearch();
+}
+
+void TFileScan::ScanRoot(const std::string &root) {
+    TWalkOptions options;
+    options.Masks = SplitFileSpecs(FileSpecs);
+    options.IncludeHidden = FileType.Contains(ftHidden);
+    options.IncSubDir = IncSubDir;
+    TDirectoryWalker walker(std::move(options), *this);
+    walker.Walk(root);
+}
+
+void TFileScan::EnterDirectory(const std::string &) {
+    endOfToday_ = EndOfToday(std::time(nullptr));
+}
+
+bool TFileScan::PassesSizeAndAge(const TSearchRec &rec) const {
+    // Sizes compare in 64 bits, so files of 2 GiB and more are not taken as negative.
+    if (!CompareWith(rec.Size, FileSizeComp, FileSize)) return false;
+    if (FileAgeComp != fctNone && !CompareWith(AgeInDays(endOfToday_, rec.Time), FileAgeComp, FileAge))
+        return false;
+    return true;
+}
+
+TWalkStep TFileScan::Candidate(const TCandidate &c) {
+    const std::string path = c.Dir + c.Rec.Name;
+    if (CurrInfoLabel) CurrInfoLabel(path);
+
+    bool accepted = PassesSizeAndAge(c.Rec);
+    if (accepted && !SearchStrings.empty()) {
+        const TScanFileResult r = matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError)
+            sink_->AddLine(TResultKind::Error, kErrorScanningPrefix + path);
+        accepted = r == TScanFileResult::Found;
+    }
+    if (accepted) {
+        if (OnFoundFile) OnFoundFile(c.Dir, c.Rec);
+        sink_->AddLine(TResultKind::Match,
+                       FormatMatchLine(c.Dir, c.Rec, {IncDirName, ShowSize, ShowDate, ShowAttr}));
+    }
+    return AfterCandidate();
+}
+
+TWalkStep TFileScan::AfterCandidate() {
+    if (OnProcessMessages) OnProcessMessages();
+    if (StopRequested) return ReportAbort();
+    if (MatchLimit > 0 && sink_->LineCount() >= std::size_t(MatchLimit)) {
+        sink_->AddLine(TResultKind::LimitReached, kLimitLine);
+        return TWalkStep::Stop;
+    }
+    return TWalkStep::Continue;
+}
+
+// A stop request ends the walk wherever it is seen; the abort line is written once.
+TWalkStep TFileScan::ReportAbort() {
+    if (!abortReported_) sink_->AddLine(TResultKind::Aborted, kAbortLine);
+    abortReported_ = true;
+    return TWalkStep::Stop;
+}
+
+TWalkStep TFileScan::Subdirectory(const std::string &dir, const TSearchRec &rec) {
+    if (StopRequested) return ReportAbort();
+    if (OnFoundDirectory) OnFoundDirectory(dir, rec);
+    return TWalkStep::Continue;
+}
+
+}  // namespace mervo

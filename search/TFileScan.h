@@ -1,0 +1,112 @@
+#pragma once
+// TFileScan: walks a directory tree, selects files by name mask, attributes, size and
+// age, optionally looks for search strings in their bytes, and collects one result line
+// per match. Runs synchronously on the caller's thread; the host keeps its interface
+// alive through the progress callbacks and stops a scan with StopRequested.
+//
+// The pieces: TDirectoryWalker enumerates, TContentMatcher decides one file, and a
+// TScanSink receives the lines (Results by default).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "search/ContentMatcher.h"
+#include "search/DirectoryWalker.h"
+#include "search/FileScanTypes.h"
+#include "search/ScanSink.h"
+
+namespace mervo {
+
+using TFoundFileEvent = std::function<void(const std::string &DirPath, const TSearchRec &FileInfo)>;
+using TFoundDirectoryEvent = std::function<void(const std::string &DirPath, const TSearchRec &DirInfo)>;
+using TStartSearchEvent = std::function<void()>;
+using TEndSearchEvent = std::function<void()>;
+
+class TFileScan : private TWalkVisitor {
+  public:
+    TFileScan();
+    ~TFileScan() override;
+    TFileScan(const TFileScan &) = delete;
+    TFileScan &operator=(const TFileScan &) = delete;
+
+    // --- Properties, with their defaults ---------------------------------------------
+    TFileType FileType{ftNormal};  // attribute classes to include; read-only files are always found
+    bool IncSubDir = true;
+    std::string Directory;                   // start directory; the user's home directory by default
+    bool SearchAllDrives = false;            // scan "/" instead of Directory
+    std::string FileSpecs = "*.*";           // masks separated by ";"
+    std::vector<std::string> SearchStrings;  // empty: no content test
+    TSearchType SearchType = st_Or;
+    bool CaseSense = false;
+    std::int32_t FileSize = 0;  // bytes, compared by FileSizeComp
+    TFileCompType FileSizeComp = fctNone;
+    std::int32_t FileAge = 0;  // whole days, compared by FileAgeComp
+    TFileCompType FileAgeComp = fctNone;
+    bool ShowSize = false, ShowDate = false, ShowAttr = false;
+    bool AppendItems = false;     // keep earlier result lines when a scan starts
+    bool IncDirName = true;       // match lines start with the directory path
+    std::int32_t MatchLimit = 0;  // stop after this many result lines; 0 = no limit
+    // Set from outside (the STOP button) to end a running scan at the next file. Stays
+    // set after an abort until the next start.
+    bool StopRequested = false;
+
+    // --- Events -------------------------------------------------------------------------
+    TFoundFileEvent OnFoundFile;            // a file passed every test
+    TFoundDirectoryEvent OnFoundDirectory;  // a subdirectory is about to be scanned
+    TStartSearchEvent OnStartSearch;
+    TEndSearchEvent OnEndSearch;
+    TBeforeBufferScanEvent OnBeforeBufferScan;
+    TAfterBufferScanEvent OnAfterBufferScan;
+
+    // Stands for the progress label: receives the path of each candidate before it is
+    // tested, so the search screen can show the current file.
+    std::function<void(const std::string &currentFile)> CurrInfoLabel;
+    // Called after every candidate so the host can process its pending events (repaint,
+    // the STOP button) before the scanner looks at StopRequested.
+    std::function<void()> OnProcessMessages;
+
+    // --- Running -----------------------------------------------------------------------
+    // Writing True runs one scan and returns when it has ended, been stopped or hit the
+    // limit; False does nothing. Exceptions from event handlers end the scan and
+    // propagate to the caller.
+    void SetStartScan(bool value);
+    // Reads back False.
+    bool GetStartScan() const { return false; }
+
+    // The result lines of the last scan (or scans, with AppendItems).
+    const std::vector<std::string> &Results() const { return results_.Lines(); }
+    void ClearResults() { results_.Clear(); }
+
+    // Sends the lines to another sink instead of Results; null restores Results.
+    void SetSink(TScanSink *sink) { sink_ = sink ? sink : &results_; }
+    // Reads candidates through another reader (tests); null restores the system's.
+    void SetFileReader(TFileReader *reader) { reader_ = reader ? reader : &posixReader_; }
+
+  private:
+    void EnterDirectory(const std::string &dir) override;
+    TWalkStep Candidate(const TCandidate &candidate) override;
+    TWalkStep Subdirectory(const std::string &dir, const TSearchRec &rec) override;
+
+    bool PassesSizeAndAge(const TSearchRec &rec) const;
+    TWalkStep AfterCandidate();
+    TWalkStep ReportAbort();
+    void ScanRoot(const std::string &root);
+
+    TResultList results_;
+    TScanSink *sink_ = &results_;
+    TPosixFileReader posixReader_;
+    TFileReader *reader_ = &posixReader_;
+
+    // State of the scan in progress.
+    double endOfToday_ = 0;
+    bool abortReported_ = false;
+    std::unique_ptr<TNeedleSet> needles_;
+    std::unique_ptr<TContentMatcher> matcher_;
+};
+
+// Compares a value with a reference by one of the five relations; fctNone accepts.
+bool CompareWith(std::int64_t value, TFileCompType comp, std::int64_t reference);
+
+}  // namespace mervo
