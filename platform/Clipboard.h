@@ -1,0 +1,32 @@
+#pragma once
+// The clipboard as the shell uses it: plain text only.
+#include <string>
+
+namespace mervo {
+
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    // The clipboard's plain text (UTF-8), empty when it holds no text.
+    virtual std::string Text() const = 0;
+    // Replaces the clipboard's content with plain text.
+    virtual void SetText(const std::string &text) = 0;
+};
+
+// A clipboard that lives in memory: the default before the shell installs the
+// desktop's clipboard, and what tests use.
+class MemoryClipboard final : public Clipboard {
+  public:
+    std::string Text() const override { return text_; }
+    void SetText(const std::string &text) override { text_ = text; }
+
+  private:
+    std::string text_;
+};
+
+// The clipboard in use; a process-wide memory clipboard until one is installed.
+Clipboard &TheClipboard();
+// Installs a clipboard (not owned); nullptr restores the memory clipboard.
+void SetClipboard(Clipboard *clipboard);
+
+}  // namespace mervo

@@ -1,0 +1,363 @@
+#include "platform/IniFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/ColorText.h"
+
+namespace mervo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One line of the file as read: its text without the line end, and the line end itself
+// ("\n", "\r\n" or nothing for a last line without one), so untouched lines are written
+// back byte for byte.
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+enum class LineKind { Other, Section, Key };
+
+struct Parsed {
+    LineKind kind = LineKind::Other;
+    std::string name;   // section or key name, trimmed
+    std::string value;  // key value, trimmed
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string Trim(const std::string &s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsSpace(s[b])) ++b;
+    while (e > b && IsSpace(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool SameName(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+Parsed Parse(const std::string &text) {
+    Parsed p;
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i < text.size() && text[i] == '[') {
+        std::size_t close = text.find(']', i + 1);
+        if (close != std::string::npos) {
+            p.kind = LineKind::Section;
+            p.name = Trim(text.substr(i + 1, close - i - 1));
+            return p;
+        }
+    }
+    std::size_t eq = text.find('=');
+    if (eq != std::string::npos) {
+        std::string name = Trim(text.substr(0, eq));
+        if (!name.empty()) {
+            p.kind = LineKind::Key;
+            p.name = std::move(name);
+            p.value = Trim(text.substr(eq + 1));
+        }
+    }
+    return p;
+}
+
+std::vector<Line> ReadLines(const std::string &fileName, bool *exists = nullptr) {
+    std::vector<Line> lines;
+    std::ifstream in(fileName, std::ios::binary);
+    if (exists) *exists = bool(in);
+    if (!in) return lines;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t pos = 0;
+    while (pos < data.size()) {
+        std::size_t nl = data.find('\n', pos);
+        Line line;
+        if (nl == std::string::npos) {
+            line.text = data.substr(pos);
+            pos = data.size();
+        } else {
+            line.text = data.substr(pos, nl - pos);
+            line.end = "\n";
+            pos = nl + 1;
+        }
+        if (!line.text.empty() && line.text.back() == '\r') {
+            line.text.pop_back();
+            line.end = line.end.empty() ? "\r" : "\r\n";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The line end new lines get: the one the file already uses, else "\n".
+std::string LineEndOf(const std::vector<Line> &lines) {
+    for (const Line &l : lines)
+        if (!l.end.empty()) return l.end;
+    return "\n";
+}
+
+// Writes the whole file through a sibling temporary file, so a failed write never leaves
+// a half-written settings file behind.
+bool WriteLines(const std::string &fileName, const std::vector<Line> &lines) {
+    std::string data;
+    for (const Line &l : lines) data += l.text + l.end;
+
+    std::error_code ec;
+    fs::path target(fileName);
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    fs::path temp = target;
+    temp += ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(data.data(), std::streamsize(data.size()));
+            out.close();
+            if (out) {
+                if (fs::exists(target, ec)) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+                fs::rename(temp, target, ec);
+                if (!ec) return true;
+            }
+        }
+    }
+    fs::remove(temp, ec);
+    // A directory that refuses new files may still let the file itself be rewritten.
+    std::ofstream direct(target, std::ios::binary | std::ios::trunc);
+    if (!direct) return false;
+    direct.write(data.data(), std::streamsize(data.size()));
+    direct.close();
+    return bool(direct);
+}
+
+// The index of the first header of `section`, or -1.
+long FindSection(const std::vector<Line> &lines, const std::string &section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Parsed p = Parse(lines[i].text);
+        if (p.kind == LineKind::Section && SameName(p.name, section)) return long(i);
+    }
+    return -1;
+}
+
+// One past the last line of the section whose header is at `header`.
+std::size_t SectionEnd(const std::vector<Line> &lines, std::size_t header) {
+    std::size_t i = header + 1;
+    while (i < lines.size() && Parse(lines[i].text).kind != LineKind::Section) ++i;
+    return i;
+}
+
+// A value or name may not break the line structure of the file.
+std::string OneLine(const std::string &s) {
+    std::string r = s;
+    for (char &c : r)
+        if (c == '\n' || c == '\r') c = ' ';
+    return r;
+}
+
+}  // namespace
+
+bool IsBlank(const std::string &text) {
+    return text.compare(" ") <= 0;
+}
+
+std::optional<std::int32_t> ParseIniInteger(const std::string &text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    bool hex = false;
+    if (i < text.size() && text[i] == '$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= text.size()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
+        value = value * (hex ? 16 : 10) + std::uint64_t(digit);
+        if (value > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (hex) {
+        // Eight hexadecimal digits are the 32-bit pattern: $FFFFFFFF is -1.
+        std::uint32_t bits = std::uint32_t(value);
+        if (negative) bits = 0u - bits;
+        return std::int32_t(bits);
+    }
+    if (negative) {
+        if (value > 0x80000000ull) return std::nullopt;
+        return std::int32_t(-std::int64_t(value));
+    }
+    if (value > 0x7FFFFFFFull) return std::nullopt;
+    return std::int32_t(value);
+}
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+bool TIniFile::Exists() const {
+    std::error_code ec;
+    return fs::exists(fileName_, ec);
+}
+
+std::optional<std::string> TIniFile::FindValue(const std::string &section, const std::string &key) const {
+    std::vector<Line> lines = ReadLines(fileName_);
+    long header = FindSection(lines, section);
+    if (header < 0) return std::nullopt;
+    std::size_t end = SectionEnd(lines, std::size_t(header));
+    for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
+        Parsed p = Parse(lines[i].text);
+        if (p.kind == LineKind::Key && SameName(p.name, key)) return p.value;
+    }
+    return std::nullopt;
+}
+
+std::string TIniFile::ReadString(const std::string &section, const std::string &key,
+                                 const std::string &def) const {
+    std::optional<std::string> v = FindValue(section, key);
+    return v ? *v : def;
+}
+
+std::int32_t TIniFile::ReadInteger(const std::string &section, const std::string &key,
+                                   std::int32_t def) const {
+    std::optional<std::string> v = FindValue(section, key);
+    if (!v) return def;
+    std::optional<std::int32_t> n = ParseIniInteger(*v);
+    return n ? *n : def;
+}
+
+bool TIniFile::ReadBool(const std::string &section, const std::string &key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+TColor TIniFile::ReadColor(const std::string &section, const std::string &key, TColor current) const {
+    std::string text = ReadString(section, key, "");
+    if (IsBlank(text)) return current;
+    std::optional<TColor> c = StringToColor(text);
+    return c ? *c : current;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string &section) const {
+    std::vector<std::string> keys;
+    for (auto &kv : ReadSectionValues(section)) keys.push_back(std::move(kv.first));
+    return keys;
+}
+
+std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
+    const std::string &section) const {
+    std::vector<std::pair<std::string, std::string>> result;
+    std::vector<Line> lines = ReadLines(fileName_);
+    long header = FindSection(lines, section);
+    if (header < 0) return result;
+    std::size_t end = SectionEnd(lines, std::size_t(header));
+    for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
+        Parsed p = Parse(lines[i].text);
+        if (p.kind != LineKind::Key) continue;
+        bool seen = false;
+        for (const auto &kv : result) seen = seen || SameName(kv.first, p.name);
+        // A repeated key reads as its first occurrence, as FindValue does.
+        if (!seen) result.emplace_back(std::move(p.name), std::move(p.value));
+    }
+    return result;
+}
+
+bool TIniFile::SectionExists(const std::string &section) const {
+    return FindSection(ReadLines(fileName_), section) >= 0;
+}
+
+bool TIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
+    const std::string cleanSection = OneLine(section), cleanKey = OneLine(key), cleanValue = OneLine(value);
+    std::vector<Line> lines = ReadLines(fileName_);
+    const std::string eol = LineEndOf(lines);
+    long header = FindSection(lines, cleanSection);
+    if (header < 0) {
+        if (!lines.empty() && lines.back().end.empty()) lines.back().end = eol;
+        if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
+        lines.push_back({"[" + cleanSection + "]", eol});
+        lines.push_back({cleanKey + "=" + cleanValue, eol});
+        return WriteLines(fileName_, lines);
+    }
+    std::size_t end = SectionEnd(lines, std::size_t(header));
+    std::size_t last = std::size_t(header);
+    for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
+        Parsed p = Parse(lines[i].text);
+        if (p.kind == LineKind::Key && SameName(p.name, cleanKey)) {
+            // Keep the key as the file spells it; only the value changes.
+            lines[i].text = lines[i].text.substr(0, lines[i].text.find('=') + 1) + cleanValue;
+            return WriteLines(fileName_, lines);
+        }
+        if (!Trim(lines[i].text).empty()) last = i;
+    }
+    // A new key goes after the section's last non-blank line, before any blank separator.
+    if (lines[last].end.empty()) lines[last].end = eol;
+    lines.insert(lines.begin() + long(last) + 1, Line{cleanKey + "=" + cleanValue, eol});
+    return WriteLines(fileName_, lines);
+}
+
+bool TIniFile::WriteInteger(const std::string &section, const std::string &key, std::int32_t value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+bool TIniFile::WriteBool(const std::string &section, const std::string &key, bool value) {
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::WriteColor(const std::string &section, const std::string &key, TColor value) {
+    return WriteString(section, key, ColorToString(value));
+}
+
+bool TIniFile::EraseSection(const std::string &section) {
+    bool exists = false;
+    std::vector<Line> lines = ReadLines(fileName_, &exists);
+    if (!exists) return true;
+    bool changed = false;
+    // Every section of that name goes, so no older duplicate takes its place.
+    for (long header = FindSection(lines, section); header >= 0; header = FindSection(lines, section)) {
+        std::size_t end = SectionEnd(lines, std::size_t(header));
+        lines.erase(lines.begin() + header, lines.begin() + long(end));
+        changed = true;
+    }
+    return changed ? WriteLines(fileName_, lines) : true;
+}
+
+bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
+    bool exists = false;
+    std::vector<Line> lines = ReadLines(fileName_, &exists);
+    if (!exists) return true;
+    long header = FindSection(lines, section);
+    if (header < 0) return true;
+    std::size_t end = SectionEnd(lines, std::size_t(header));
+    for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
+        Parsed p = Parse(lines[i].text);
+        if (p.kind == LineKind::Key && SameName(p.name, key)) {
+            lines.erase(lines.begin() + long(i));
+            return WriteLines(fileName_, lines);
+        }
+    }
+    return true;
+}
+
+}  // namespace mervo

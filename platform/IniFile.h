@@ -1,0 +1,61 @@
+#pragma once
+// The settings file: a text file of "[Section]" lines and "key=value" lines. Every call
+// opens the file, does its work and releases it again; nothing is cached, so a value
+// changed by hand is seen by the next command that reads it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+
+namespace mervo {
+
+// True for a text that is empty or compares less than or equal to a single blank in
+// byte order (how the settings decide that a value is "not set").
+bool IsBlank(const std::string &text);
+
+// Reads an integer the way the settings file stores it: decimal with an optional sign,
+// or hexadecimal after "0x" (any case) or "$". Anything else, or a value that does not
+// fit into 32 bits, gives no value.
+std::optional<std::int32_t> ParseIniInteger(const std::string &text);
+
+class TIniFile {
+  public:
+    explicit TIniFile(std::string fileName);
+
+    const std::string &FileName() const { return fileName_; }
+    bool Exists() const;
+
+    // Section and key names are compared without regard to ASCII letter case. A missing
+    // file, section or key gives the default. Blanks around names and values are ignored.
+    std::string ReadString(const std::string &section, const std::string &key, const std::string &def) const;
+    std::int32_t ReadInteger(const std::string &section, const std::string &key, std::int32_t def) const;
+    bool ReadBool(const std::string &section, const std::string &key, bool def) const;
+    // A blank value leaves `current`; a value that is neither a colour identifier nor a
+    // number in the colour range also leaves it (a damaged file must not stop the start).
+    TColor ReadColor(const std::string &section, const std::string &key, TColor current) const;
+    // The key names of a section in file order (each name once, as first written).
+    std::vector<std::string> ReadSection(const std::string &section) const;
+    // The key and value pairs of a section in file order.
+    std::vector<std::pair<std::string, std::string>> ReadSectionValues(const std::string &section) const;
+    bool SectionExists(const std::string &section) const;
+
+    // Writing creates the file, the section and the key as needed and leaves every other
+    // line as it was. Returns false when the file cannot be written.
+    bool WriteString(const std::string &section, const std::string &key, const std::string &value);
+    bool WriteInteger(const std::string &section, const std::string &key, std::int32_t value);
+    bool WriteBool(const std::string &section, const std::string &key, bool value);
+    bool WriteColor(const std::string &section, const std::string &key, TColor value);
+    // Removes the section's header and all its lines. A missing section is no error.
+    bool EraseSection(const std::string &section);
+    // Removes one key. A missing key is no error.
+    bool DeleteKey(const std::string &section, const std::string &key);
+
+  private:
+    std::optional<std::string> FindValue(const std::string &section, const std::string &key) const;
+
+    std::string fileName_;
+};
+
+}  // namespace mervo

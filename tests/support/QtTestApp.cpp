@@ -1,0 +1,58 @@
+#include "tests/support/QtTestApp.h"
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace mervo::test {
+
+void EnsureQtApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "mervo-tests";
+    static char *argv[] = {name, nullptr};
+    // Never destroyed: widgets of static test objects may outlive main.
+    new QApplication(argc, argv);
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "mervo-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    path_ = pattern + "/";
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+ScopedMervoHome::ScopedMervoHome(const std::string &dir) {
+    if (const char *old = getenv("MERVO_HOME")) {
+        had_ = true;
+        old_ = old;
+    }
+    setenv("MERVO_HOME", dir.c_str(), 1);
+}
+
+ScopedMervoHome::~ScopedMervoHome() {
+    if (had_)
+        setenv("MERVO_HOME", old_.c_str(), 1);
+    else
+        unsetenv("MERVO_HOME");
+}
+
+std::string ReadFileText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFileText(const std::string &path, const std::string &text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), std::streamsize(text.size()));
+}
+
+}  // namespace mervo::test

@@ -1,0 +1,45 @@
+#pragma once
+// Qt tests need one application object for the whole test program; this makes it on
+// first use (a QApplication, so widgets work) and keeps it to the end.
+#include <string>
+
+namespace mervo::test {
+
+void EnsureQtApp();
+
+// A fresh empty directory under the system's temporary directory, removed by the
+// destructor. Tests point MERVO_HOME at one so no test writes into the build.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    // The directory, ending in "/".
+    const std::string &Path() const { return path_; }
+    // Path() + name.
+    std::string File(const std::string &name) const { return path_ + name; }
+
+  private:
+    std::string path_;
+};
+
+// Sets MERVO_HOME to a directory for its lifetime and restores the old value after.
+class ScopedMervoHome {
+  public:
+    explicit ScopedMervoHome(const std::string &dir);
+    ~ScopedMervoHome();
+    ScopedMervoHome(const ScopedMervoHome &) = delete;
+    ScopedMervoHome &operator=(const ScopedMervoHome &) = delete;
+
+  private:
+    bool had_ = false;
+    std::string old_;
+};
+
+// Reads and writes whole files as bytes.
+std::string ReadFileText(const std::string &path);
+void WriteFileText(const std::string &path, const std::string &text);
+
+}  // namespace mervo::test
