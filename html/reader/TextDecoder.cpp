@@ -78,6 +78,7 @@ bool DecodeUtf8(std::string_view bytes, std::u16string &out, bool strict, bool &
             o += 8;
             p += 8;
         }
+        if (p == end) break;
         unsigned char b = *p;
         if (b < 0x80) {
             *o++ = b;
