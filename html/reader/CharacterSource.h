@@ -41,6 +41,17 @@ class TCharacterSource {
         return Refill();
     }
 
+    /// Takes the next character when it is an ordinary one, needing no normalisation:
+    /// not a control character below 32 (line ends, tab, the end marker) and not "<".
+    /// Returns false, taking nothing, otherwise.
+    bool TakeOrdinary(char16_t &c) {
+        if (Pos < End && *Pos >= 32 && *Pos != u'<') {
+            c = *Pos++;
+            return true;
+        }
+        return false;
+    }
+
     /// The kind of the source opened last.
     TKind Kind() const { return SourceKind; }
     /// The encoding a file or buffer was decoded from (UTF-8 for lines).

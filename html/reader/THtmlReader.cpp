@@ -155,7 +155,7 @@ void THtmlReader::ReadChar() {
     }
 }
 
-void THtmlReader::NextChar() {
+void THtmlReader::NextCharSlow() {
     for (;;) {
         ReadChar();
         if (CurChar != u'<') return;

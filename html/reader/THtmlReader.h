@@ -40,7 +40,16 @@ class THtmlReader {
 
     /// Advances to the next normalised character, removing comments; sets CurChar and
     /// CurUpper. Throws EParseError when the input ends inside a comment.
-    void NextChar();
+    void NextChar() {
+        // Most characters need neither line-end nor comment handling.
+        char16_t c;
+        if (!HasPending && Source.TakeOrdinary(c)) {
+            CurChar = c;
+            CurUpper = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+            return;
+        }
+        NextCharSlow();
+    }
     /// Calls NextChar while CurChar is a space or a line end (13).
     void SkipWhite();
     /// Advances by one normalised character without comment handling.
@@ -75,6 +84,7 @@ class THtmlReader {
 
   private:
     void ResetState();
+    void NextCharSlow();
     void SkipComment();
     void SkipDashComment();
     void ReadTag();
