@@ -155,7 +155,13 @@ __attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
+TSearchKernel selectedKernel = TSearchKernel::Best;
+
 }  // namespace
+
+void SelectSearchKernel(TSearchKernel kernel) {
+    selectedKernel = kernel;
+}
 
 TNeedleSet::TNeedleSet(const std::vector<std::string> &strings, bool caseSense) : caseSense_(caseSense) {
     needles_.reserve(strings.size());
@@ -194,9 +200,10 @@ std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size
 #ifdef MERVO_X86_KERNELS
     // A kernel returns early when a needle is found, so it is set up again for the rest;
     // it returns with the same needles when it reaches the end of its range.
-    while (g.count > 0) {
+    const bool avx2 = kHasAvx2 && selectedKernel == TSearchKernel::Best;
+    while (g.count > 0 && selectedKernel != TSearchKernel::Scalar) {
         const std::size_t active = g.count;
-        if (kHasAvx2 ? ScanAvx2(g, data, len, p) : ScanSse2(g, data, len, p)) return g.newly;
+        if (avx2 ? ScanAvx2(g, data, len, p) : ScanSse2(g, data, len, p)) return g.newly;
         if (g.count == active) break;
     }
 #endif

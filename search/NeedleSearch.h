@@ -9,6 +9,11 @@
 
 namespace mervo {
 
+// Which search kernel runs: the fastest the processor has, or a plainer one, so tests
+// and benchmarks can check and compare each.
+enum class TSearchKernel { Best, Sse2, Scalar };
+void SelectSearchKernel(TSearchKernel kernel);
+
 class TNeedleSet {
   public:
     // Each string is cut at its first zero byte (strings are zero-terminated text).

@@ -119,7 +119,7 @@ TWalkStep TFileScan::ReportAbort() {
 TWalkStep TFileScan::Subdirectory(const std::string &dir, const TSearchRec &rec) {
     if (StopRequested) return ReportAbort();
     if (OnFoundDirectory) OnFoundDirectory(dir, rec);
-    return TWalkStep::Continue;
+    return StopRequested ? ReportAbort() : TWalkStep::Continue;
 }
 
 }  // namespace mervo
