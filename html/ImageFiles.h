@@ -1,0 +1,28 @@
+#pragma once
+// Reading picture files for the image cache: the format by extension, the transparent
+// colour a GIF89a file declares, and masks for transparent drawing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Bitmap.h"
+
+namespace mervo {
+
+// The colour a GIF89a file declares transparent (its graphic control extension right
+// after the global colour table); false when the file declares none or is no GIF89a.
+bool GifTransparentColor(const std::string &FileName, TColor &Color);
+// Decodes FileName by its extension (".bmp", ".gif", ".png", ".jpg", ".jpeg", any
+// letter case) through the installed image loader; nullptr for any other extension or
+// any failure.
+std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName);
+// LoadPictureFile with transparency: a GIF declaring a transparent colour raises
+// TranspMode to 2; with TranspMode 1 or 2 Mask receives the picture's mask (nullptr
+// picture when no mask can be made). nullptr when the file does not exist.
+std::unique_ptr<Bitmap> LoadPicture(const std::string &FileName, std::uint8_t &TranspMode,
+                                    std::unique_ptr<Bitmap> &Mask);
+// The mask of Picture: white where a pixel has the transparent colour, which is Color
+// when UseColor, else the colour of the bottom-left pixel. nullptr when it cannot be made.
+std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, bool UseColor, TColor Color = clBlack);
+
+}  // namespace mervo
