@@ -1,6 +1,7 @@
 #pragma once
 // The left and right margins that floating images and list nesting impose on the rows
 // beside them, as bands of document Y.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +42,8 @@ class IndentManager {
     // other placements and nullptr are ignored.
     void PlaceImage(std::int32_t Y, TInlineObj *Image);
 
+    // Bands are changed only through the operations above (the manager keeps running
+    // maxima and a list of the bands that can still matter at increasing Y).
     std::int32_t Width = 0;      // the width the cell is laid out for
     std::int32_t ClipWidth = 0;  // preformatted text is clipped this far from the left edge
     std::vector<IndentRec> L;
@@ -48,6 +51,16 @@ class IndentManager {
     std::int32_t Level = 0;
     std::int32_t LfEdge = 0;
     std::int32_t RtEdge = 0;
+
+  private:
+    // Indexes of the bands that may still cover a Y >= PruneY_; queries below PruneY_
+    // scan every band.
+    void Advance(std::int32_t Y) const;
+    void AddBand(std::vector<IndentRec> &Side, const IndentRec &Band);
+    mutable std::vector<std::int32_t> ActiveL_, ActiveR_;
+    mutable std::size_t SeenL_ = 0, SeenR_ = 0;
+    mutable std::int32_t PruneY_ = INT32_MIN;
+    std::int32_t LeftImageYB_ = INT32_MIN, RightImageYB_ = INT32_MIN;  // largest YB of image bands
 };
 
 }  // namespace mervo

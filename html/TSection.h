@@ -133,6 +133,8 @@ class TSection : public TSectionBase {
                       bool FirstRow);
     // Controls standing in for form controls in a copy made for printing (owned).
     std::vector<std::unique_ptr<TInlineControl>> ControlOutlines_;
+    // The text so far consists only of floating images' place-holders.
+    bool OnlyFloats_ = false;
 };
 
 // Preformatted text: rows break only where the text was split; drawn clipped.

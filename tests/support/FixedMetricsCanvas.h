@@ -13,7 +13,7 @@ namespace mervo {
 
 // One recorded drawing call.
 struct DrawOp {
-    enum Kind { Text, Line, Rectangle, FillRect, Ellipse, Picture, PushClip, PopClip } What;
+    enum Kind { Text, Line, Rectangle, FillRect, Ellipse, Picture, PushClip, PopClip } What = Text;
     TRect R;               // text: (X, BaselineY, X + width, BaselineY); line: from/to
     std::u16string Chars;  // text only
     TColor Pen = 0;        // pen colour (lines, outlines)

@@ -1,0 +1,347 @@
+#include "platform/qt/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRawFont>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/qt/QtBitmap.h"
+
+namespace mervo {
+
+// The cached data of one font: the QFont, its raw font for glyph drawing, its metrics
+// and the advance of every character measured so far.
+struct QtFontEntry {
+    explicit QtFontEntry(const FontSpec &Spec)
+        : Font(ToQFont(Spec)), Metrics(Font), Raw(QRawFont::fromFont(Font)), Advances(0x10000, -1) {
+        Text.Ascent = Metrics.ascent();
+        Text.Descent = Metrics.descent();
+        Text.Height = Text.Ascent + Text.Descent;
+        Text.ExternalLeading = std::max(0, Metrics.leading());
+        Text.Overhang = 0;
+    }
+
+    // The advance of the character at Text[I] (a surrogate pair's whole advance on its
+    // first unit, 0 on its second).
+    std::int32_t Advance(const char16_t *Chars, std::int32_t I, std::int32_t Count) {
+        char16_t c = Chars[I];
+        if (c >= 0xD800 && c < 0xDC00 && I + 1 < Count && Chars[I + 1] >= 0xDC00 && Chars[I + 1] < 0xE000) {
+            QString pair;
+            pair.append(QChar(c));
+            pair.append(QChar(Chars[I + 1]));
+            return Metrics.horizontalAdvance(pair);
+        }
+        if (c >= 0xDC00 && c < 0xE000 && I > 0 && Chars[I - 1] >= 0xD800 && Chars[I - 1] < 0xDC00) return 0;
+        std::int32_t &a = Advances[c];
+        if (a < 0) a = std::max(0, Metrics.horizontalAdvance(QChar(c)));
+        return a;
+    }
+
+    QFont Font;
+    QFontMetrics Metrics;
+    QRawFont Raw;
+    TTextMetrics Text;
+    std::vector<std::int32_t> Advances;
+};
+
+namespace {
+
+QtFontEntry &EntryFor(const FontSpec &Spec) {
+    static std::unordered_map<std::u16string, std::unique_ptr<QtFontEntry>> cache;
+    std::u16string key = Spec.Name;
+    key.push_back(u'\x01');
+    key.append(std::u16string(1, char16_t(Spec.Size & 0xFFFF)));
+    key.append(std::u16string(1, char16_t(Spec.Style)));
+    auto &slot = cache[key];
+    if (!slot) slot = std::make_unique<QtFontEntry>(Spec);
+    return *slot;
+}
+
+QString ToQString(const char16_t *Text, std::int32_t Count) {
+    return QString(reinterpret_cast<const QChar *>(Text), Count);
+}
+
+QPalette AppPalette() {
+    return qApp ? QGuiApplication::palette() : QPalette();
+}
+
+}  // namespace
+
+QColor ToQColor(TColor Color) {
+    if (Color >= 0) return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
+    QPalette p = AppPalette();
+    switch (Color) {
+        case clScrollBar:
+            return p.color(QPalette::Button);
+        case clBackground:
+            return p.color(QPalette::Window);
+        case clActiveCaption:
+            return p.color(QPalette::Active, QPalette::Highlight);
+        case clInactiveCaption:
+            return p.color(QPalette::Inactive, QPalette::Highlight);
+        case clMenu:
+            return p.color(QPalette::Window);
+        case clWindow:
+            return p.color(QPalette::Base);
+        case clWindowFrame:
+            return p.color(QPalette::Shadow);
+        case clMenuText:
+            return p.color(QPalette::WindowText);
+        case clWindowText:
+            return p.color(QPalette::Text);
+        case clCaptionText:
+            return p.color(QPalette::Active, QPalette::HighlightedText);
+        case clActiveBorder:
+            return p.color(QPalette::Window);
+        case clInactiveBorder:
+            return p.color(QPalette::Window);
+        case clAppWorkSpace:
+            return p.color(QPalette::Dark);
+        case clHighlight:
+            return p.color(QPalette::Highlight);
+        case clHighlightText:
+            return p.color(QPalette::HighlightedText);
+        case clBtnFace:
+            return p.color(QPalette::Button);
+        case clBtnShadow:
+            return p.color(QPalette::Dark);
+        case clGrayText:
+            return p.color(QPalette::Disabled, QPalette::Text);
+        case clBtnText:
+            return p.color(QPalette::ButtonText);
+        case clInactiveCaptionText:
+            return p.color(QPalette::Inactive, QPalette::HighlightedText);
+        case clBtnHighlight:
+            return p.color(QPalette::Light);
+        default:
+            return QColor(Qt::black);
+    }
+}
+
+QFont ToQFont(const FontSpec &Spec) {
+    QString name = ToQString(Spec.Name.data(), std::int32_t(Spec.Name.size()));
+    // The metric-compatible Liberation fonts stand for the original defaults.
+    static const std::pair<const char *, const char *> Substitutes[] = {
+        {"times new roman", "Liberation Serif"},
+        {"courier new", "Liberation Mono"},
+        {"arial", "Liberation Sans"},
+        {"courier", "Liberation Mono"},
+        {"times", "Liberation Serif"},
+        {"helvetica", "Liberation Sans"},
+    };
+    for (const auto &[from, to] : Substitutes)
+        if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) name = QString::fromLatin1(to);
+    QFont font(name);
+    // Points at the 96 pixels per inch of the original screen, so layouts do not
+    // depend on the display's reported resolution.
+    font.setPixelSize(std::max(1, (Spec.Size * 96 + 36) / 72));
+    font.setBold(Spec.Style & fsBold);
+    font.setItalic(Spec.Style & fsItalic);
+    font.setUnderline(Spec.Style & fsUnderline);
+    font.setStrikeOut(Spec.Style & fsStrikeOut);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+TTextMetrics QtMeasurer::MetricsOf(const FontSpec &Font) {
+    return EntryFor(Font).Text;
+}
+
+std::int32_t QtMeasurer::WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) {
+    QtFontEntry &e = EntryFor(Font);
+    std::int32_t w = 0;
+    for (std::int32_t i = 0; i < Count; ++i) w += e.Advance(Text, i, Count);
+    return w;
+}
+
+QtCanvas::QtCanvas(QPainter *Painter) : Painter_(Painter) {}
+
+QtCanvas::~QtCanvas() {
+    while (ClipDepth_ > 0) PopClip();
+}
+
+void QtCanvas::SetFont(const FontSpec &Font) {
+    if (!Entry_ || !Font.SameShape(Font_)) Entry_ = &EntryFor(Font);
+    Font_ = Font;
+    TextColor_ = Font.Color;
+}
+
+TTextMetrics QtCanvas::TextMetrics() {
+    if (!Entry_) Entry_ = &EntryFor(Font_);
+    return Entry_->Text;
+}
+
+std::int32_t QtCanvas::TextWidth(const char16_t *Text, std::int32_t Count) {
+    if (!Entry_) Entry_ = &EntryFor(Font_);
+    std::int32_t w = 0;
+    for (std::int32_t i = 0; i < Count; ++i) w += Entry_->Advance(Text, i, Count);
+    return w;
+}
+
+std::int32_t QtCanvas::FitChars(const char16_t *Text, std::int32_t Count, std::int32_t MaxWidth) {
+    if (!Entry_) Entry_ = &EntryFor(Font_);
+    std::int32_t w = 0, i = 0;
+    for (; i < Count; ++i) {
+        std::int32_t a = Entry_->Advance(Text, i, Count);
+        if (w + a > MaxWidth) break;
+        w += a;
+    }
+    return i;
+}
+
+void QtCanvas::TextOut(std::int32_t X, std::int32_t BaselineY, const char16_t *Text, std::int32_t Count) {
+    if (!Painter_ || Count <= 0) return;
+    if (!Entry_) Entry_ = &EntryFor(Font_);
+    QtFontEntry &e = *Entry_;
+    std::int32_t width = TextWidth(Text, Count);
+    if (BkMode_ == BkMode::Opaque)
+        Painter_->fillRect(QRect(X, BaselineY - e.Text.Ascent, width, e.Text.Height), ToQColor(BkColor_));
+    Painter_->setPen(ToQColor(TextColor_));
+    Painter_->setFont(e.Font);
+
+    // Glyphs are placed at exactly the advances layout measured; characters the font
+    // lacks are drawn one by one so that Qt's font fallback finds them.
+    QVector<quint32> glyphs;
+    QVector<QPointF> positions;
+    glyphs.reserve(Count);
+    positions.reserve(Count);
+    std::int32_t x = X;
+    auto flush = [&] {
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(e.Raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline(e.Font.underline());
+        run.setStrikeOut(e.Font.strikeOut());
+        Painter_->drawGlyphRun(QPointF(0, BaselineY), run);
+        glyphs.clear();
+        positions.clear();
+    };
+    for (std::int32_t i = 0; i < Count; ++i) {
+        std::int32_t advance = e.Advance(Text, i, Count);
+        char16_t c = Text[i];
+        bool pair =
+            c >= 0xD800 && c < 0xDC00 && i + 1 < Count && Text[i + 1] >= 0xDC00 && Text[i + 1] < 0xE000;
+        std::int32_t units = pair ? 2 : 1;
+        quint32 glyph = 0;
+        int numGlyphs = 1;
+        QChar chars[2] = {QChar(c), QChar(pair ? Text[i + 1] : 0)};
+        bool found =
+            e.Raw.isValid() && e.Raw.glyphIndexesForChars(chars, units, &glyph, &numGlyphs) && glyph != 0;
+        if (c == u' ' || c < 0x20) {
+            // nothing to draw
+        } else if (found) {
+            glyphs.append(glyph);
+            positions.append(QPointF(x, 0));
+        } else {
+            flush();
+            Painter_->drawText(QPoint(x, BaselineY), ToQString(Text + i, units));
+        }
+        x += advance;
+        i += units - 1;
+    }
+    flush();
+}
+
+void QtCanvas::SetPen(TColor Color, std::int32_t Width) {
+    Pen_ = Color;
+    PenWidth_ = std::max(1, Width);
+}
+
+void QtCanvas::SetBrush(TColor Color, BrushStyle Style) {
+    Brush_ = Color;
+    BrushStyle_ = Style;
+}
+
+void QtCanvas::ApplyPen() {
+    QPen pen(ToQColor(Pen_));
+    pen.setWidth(PenWidth_ > 1 ? PenWidth_ : 0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    Painter_->setPen(pen);
+}
+
+void QtCanvas::ApplyBrush() {
+    if (BrushStyle_ == BrushStyle::Clear)
+        Painter_->setBrush(Qt::NoBrush);
+    else
+        Painter_->setBrush(ToQColor(Brush_));
+}
+
+void QtCanvas::MoveTo(std::int32_t X, std::int32_t Y) {
+    PenPos_ = QPoint(X, Y);
+}
+
+void QtCanvas::LineTo(std::int32_t X, std::int32_t Y) {
+    QPoint from = PenPos_, to(X, Y);
+    PenPos_ = to;
+    if (!Painter_ || from == to) return;
+    // The end point is not drawn, as on the original platform.
+    QPoint last = to;
+    if (from.y() == to.y())
+        last.rx() += to.x() > from.x() ? -1 : 1;
+    else if (from.x() == to.x())
+        last.ry() += to.y() > from.y() ? -1 : 1;
+    ApplyPen();
+    Painter_->drawLine(from, last);
+}
+
+void QtCanvas::Rectangle(const TRect &R) {
+    if (!Painter_ || R.IsEmpty()) return;
+    ApplyPen();
+    ApplyBrush();
+    Painter_->drawRect(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1));
+}
+
+void QtCanvas::FillRect(const TRect &R) {
+    if (!Painter_ || R.IsEmpty()) return;
+    Painter_->fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), ToQColor(Brush_));
+}
+
+void QtCanvas::Ellipse(const TRect &R) {
+    if (!Painter_ || R.IsEmpty()) return;
+    ApplyPen();
+    ApplyBrush();
+    Painter_->drawEllipse(QRect(R.Left, R.Top, R.Width() - 1, R.Height() - 1));
+}
+
+void QtCanvas::DrawBitmap(const Bitmap &Picture, const TRect &Dest, const Bitmap *Mask) {
+    if (!Painter_ || Dest.IsEmpty() || Picture.Width() <= 0 || Picture.Height() <= 0) return;
+    QImage image = ToQImage(Picture);
+    if (Mask) {
+        QImage mask = ToQImage(*Mask).convertToFormat(QImage::Format_RGB32);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        int w = std::min(image.width(), mask.width()), h = std::min(image.height(), mask.height());
+        for (int y = 0; y < h; ++y) {
+            QRgb *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+            const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if ((m[x] & 0xFFFFFF) == 0xFFFFFF) out[x] = 0;
+        }
+    }
+    Painter_->drawImage(QRect(Dest.Left, Dest.Top, Dest.Width(), Dest.Height()), image);
+}
+
+void QtCanvas::PushClip(const TRect &R) {
+    if (!Painter_) return;
+    Painter_->save();
+    Painter_->setClipRect(QRect(R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())),
+                          Painter_->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    ++ClipDepth_;
+}
+
+void QtCanvas::PopClip() {
+    if (!Painter_ || ClipDepth_ == 0) return;
+    Painter_->restore();
+    --ClipDepth_;
+}
+
+}  // namespace mervo
