@@ -17,7 +17,7 @@ bool Has(const std::string &needle, const std::string &hay, bool caseSense) {
 }
 
 struct MatchCase {
-    const char *needle;
+    std::string needle;
     std::string hay;
     bool caseSense;
     bool found;
@@ -38,9 +38,9 @@ TEST(NeedleSearch, MatchingRules) {
         {"\xe9", "caf\xc9", false, false},  // the same in Latin-1 bytes
         {"[", "a{b", false, false},         // (b | 0x20) is used for letters only
         {"@x", "`x", false, false},
-        {"ab", "a\0b"s, false, false},             // a zero byte ends a piece: no match across it
-        {"b", "a\0b"s, false, true},               // pieces after a zero byte are searched too
-        {"ab\0zz"s.c_str(), "xxab", false, true},  // a string ends at its first zero byte
+        {"ab", "a\0b"s, false, false},     // a zero byte ends a piece: no match across it
+        {"b", "a\0b"s, false, true},       // pieces after a zero byte are searched too
+        {"ab\0zz"s, "xxab", false, true},  // a string ends at its first zero byte
         {"z", "z", false, true},
         {"Z", "z", false, true},
         {"zz", "z", false, false},
