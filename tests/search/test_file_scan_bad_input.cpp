@@ -36,6 +36,23 @@ TEST(FileScanBadInput, ASparseFileOfSeveralHundredMegabytesIsScannedToTheEnd) {
     EXPECT_TRUE(scan.Results().empty());
 }
 
+TEST(FileScanBadInput, FilesOfTwoGibibytesAndMoreCompareByTheirTrueSize) {
+    // Compared as signed 32-bit values, 3 GiB would read as a negative size.
+    TScanTestTree tree(testing::TTreePlace::MemoryWhenAvailable);
+    const std::string path = tree.Write("three-gib.bin", "");
+    ASSERT_EQ(::truncate(path.c_str(), off_t(3) << 30), 0);
+    tree.Write("small.txt", "x");
+    TFileScan scan;
+    scan.Directory = tree.Root();
+    scan.FileSize = 1000;
+    scan.FileSizeComp = fctGreaterThan;
+    scan.SetStartScan(true);
+    EXPECT_EQ(scan.Results(), (std::vector<std::string>{path + " "}));
+    scan.FileSizeComp = fctLessThan;
+    scan.SetStartScan(true);
+    EXPECT_EQ(scan.Results(), (std::vector<std::string>{tree.Path("small.txt") + " "}));
+}
+
 TEST(FileScanBadInput, ADirectoryOfOneHundredThousandFiles) {
     TScanTestTree tree(testing::TTreePlace::MemoryWhenAvailable);
     const std::string dir = tree.MakeDir("many");
