@@ -1,0 +1,223 @@
+#pragma once
+// The main window: tool bar, the notebook with the browser page (location bar,
+// directory buttons, viewer, status bar) and the search page, the menus, the start-up
+// and activation steps, the three application hooks and the settings.
+//
+// The code is split by concern: TFM_PlatForm.cpp (creation, activation, hooks, shut-down,
+// navigation), TFM_PlatFormFrame.cpp (controls and menus), TFM_PlatFormSearchPage.cpp
+// (search page and its defaults), TFM_PlatFormSettings.cpp (reading and saving the
+// settings, view toggles), TFM_PlatFormDirButtons.cpp (the directory-button bar).
+#include <QMainWindow>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/ViewerSettings.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+
+namespace mervo {
+
+class TIniFile;
+class TPanel;
+
+// What the program's main routine hands to the main window.
+struct TStartInfo {
+    std::vector<std::string> Arguments;  // the command-line arguments after the program name
+    std::string ProgramDirectory;        // ending in "/"
+};
+
+class TFM_PlatForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kDesignWidth = 622;
+    static constexpr int kDesignHeight = 458;
+    static constexpr int kPageBrowser = 0;
+    static constexpr int kPageSearch = 1;
+
+    // Builds every control and menu in its designed state; FormCreate does the rest.
+    explicit TFM_PlatForm(TStartInfo info, QWidget *parent = nullptr);
+    ~TFM_PlatForm() override;
+
+    // Start-up and shut-down.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void FormResize();
+
+    // Settings.
+    void ReadINISettings();
+    void MNU_SaveOptClick();
+
+    // Navigation and commands.
+    void OpenLocation(const std::string &text);
+    void ReceiveHandOver(const std::string &text);
+    void BT_HomeClick();
+    void BT_SearchClick();
+    void BT_IndexClick();
+    void BT_EXITClick();
+    void ReloadClick();
+    void MNU_OpenClick();
+    void ED_LocationKeyPress();
+    void NB_MAINPageChanged();
+    void PopupMenu1Popup();
+    void POP_CopyLinkClick();
+    void cut1Click();
+    void Copy3Click();
+    void Paste1Click();
+
+    // View toggles. The click on a checkable menu item has already reversed its tick.
+    void MNU_ShowDirClick();
+    void MNU_MenuBarClick();
+    void MNU_DisplayImgClick();
+    void MNU_ImgCacheClick();
+
+    // Operations that later parts of the shell fill in.
+    void ApplyViewerColors();
+    void ApplySearchDefaults();
+    void RefreshPathCombo();
+    void GenerateBMList();
+    void SetToolButtonProgram();
+    void LoadMessagePage();
+
+    // Directory buttons.
+    void ReadDirButtons();
+    void RefreshDirButtons();
+    void DirButtonClick(int index);
+
+    // The three application hooks.
+    void ApplicationMessageHook(QEvent *event);
+    void ApplicationIdleHook();
+    void ApplicationActivateHook(Qt::ApplicationState state);
+
+    // Values of the window.
+    const TStartInfo StartInfo;
+    std::string ProgramDirectory;
+    std::string SettingsFilePath;
+    std::string BookmarkFilePath;
+    std::string ApplicationTitle = "MERVO";
+    std::string OpenDialogDir;  // where the open dialog starts when no file is shown
+    std::vector<std::string> ResultsPageLines;
+    ViewerSettings HTMLViewer1Settings;
+    ViewerSettings HTML_MSGSettings;
+    TSearchDefaults SearchDefaults;
+    std::array<TDirButtonEntry, 7> DirButtons;
+    bool LoadHome = false;
+    bool ShowVUNO = false;
+    bool GoBack = false;
+    std::string HomePage;
+
+    // Tool bar.
+    TPanel *PA_ToolBar = nullptr;
+    QToolButton *BT_Prev = nullptr, *BT_Next = nullptr, *BT_Home = nullptr, *Reload = nullptr;
+    QToolButton *BT_Open = nullptr, *BT_Print = nullptr, *BT_Search = nullptr, *BT_Edit = nullptr;
+    QToolButton *BT_EXIT = nullptr;
+
+    // Notebook and browser page.
+    QStackedWidget *NB_MAIN = nullptr;
+    TPanel *PA_Location = nullptr;
+    QLabel *LB_Location = nullptr;
+    QLineEdit *ED_Location = nullptr;
+    QMenu *POP_Location = nullptr;
+    QAction *cut1 = nullptr, *Copy3 = nullptr, *Paste1 = nullptr;
+    TPanel *PA_DIRBTN = nullptr;
+    std::array<QPushButton *, 7> DirButtonControls{};
+    QToolButton *BT_CfgDirBtn = nullptr;
+    QLineEdit *EDIT_Clipboard = nullptr;
+    QWidget *PA_Viewer = nullptr;  // the browser viewer HTMLViewer1 goes into this slot
+    QMenu *PopupMenu1 = nullptr;
+    QAction *POP_Back = nullptr, *POP_Forward = nullptr, *Copy2 = nullptr, *POP_CopyLink = nullptr;
+    TPanel *PA_URL = nullptr;
+    QPushButton *BT_Index = nullptr, *BT_FindText = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // Search page.
+    TPanel *PA_VUNO = nullptr;
+    QLabel *LB_SrhHead = nullptr, *LB_SrhSubHead = nullptr, *IMG_VUNOICON = nullptr, *Label1 = nullptr;
+    QLineEdit *ED_SearchString = nullptr;
+    QPushButton *BT_Start = nullptr;
+    QLabel *Label8 = nullptr;
+    QComboBox *CB_SearchType = nullptr;
+    QCheckBox *CaseSenseCB = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QLabel *FoundFileNo = nullptr;
+    QListWidget *FoundFilesListBox1 = nullptr;
+    QSpinBox *SP_RLimit = nullptr;
+    TPanel *PA_UserSet = nullptr;
+    QLabel *LB_FFIND = nullptr, *LB_TreeLimit = nullptr;
+    QLineEdit *FileToFind = nullptr;
+    QComboBox *DirTreeLimit = nullptr;
+    QToolButton *BT_DirTree = nullptr;
+    QCheckBox *IncSubDirCB = nullptr;
+    QGroupBox *BOX_Advance = nullptr;
+    QComboBox *FileSizeComp1 = nullptr, *FileAgeComp1 = nullptr;
+    QSpinBox *FileSizeLimit = nullptr, *FileAgeLimit = nullptr;
+    QCheckBox *ShowSizeCB = nullptr, *ShowDateCB = nullptr, *ShowAttrCB = nullptr, *CHK_SkipTags = nullptr;
+    TPanel *PA_Result = nullptr;
+    QLabel *LB_Scan = nullptr, *LB_Result = nullptr;
+    QPushButton *BT_STOP = nullptr;
+    QWidget *PA_MSG = nullptr;  // the message viewer HTML_MSG goes into this slot
+
+    // Main menu.
+    QMenu *MNU_File = nullptr, *MNU_Find = nullptr, *MNU_BookMark = nullptr, *MNU_Option = nullptr;
+    QMenu *HistoryMenuItem = nullptr, *About1 = nullptr;
+    QAction *MNU_Open = nullptr, *MNU_SAVE = nullptr, *Refresh1 = nullptr, *GoHome1 = nullptr;
+    QAction *MNU_ExportASCII = nullptr, *MNU_CloseFile = nullptr, *MNU_Print = nullptr;
+    QAction *MNU_PrintSetup = nullptr, *BAR_Print = nullptr, *MNU_Exit = nullptr;
+    QAction *MNU_SrhToggle = nullptr, *MNU_FindF2 = nullptr, *Copy1 = nullptr, *SelectAll1 = nullptr;
+    QAction *AddBookmark1 = nullptr, *BookmarkManager1 = nullptr, *MNU_BMBAR = nullptr;
+    QAction *MNU_Home = nullptr, *MNU_PATHLIST = nullptr, *Fonts = nullptr, *MNU_Helper = nullptr;
+    QAction *MNU_SrhDef = nullptr, *MNU_MenuBar = nullptr, *MNU_ViewToolBar = nullptr;
+    QAction *MNU_ShowLocation = nullptr, *MNU_DirBtn = nullptr, *MNU_ShowURL = nullptr;
+    QAction *MNU_DisplayImg = nullptr, *MNU_ImgCache = nullptr, *MNU_AutoRefresh = nullptr;
+    QAction *MNU_AutoSave = nullptr, *MNU_SaveOpt = nullptr, *AboutItem = nullptr;
+    std::array<QAction *, 10> HistoryItems{};
+
+    // The top-level menus in menu-bar order.
+    std::vector<QMenu *> TopLevelMenus() const;
+    // The status bar's text (the link under the mouse).
+    std::string StatusText() const;
+    void SetStatusText(const std::string &text);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    void BuildFrame();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildBrowserPage(QWidget *page);
+    void BuildSearchPage(QWidget *page);
+    void BuildDirButtons();
+    void ConnectCommands();
+    void CreateHistoryItems();
+    void ShowBars();
+    void UpdateMenuBarVisibility();
+    void CenterOnScreen();
+    void SetIdleInterval(std::int64_t seconds);
+    void ReadSearchDefaults(const TIniFile &ini);
+    void ShowPage(int page);
+
+    bool hooksInstalled_ = false;
+    bool activatedOnce_ = false;
+    bool backFromProgramWindow_ = false;
+    int idleMilliseconds_ = 5000;
+};
+
+}  // namespace mervo

@@ -1,0 +1,93 @@
+#include "app/TInstanceChannel.h"
+
+#include <unistd.h>
+
+#include <QLocalSocket>
+#include <memory>
+
+namespace mervo {
+
+namespace {
+
+constexpr int kConnectWaitMs = 1000;
+const QByteArray kMagic = "MERVO ";
+
+// How much of `data` a complete message needs, or -1 for "malformed", 0 for "not yet".
+int ParseMessage(const QByteArray &data, QString *text) {
+    const int headerEnd = data.indexOf('\n');
+    if (headerEnd < 0) return data.size() > 32 ? -1 : 0;
+    if (!data.startsWith(kMagic)) return -1;
+    bool ok = false;
+    const int length = data.mid(kMagic.size(), headerEnd - kMagic.size()).toInt(&ok);
+    if (!ok || length < 0 || length > TInstanceChannel::kMaxText) return -1;
+    if (data.size() < headerEnd + 1 + length) return 0;
+    *text = QString::fromUtf8(data.mid(headerEnd + 1, length));
+    return headerEnd + 1 + length;
+}
+
+}  // namespace
+
+TInstanceChannel::TInstanceChannel(QString serverName, QObject *parent)
+    : QObject(parent), name_(std::move(serverName)) {
+    // Only this user may talk to the running instance.
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &TInstanceChannel::Accept);
+}
+
+QString TInstanceChannel::DefaultServerName() {
+    const QByteArray custom = qgetenv("MERVO_INSTANCE_NAME");
+    if (!custom.isEmpty()) return QString::fromLocal8Bit(custom);
+    return QString("mervo-instance-%1").arg(getuid());
+}
+
+bool TInstanceChannel::FindRunningInstance() const {
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    const bool found = socket.waitForConnected(kConnectWaitMs);
+    if (found) socket.abort();
+    return found;
+}
+
+bool TInstanceChannel::Listen() {
+    if (server_.listen(name_)) return true;
+    if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
+    // The name is taken: by a live instance that started at the same moment, or by a
+    // socket file an ended instance left behind.
+    if (FindRunningInstance()) return false;
+    QLocalServer::removeServer(name_);
+    return server_.listen(name_);
+}
+
+bool TInstanceChannel::HandOver(const std::string &text) const {
+    if (text.size() > std::size_t(kMaxText)) return false;
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(kConnectWaitMs)) return false;
+    QByteArray message = kMagic + QByteArray::number(qsizetype(text.size())) + '\n';
+    message += QByteArray(text.data(), qsizetype(text.size()));
+    socket.write(message);
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(kConnectWaitMs)) return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kConnectWaitMs);
+    return true;
+}
+
+void TInstanceChannel::Accept() {
+    while (QLocalSocket *socket = server_.nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            QString text;
+            const int used = ParseMessage(*buffer, &text);
+            if (used == 0) return;
+            buffer->clear();
+            // One message per connection; anything malformed is dropped unread.
+            socket->abort();
+            if (used > 0) emit HandOverReceived(text);
+        });
+    }
+}
+
+}  // namespace mervo
