@@ -53,13 +53,20 @@ class IndentManager {
     std::int32_t RtEdge = 0;
 
   private:
-    // Indexes of the bands that may still cover a Y >= PruneY_; queries below PruneY_
-    // scan every band.
+    // The bands that may still cover a Y >= PruneY_, as indexes: left ones in ascending
+    // X, right ones in descending X, so the band deciding a margin is found from the
+    // back. Queries below PruneY_ scan every band.
+    struct Active {
+        std::vector<std::int32_t> Index;
+        std::size_t Seen = 0;  // bands of the side already entered
+        std::size_t Dead = 0;  // entries found ending above PruneY_
+    };
     void Advance(std::int32_t Y) const;
+    std::int32_t Scan(const std::vector<IndentRec> &Side, Active &A, std::int32_t Y) const;
     void AddBand(std::vector<IndentRec> &Side, const IndentRec &Band);
-    mutable std::vector<std::int32_t> ActiveL_, ActiveR_;
-    mutable std::size_t SeenL_ = 0, SeenR_ = 0;
+    mutable Active ActiveL_, ActiveR_;
     mutable std::int32_t PruneY_ = INT32_MIN;
+    std::vector<std::int32_t> OpenBands_;  // index in L of the open band of each level 1..Level
     std::int32_t LeftImageYB_ = INT32_MIN, RightImageYB_ = INT32_MIN;  // largest YB of image bands
 };
 
