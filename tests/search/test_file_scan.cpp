@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -452,6 +453,22 @@ TEST_F(ScanFixture, ExtraColumnsHaveTheirFormats) {
     scan.ShowSize = false;
     scan.IncDirName = false;
     EXPECT_EQ(Run(), (std::vector<std::string>{".notes.txt   2023/04/05  06:07:08  RH----"}));
+}
+
+TEST_F(ScanFixture, AnExceptionFromAHandlerEndsTheScanAndReachesTheCaller) {
+    tree.Write("a.txt", "word");
+    tree.Write("b.txt", "word");
+    scan.SearchStrings = {"word"};
+    int calls = 0;
+    scan.OnAfterBufferScan = [&](auto &&...) {
+        ++calls;
+        throw std::runtime_error("handler failed");
+    };
+    EXPECT_THROW(scan.SetStartScan(true), std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    // The scanner is usable again afterwards.
+    scan.OnAfterBufferScan = nullptr;
+    EXPECT_EQ(Sorted(Run()), Lines({"a.txt", "b.txt"}));
 }
 
 TEST(FileScanFormats, SizeAndAttributeColumns) {
