@@ -17,6 +17,11 @@ class TCharacterSource {
   public:
     enum class TKind { None, File, Buffer, Lines };
 
+    TCharacterSource() = default;
+    // The read position points into the source's own text, so a source is not copied.
+    TCharacterSource(const TCharacterSource &) = delete;
+    TCharacterSource &operator=(const TCharacterSource &) = delete;
+
     /// Reads the whole named file and decodes it; throws std::system_error when the file
     /// cannot be opened or read or is not a regular file (a FIFO or device would never end).
     void OpenFile(const std::string &fileName);
