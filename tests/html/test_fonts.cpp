@@ -1,0 +1,182 @@
+// Fonts, font runs, run lookup, text fitting and the builder's font stack.
+#include "tests/html/LayoutFixture.h"
+
+namespace mervo::test {
+namespace {
+
+TEST(MulDivTest, RoundsToNearest) {
+    struct Case {
+        std::int32_t a, b, c, expected;
+    } cases[] = {{16, 10, 12, 13}, {20, 10, 12, 17}, {14, 12, 12, 14},
+                 {10, 3, 4, 8},    {9, 3, 4, 7},     {-10, 3, 4, -8},
+                 {1, 1, 2, 1},     {5, 5, 0, -1},    {100000, 100000, 100000, 100000}};
+    for (const Case &c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+}
+
+TEST_F(LayoutTest, FontFollowsTheDocument) {
+    TMyFont font;
+    font.NormalSize = 24;
+    font.Fixed = true;
+    font.UpdateFont(doc, clRed);
+    EXPECT_EQ(font.Name(), u"Courier New");
+    EXPECT_EQ(font.Size(), 24);
+    EXPECT_EQ(font.Color(), clRed);
+    font.SetNormalSize(doc, 10);
+    EXPECT_EQ(font.Size(), 10);
+    int changes = 0;
+    font.OnChange = [&] { ++changes; };
+    TMyFont other;
+    other.NormalSize = 8;
+    font.Assign(other);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(font.NormalSize, 8);
+    EXPECT_FALSE(font.Fixed);
+}
+
+TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
+    TFontObj run(std::make_unique<TMyFont>(fonts.Top()), 0);
+    EXPECT_EQ(run.TextHeight, 16);
+    EXPECT_EQ(run.LineHeight, 16);
+    EXPECT_EQ(run.Descent, 3);
+    run.Font->SetSize(20);
+    EXPECT_EQ(run.TextHeight, 24);
+    EXPECT_EQ(run.Descent, 5);
+    auto copy = TFontObj::CreateCopy(run);
+    EXPECT_EQ(copy->TextHeight, 24);
+    run.Font->SetSize(8);
+    EXPECT_EQ(copy->TextHeight, 24);  // copies are independent
+}
+
+TEST_F(LayoutTest, FontChangeBeforeAnyTextReusesTheRun) {
+    auto p = NewPara();
+    fonts.Push();
+    fonts.Top().SetStyle(fsBold);
+    p->ChangeFont(doc, fonts.Top(), fonts.State);
+    EXPECT_EQ(p->Runs->Count(), 1);
+    EXPECT_EQ(p->Runs->Last().Font->Style(), fsBold);
+    p->AddText(u"bold");
+    fonts.Pop();
+    p->ChangeFont(doc, fonts.Top(), fonts.State);
+    EXPECT_EQ(p->Runs->Count(), 2);
+    EXPECT_EQ(p->Runs->Last().StartPos, 4);
+}
+
+TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
+    auto p = NewPara();
+    p->AddText(u"a ");
+    p->ChangeFontAndLink(u'>', doc, u"next.htm", fonts.Top(), fonts.State);
+    p->AddText(u"link ");
+    fonts.Push();
+    fonts.Top().SetStyle(fsItalic);
+    p->ChangeFont(doc, fonts.Top(), fonts.State);
+    p->AddText(u"italic ");
+    fonts.Pop();
+    p->ChangeFontAndLink(u'=', doc, u"", fonts.Top(), fonts.State);
+    p->AddText(u"after");
+    TSection &para = Add(std::move(p));
+    para.UpdateFonts();
+    ASSERT_EQ(para.Runs->Count(), 4);
+    EXPECT_FALSE(para.Runs->RunAt(0).LinkTarget);
+    EXPECT_EQ(*para.Runs->RunAt(3).LinkTarget, u"next.htm");
+    EXPECT_EQ(*para.Runs->RunAt(8).LinkTarget, u"next.htm");
+    EXPECT_EQ(para.Runs->RunAt(8).Font->Color(), clBlue);
+    EXPECT_FALSE(para.Runs->RunAt(14).LinkTarget);
+    EXPECT_EQ(para.Runs->RunAt(14).Font->Color(), clBlack);
+}
+
+TEST_F(LayoutTest, RunLookup) {
+    TFontList list;
+    for (std::int32_t start : {0, 5, 9})
+        list.Add(std::make_unique<TFontObj>(std::make_unique<TMyFont>(), start));
+    struct Case {
+        std::int32_t pos, index, length;
+    } cases[] = {{0, 0, 5}, {4, 0, 1}, {5, 1, 4}, {8, 1, 1}, {9, 2, 11}, {19, 2, 1}, {40, 2, -20}};
+    for (const Case &c : cases) {
+        std::int32_t index = -1;
+        list.RunAt(c.pos, index);
+        EXPECT_EQ(index, c.index) << c.pos;
+        EXPECT_EQ(list.RunLengthAt(c.pos, 20), c.length) << c.pos;
+    }
+    std::int32_t overhang = -1;
+    EXPECT_EQ(&list.FontAt(6, overhang), list[1].Font.get());
+    EXPECT_EQ(overhang, 0);
+}
+
+TEST_F(LayoutTest, FittingCharactersIntoAWidth) {
+    canvas.SetFont(fonts.Top().Spec());
+    const char16_t *text = u"abcdef";
+    struct Case {
+        std::int32_t count, avail, fits;
+    } cases[] = {{6, 5, 0}, {6, 6, 1}, {6, 35, 5}, {6, 36, 6}, {6, 1000, 6}, {0, 100, 0}, {6, -3, 0}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(canvas.FitChars(text, c.count, c.avail), c.fits) << c.avail;
+        // the generic bisection gives the same answers
+        EXPECT_EQ(canvas.Canvas::FitChars(text, c.count, c.avail), c.fits) << c.avail;
+    }
+}
+
+TEST_F(LayoutTest, DocumentFontChangesReachEveryRun) {
+    auto p = NewPara();
+    p->AddText(u"plain ");
+    p->ChangeFontAndLink(u'>', doc, u"x.htm", fonts.Top(), fonts.State);
+    p->AddText(u"link");
+    TSection &para = Add(std::move(p));
+    doc.SetFonts(u"Arial", u"Courier New", 10, clGreen, clRed, clWhite);
+    EXPECT_EQ(para.Runs->RunAt(0).Font->Name(), u"Arial");
+    EXPECT_EQ(para.Runs->RunAt(0).Font->Color(), clGreen);
+    EXPECT_EQ(para.Runs->RunAt(6).Font->Color(), clRed);
+    EXPECT_EQ(para.Runs->RunAt(6).TextHeight, 14);
+    EXPECT_EQ(para.BaseFont->Size(), 10);
+    Layout(500);
+    EXPECT_EQ(para.Rows[0].RowHeight, 14);
+}
+
+TEST_F(LayoutTest, FontStackDepthIsBounded) {
+    EXPECT_EQ(fonts.Depth(), 1);
+    fonts.Pop();
+    EXPECT_EQ(fonts.Depth(), 1);
+    EXPECT_EQ(fonts.Top().Name(), u"Times New Roman");
+    EXPECT_EQ(fonts.Top().NormalSize, 12);
+    for (int i = 2; i <= 25; ++i) EXPECT_TRUE(fonts.Push());
+    EXPECT_FALSE(fonts.Push());
+    EXPECT_EQ(fonts.Depth(), 25);
+}
+
+TEST_F(LayoutTest, MarkupSizes) {
+    struct Case {
+        std::u16string text;
+        std::int32_t size;
+    } cases[] = {{u"1", 1},  {u"7", 7},  {u"8", 0},  {u"0", 0},  {u"+1", 4},  {u"+4", 7},
+                 {u"+5", 0}, {u"-2", 1}, {u"-3", 0}, {u" 5", 5}, {u"big", 0}, {u"", 0}};
+    for (const Case &c : cases) EXPECT_EQ(fonts.MarkupSizeOf(c.text), c.size);
+    fonts.Push();
+    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, false));
+    EXPECT_EQ(fonts.Top().NormalSize, 24);
+    EXPECT_EQ(fonts.Top().Size(), 24);
+    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, true));
+    EXPECT_EQ(fonts.Top().NormalSize, 20);
+    EXPECT_FALSE(fonts.SetMarkupSize(doc, 9, false));
+    EXPECT_EQ(fonts.Top().NormalSize, 20);
+}
+
+TEST_F(LayoutTest, LargerAndSmallerText) {
+    EXPECT_TRUE(fonts.PushBigger(doc));
+    EXPECT_EQ(fonts.Top().NormalSize, 14);
+    EXPECT_TRUE(fonts.PushSmaller(doc));
+    EXPECT_TRUE(fonts.PushSmaller(doc));
+    EXPECT_TRUE(fonts.PushSmaller(doc));
+    EXPECT_EQ(fonts.Top().NormalSize, 8);
+    EXPECT_FALSE(fonts.PushSmaller(doc));  // size 1 is the smallest
+    EXPECT_EQ(fonts.Depth(), 5);
+    fonts.Top().SetNormalSize(doc, 11);  // not in the proportional row
+    EXPECT_FALSE(fonts.PushBigger(doc));
+    TMyFont heading = FontStack::HeadingFont(doc, fonts.Top(), 1);
+    EXPECT_EQ(heading.NormalSize, 24);
+    EXPECT_EQ(heading.Style() & fsBold, fsBold);
+    EXPECT_EQ(HeadingNormalSize(7), 12);
+    EXPECT_EQ(NormalSizeOfMarkup(5, true), 15);
+}
+
+}  // namespace
+}  // namespace mervo::test
