@@ -638,7 +638,7 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
         y += row.ExtraAbove + row.RowHeight;
         // Rows wholly above or below the clip rectangle are not painted.
         if (rowTop - doc.YOff >= ARect.Bottom) break;
-        bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff >= ARect.Top;
+        bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff > ARect.Top;
         if (visible) {
             if (i == 0 && ItemKind != ikParagraph) DrawMarker(ACanvas, row, X, y);
             DrawRowChars(ACanvas, row, Indents, X, y, i == 0);
