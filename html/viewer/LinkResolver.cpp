@@ -1,0 +1,159 @@
+#include "html/viewer/LinkResolver.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "html/viewer/ViewerText.h"
+
+namespace mervo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const std::string &Path) {
+    std::error_code ec;
+    return !Path.empty() && fs::exists(fs::path(Path), ec);
+}
+
+bool IsDirectory(const std::string &Path) {
+    std::error_code ec;
+    return !Path.empty() && fs::is_directory(fs::path(Path), ec);
+}
+
+// Trim, drop "file://", read "\" as "/".
+std::string ToLocalForm(const std::string &Name) {
+    std::size_t b = 0, e = Name.size();
+    while (b < e && static_cast<unsigned char>(Name[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(Name[e - 1]) <= 32) --e;
+    std::string s = Name.substr(b, e - b);
+    // "file:///home/x" keeps its third slash: the path after "file://" is absolute.
+    if (s.size() >= 7 && SameTextAscii(s.substr(0, 7), std::string("file://"))) s.erase(0, 7);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+// The directory a base reference names, ending in "/". A base that names a document
+// ("/docs/index.htm") counts by its directory, as a base reference does on the web.
+std::string BaseDirectory(const std::string &Base) {
+    if (Base.empty() || Base.back() == '/') return Base;
+    if (IsDirectory(Base)) return Base + "/";
+    std::size_t slash = Base.rfind('/');
+    return slash == std::string::npos ? std::string() : Base.substr(0, slash + 1);
+}
+
+int HexValue(char C) {
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    return -1;
+}
+
+bool EndsWithIgnoringCase(const std::string &S, const std::string &Tail) {
+    return S.size() >= Tail.size() && SameTextAscii(S.substr(S.size() - Tail.size()), Tail);
+}
+
+}  // namespace
+
+std::string DecodePercentEscapes(const std::string &Name) {
+    std::string out;
+    out.reserve(Name.size());
+    for (std::size_t i = 0; i < Name.size(); ++i) {
+        if (Name[i] == '%' && i + 2 < Name.size()) {
+            int hi = HexValue(Name[i + 1]), lo = HexValue(Name[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(char(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(Name[i]);
+    }
+    return out;
+}
+
+std::string MatchIgnoringCase(const std::string &Path) {
+    if (Path.empty()) return {};
+    const bool absolute = Path.front() == '/';
+    std::string current = absolute ? "/" : "";
+    std::size_t pos = absolute ? 1 : 0;
+    while (pos <= Path.size()) {
+        std::size_t slash = Path.find('/', pos);
+        std::string segment = Path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+        pos = slash == std::string::npos ? Path.size() + 1 : slash + 1;
+        if (segment.empty() || segment == "." || segment == "..") {
+            if (!segment.empty()) current += segment + "/";
+            continue;
+        }
+        std::string exact = current + segment;
+        if (!Exists(exact)) {
+            // Scan the directory for the one entry that differs only in letter case;
+            // the alphabetically first wins when several do.
+            std::vector<std::string> matches;
+            std::error_code ec;
+            fs::directory_iterator it(current.empty() ? fs::path(".") : fs::path(current), ec), end;
+            for (; !ec && it != end; it.increment(ec)) {
+                std::string entry = it->path().filename().string();
+                if (SameTextAscii(entry, segment)) matches.push_back(entry);
+            }
+            if (matches.empty()) return {};
+            std::sort(matches.begin(), matches.end());
+            exact = current + matches.front();
+        }
+        current = exact;
+        if (pos <= Path.size()) current += "/";
+    }
+    // A trailing "/" in Path leaves one on the result as well.
+    return Exists(current) ? current : std::string();
+}
+
+std::string SwapHtmExtension(const std::string &Name) {
+    if (EndsWithIgnoringCase(Name, ".html")) return Name.substr(0, Name.size() - 1);
+    if (EndsWithIgnoringCase(Name, ".htm")) return Name + (Name.back() == 'M' ? "L" : "l");
+    return {};
+}
+
+std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile) {
+    std::string name = ToLocalForm(Name);
+    if (!(name.size() > 0 && name.front() == '/') && !SameTextAscii(Base, std::string("DosPath"))) {
+        std::string prefix;
+        if (!Base.empty()) {
+            prefix = BaseDirectory(ToLocalForm(Base));
+        } else {
+            std::size_t slash = CurrentFile.rfind('/');
+            if (slash != std::string::npos) prefix = CurrentFile.substr(0, slash + 1);
+        }
+        name = prefix + name;
+    }
+    if (Exists(name)) return name;
+
+    std::vector<std::string> forms{name};
+    std::string decoded = DecodePercentEscapes(name);
+    if (decoded != name) forms.push_back(decoded);
+    for (std::size_t i = 1; i < forms.size(); ++i)
+        if (Exists(forms[i])) return forms[i];
+    for (const std::string &form : forms)
+        if (std::string match = MatchIgnoringCase(form); !match.empty()) return match;
+    for (const std::string &form : forms) {
+        std::string twin = SwapHtmExtension(form);
+        if (twin.empty()) continue;
+        if (Exists(twin)) return twin;
+        if (std::string match = MatchIgnoringCase(twin); !match.empty()) return match;
+    }
+    return name;
+}
+
+std::string ExpandFileName(const std::string &Name) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(Name), ec);
+    if (ec) return Name;
+    return p.lexically_normal().string();
+}
+
+bool IsLoadableFile(const std::string &Name) {
+    std::error_code ec;
+    return !Name.empty() && fs::is_regular_file(fs::path(Name), ec);
+}
+
+}  // namespace mervo

@@ -1,0 +1,148 @@
+// THTMLViewer: links under the mouse, the default link action, the history, and the
+// events handed to the document (bitmap requests, form submissions).
+#include <QScrollBar>
+#include <algorithm>
+#include <exception>
+
+#include "html/viewer/LinkResolver.h"
+#include "html/viewer/THTMLViewer.h"
+#include "html/viewer/TPaintPanel.h"
+#include "html/viewer/ViewerText.h"
+
+namespace mervo {
+
+bool THTMLViewer::HotSpotClickHandled() {
+    bool handled = false;
+    if (OnHotSpotClick) OnHotSpotClick(*this, URL_, handled);
+    return handled;
+}
+
+void THTMLViewer::FollowHotSpot() {
+    if (HotSpotClickHandled()) return;
+    const TPositionWord oldPos = Position();
+    if (!URL_.empty() && URL_.front() == '#') {
+        if (PositionTo(URL_)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
+        return;
+    }
+    std::string name = URL_;
+    std::string dest;
+    if (std::size_t hash = name.find('#'); hash != std::string::npos) {
+        dest = name.substr(hash);
+        name.resize(hash);
+    }
+    const std::string file = ResolveFileName(name);
+    // Only HTML files are followed here; ".htm" and ".html" alike. Other kinds of file
+    // are the host's business (OnHotSpotClick).
+    const std::size_t slash = file.rfind('/');
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
+    const std::string ext = UpperAscii(file.substr(dot));
+    if (ext != ".HTM" && ext != ".HTML") return;
+
+    if (ExpandFileName(file) != CurrentFile_) {
+        try {
+            LoadFromFile(file + dest);
+        } catch (const std::exception &) {
+            // A link to a missing file leaves the shown document; no message.
+        }
+        return;
+    }
+    if (PositionTo(dest)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
+}
+
+void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &OldTitle, TPositionWord OldPos) {
+    if (HistoryMaxCount_ <= 0 || CurrentFile_.empty()) return;
+    const TPositionWord current = Position();
+    if (OldFile == CurrentFile_ && OldPos == current) return;
+    if (!History_.empty() && !OldFile.empty() && HistoryIndex_ < std::int32_t(History_.size())) {
+        // The entry that was shown learns where the reader left it; the entries newer
+        // than it (the forward ones) are dropped.
+        const std::size_t i = std::size_t(HistoryIndex_);
+        History_[i] = OldFile;
+        HistoryPositions_[i] = OldPos;
+        TitleHistory_[i] = OldTitle;
+        History_.erase(History_.begin(), History_.begin() + HistoryIndex_);
+        HistoryPositions_.erase(HistoryPositions_.begin(), HistoryPositions_.begin() + HistoryIndex_);
+        TitleHistory_.erase(TitleHistory_.begin(), TitleHistory_.begin() + HistoryIndex_);
+    }
+    HistoryIndex_ = 0;
+    History_.insert(History_.begin(), CurrentFile_);
+    HistoryPositions_.insert(HistoryPositions_.begin(), current);
+    TitleHistory_.insert(TitleHistory_.begin(), DocumentTitle_);
+    if (std::int32_t(History_.size()) > HistoryMaxCount_) {
+        const std::size_t cut = std::size_t(HistoryMaxCount_);
+        History_.erase(History_.begin() + cut);
+        HistoryPositions_.erase(HistoryPositions_.begin() + cut);
+        TitleHistory_.erase(TitleHistory_.begin() + cut);
+    }
+    if (OnHistoryChange) OnHistoryChange(*this);
+}
+
+void THTMLViewer::SetHistoryIndex(std::int32_t Value) {
+    if (Value == HistoryIndex_ || Value < 0 || Value >= std::int32_t(History_.size()) || Processing_) return;
+    if (!CurrentFile_.empty() && HistoryIndex_ < std::int32_t(History_.size())) {
+        const std::size_t i = std::size_t(HistoryIndex_);
+        History_[i] = CurrentFile_;
+        HistoryPositions_[i] = Position();
+        TitleHistory_[i] = DocumentTitle_;
+    }
+    const std::size_t v = std::size_t(Value);
+    if (History_[v] != CurrentFile_) LoadFile(History_[v]);
+    SetPosition(HistoryPositions_[v]);
+    HistoryIndex_ = Value;
+    if (OnHistoryChange) OnHistoryChange(*this);
+}
+
+void THTMLViewer::SetHistoryMaxCount(std::int32_t Value) {
+    if (Value == HistoryMaxCount_ || Value < 0) return;
+    if (Value < HistoryMaxCount_) {
+        const bool hadEntries = !History_.empty();
+        History_.clear();
+        HistoryPositions_.clear();
+        TitleHistory_.clear();
+        HistoryIndex_ = 0;
+        if (hadEntries && OnHistoryChange) OnHistoryChange(*this);
+    }
+    HistoryMaxCount_ = Value;
+}
+
+void THTMLViewer::SetOnBitmapRequest(TBitmapRequestEvent Event) {
+    OnBitmapRequest_ = std::move(Event);
+    if (OnBitmapRequest_) {
+        Document.OnGetBitmap = [this](const std::u16string &SRC, std::unique_ptr<Bitmap> &Picture, TColor &Color) {
+            if (OnBitmapRequest_) OnBitmapRequest_(*this, ToUtf8(SRC), Picture, Color);
+        };
+    } else {
+        Document.OnGetBitmap = nullptr;
+    }
+}
+
+void THTMLViewer::SetOnFormSubmit(TFormSubmitEvent Event) {
+    OnFormSubmit_ = std::move(Event);
+    if (OnFormSubmit_) {
+        Document.OnFormSubmit = [this](const std::u16string &Action, const std::u16string &Method,
+                                       std::vector<std::u16string> Results) {
+            ReceiveFormSubmit(Action, Method, std::move(Results));
+        };
+    } else {
+        Document.OnFormSubmit = nullptr;
+    }
+}
+
+void THTMLViewer::ReceiveFormSubmit(const std::u16string &Action, const std::u16string &Method,
+                                    std::vector<std::u16string> Results) {
+    if (!OnFormSubmit_) return;
+    std::vector<std::string> results;
+    results.reserve(Results.size());
+    for (const std::u16string &r : Results) results.push_back(ToUtf8(r));
+    // Delivered from the event queue, after the form's own click handling has ended
+    // (the handler may load another page, which frees the form).
+    QMetaObject::invokeMethod(
+        this,
+        [this, action = ToUtf8(Action), method = ToUtf8(Method), results = std::move(results)] {
+            if (OnFormSubmit_) OnFormSubmit_(*this, action, method, results);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace mervo

@@ -1,0 +1,216 @@
+// THTMLViewer: loading files, string lists and buffers; anchors; Clear; layout.
+#include <QApplication>
+#include <QScrollBar>
+#include <exception>
+
+#include "html/reader/builder/THtmlBuilder.h"
+#include "html/viewer/LinkResolver.h"
+#include "html/viewer/THTMLViewer.h"
+#include "html/viewer/TPaintPanel.h"
+#include "html/viewer/ViewerText.h"
+
+namespace mervo {
+
+namespace {
+
+// The hourglass for the duration of a load.
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// Sets a flag for a scope and clears it on every way out.
+class FlagScope {
+  public:
+    explicit FlagScope(bool &Flag) : Flag_(Flag) { Flag_ = true; }
+    ~FlagScope() { Flag_ = false; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+  private:
+    bool &Flag_;
+};
+
+}  // namespace
+
+void THTMLViewer::LoadFromFile(const std::string &FileName) {
+    if (FileName.empty() || Processing_) return;
+    const std::string oldFile = CurrentFile_;
+    const std::string oldTitle = DocumentTitle_;
+    const TPositionWord oldPos = Position();
+    LoadFile(FileName);
+    if (CurrentFile_ != oldFile) AddToHistory(oldFile, oldTitle, oldPos);
+}
+
+void THTMLViewer::LoadFile(const std::string &FileName) {
+    WaitCursor wait;
+    // "name#anchor"; a file whose own name holds "#" is loaded as it is.
+    std::string name = FileName;
+    std::string dest;
+    if (std::size_t hash = name.find('#'); hash != std::string::npos && !IsLoadableFile(name)) {
+        dest = name.substr(hash + 1);
+        name.resize(hash);
+    }
+    FlagScope busy(Processing_);
+    // Directories, FIFOs and devices are refused too: reading a FIFO would block.
+    if (!IsLoadableFile(name)) throw EInOutError("Can't locate file: " + name);
+
+    PrepareDocument();
+    THtmlBuilder reader;
+    std::exception_ptr failure;
+    try {
+        reader.ParseFile(Document, NameList, name);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::string oldFile = CurrentFile_;
+    CurrentFile_ = ExpandFileName(name);
+    DocumentTitle_ = ToUtf8(reader.Title);
+    Base_ = ToUtf8(reader.Base);
+    DoLayout();
+    Document.GetBackgroundBitmap();
+    if (!dest.empty()) {
+        PositionTo(dest);
+    } else if (CurrentFile_ != oldFile) {
+        ScrollTo(0);
+        HScrollBar_->setValue(0);
+    } else {
+        // Reloading the same file keeps the reading place, within the new height.
+        ScrollTo(Document.YOff);
+    }
+    InvalidatePanel();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void THTMLViewer::PrepareDocument() {
+    Document.Clear();
+    if (Document.ImageCache) Document.ImageCache->AgeAll();
+    TiledSource_ = nullptr;  // the cache may have freed the picture
+    Document.SetFonts(DefFontName_, DefPreFontName_, DefFontSize_, DefFontColor_, DefHotSpotColor_,
+                      DefBackground_);
+    NameList.Clear();
+    SelEnd_ = 0;
+    SelAnchor_ = -1;
+}
+
+void THTMLViewer::FinishParse(const std::u16string &Title, const std::u16string &BaseRef) {
+    DocumentTitle_ = ToUtf8(Title);
+    Base_ = ToUtf8(BaseRef);
+    DoLayout();
+    Document.GetBackgroundBitmap();
+    ScrollTo(0);
+    HScrollBar_->setValue(0);
+    InvalidatePanel();
+    CurrentFile_.clear();
+}
+
+void THTMLViewer::LoadStrings(const std::vector<std::string> &Strings) {
+    if (Processing_) return;
+    FlagScope busy(Processing_);
+    PrepareDocument();
+    THtmlBuilder reader;
+    std::exception_ptr failure;
+    try {
+        reader.ParseStrings(Document, NameList, Strings);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    FinishParse(reader.Title, reader.Base);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void THTMLViewer::LoadFromBuffer(const char *Buffer, std::int32_t BufSize) {
+    if (Processing_) return;
+    FlagScope busy(Processing_);
+    PrepareDocument();
+    THtmlBuilder reader;
+    std::exception_ptr failure;
+    try {
+        const std::size_t length = (Buffer && BufSize > 0) ? std::size_t(BufSize) : 0;
+        reader.ParseBuffer(Document, NameList, length ? Buffer : "", length);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    FinishParse(reader.Title, reader.Base);
+    if (failure) std::rethrow_exception(failure);
+}
+
+bool THTMLViewer::PositionTo(const std::string &Dest) {
+    if (Dest.empty()) return false;
+    std::u16string name = FromUtf8(Dest.front() == '#' ? Dest.substr(1) : Dest);
+    TSectionBase *section = NameList.Find(UpperAscii(name));
+    if (!section) return false;
+    ScrollTo(section->Top);
+    HScrollBar_->setValue(0);
+    return true;
+}
+
+void THTMLViewer::Clear() {
+    if (Processing_) return;
+    Document.Clear();
+    Document.SetFonts(DefFontName_, DefPreFontName_, DefFontSize_, DefFontColor_, DefHotSpotColor_,
+                      DefBackground_);
+    NameList.Clear();
+    Base_.clear();
+    DocumentTitle_.clear();
+    MaxVertical_ = 0;
+    MaxHorizontal_ = 0;
+    ArrangeScrollBars();
+    Document.SetYOff(0);
+    HScrollBar_->setValue(0);
+    SelEnd_ = 0;
+    SelAnchor_ = -1;
+    Invalidate();
+}
+
+std::string THTMLViewer::ResolveFileName(const std::string &Name) const {
+    return ResolveLinkName(Name, Base_, CurrentFile_);
+}
+
+void THTMLViewer::DoLayout() {
+    if (OnProcessing) OnProcessing(*this, true);
+    struct Finish {
+        THTMLViewer &Viewer;
+        ~Finish() {
+            if (Viewer.OnProcessing) Viewer.OnProcessing(Viewer, false);
+            Viewer.LayingOut_ = false;
+        }
+    } finish{*this};
+    LayingOut_ = true;
+    MaxHorizontal_ = 0;
+    const bool verticalAllowed = ScrollBars_ == TScrollStyle::ssVertical || ScrollBars_ == TScrollStyle::ssBoth;
+    // The vertical bar's room is reserved before knowing whether it is needed.
+    const std::int32_t available = std::max(0, width() - 20 - (verticalAllowed ? ScrollWidth_ : 0));
+    std::int32_t maxWidth = 0;
+    std::int32_t curs = 0;
+    MaxVertical_ = Document.Layout(MeasuringCanvas(), 0, available, maxWidth, curs);
+    MaxHorizontal_ = maxWidth;
+    ArrangeScrollBars();
+}
+
+void THTMLViewer::Relayout() {
+    if (Processing_) return;
+    FlagScope busy(Processing_);
+    const TPositionWord pos = Position();
+    DoLayout();
+    SetPosition(pos);
+}
+
+void THTMLViewer::SetViewImages(bool Value) {
+    if (Value == Document.ShowImages || Processing_) return;
+    WaitCursor wait;
+    FlagScope busy(Processing_);
+    Document.ShowImages = Value;
+    if (Document.Count() > 0) {
+        const TPositionWord pos = Position();
+        DoLayout();
+        SetPosition(pos);
+        Invalidate();
+    }
+    Document.GetBackgroundBitmap();
+}
+
+}  // namespace mervo
