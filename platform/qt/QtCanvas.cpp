@@ -284,14 +284,9 @@ void QtCanvas::LineTo(std::int32_t X, std::int32_t Y) {
     QPoint from = PenPos_, to(X, Y);
     PenPos_ = to;
     if (!Painter_ || from == to) return;
-    // The end point is not drawn, as on the original platform.
-    QPoint last = to;
-    if (from.y() == to.y())
-        last.rx() += to.x() > from.x() ? -1 : 1;
-    else if (from.x() == to.x())
-        last.ry() += to.y() > from.y() ? -1 : 1;
+    // A cosmetic pen with a flat cap leaves the end point out, as the original platform does.
     ApplyPen();
-    Painter_->drawLine(from, last);
+    Painter_->drawLine(from, to);
 }
 
 void QtCanvas::Rectangle(const TRect &R) {
