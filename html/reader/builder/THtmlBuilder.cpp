@@ -97,6 +97,7 @@ void THtmlBuilder::ResetState(TSectionList &ADocument, TNameList &ANameList) {
     CurrentLink.clear();
     InLink = false;
     Justify = alLeft;
+    BodySeen = false;
     TableDepth = 0;
     CurForm = nullptr;
     CurSection = NewParagraph(0, alLeft);
@@ -248,7 +249,10 @@ void THtmlBuilder::AddImage() {
 }
 
 void THtmlBuilder::BodyAttributes() {
-    if (CurCell->Count() != 0) return;  // a second BODY, or one after content
+    // A BODY after content is ignored, and so is a second one even before any section
+    // is finished: it would throw away the first one's text.
+    if (BodySeen || CurCell->Count() != 0) return;
+    BodySeen = true;
     // Whatever came before BODY is dropped with the paragraph that held it.
     std::unique_ptr<TSection> discarded = std::move(CurSection);
     for (const TAttribute &a : Attributes) {

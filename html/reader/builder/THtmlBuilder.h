@@ -117,7 +117,7 @@ class THtmlBuilder : protected THtmlReader {
     void EndAnchor();
     /// Adds an IMG of the current Attributes to CurSection.
     void AddImage();
-    /// BODY attributes (only while CurCell holds no section).
+    /// BODY attributes (only for the first BODY, and only while CurCell holds no section).
     void BodyAttributes();
     /// Alignment of P or H from ALIGN (Justify for the end of P or without ALIGN).
     std::uint8_t ParagraphAlignment() const;
@@ -140,6 +140,8 @@ class THtmlBuilder : protected THtmlReader {
     bool InLink = false;
     /// Default alignment of new paragraphs: 1 left, 2 centre, 3 right.
     std::uint8_t Justify = 1;
+    /// A BODY tag has been applied.
+    bool BodySeen = false;
     /// Open tables (BuildTable bounds its own nesting with it).
     std::int32_t TableDepth = 0;
     /// The form new controls join (owned by the document); nullptr outside forms.
