@@ -1,0 +1,169 @@
+// mervo-cli layout: reads an HTML file, lays it out for a width and prints the layout
+// dump. With --fixed-metrics the numbers are those of the engine tests (independent of
+// installed fonts), which makes the dumps the layout regression tests.
+#include <QGuiApplication>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/CliCommand.h"
+#include "html/LayoutDump.h"
+#include "html/TSectionList.h"
+#include "html/TStringBitmapList.h"
+#include "html/reader/TextDecoder.h"
+#include "html/reader/builder/THtmlBuilder.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtImageLoader.h"
+#include "tests/support/FixedMetricsCanvas.h"
+
+namespace mervo::cli {
+
+namespace {
+
+const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N]";
+
+int Usage(const std::string &message) {
+    std::fprintf(stderr, "mervo-cli layout: %s\nusage: mervo-cli layout %s\n", message.c_str(), kUsage);
+    return 2;
+}
+
+bool ParseNumber(const std::string &text, std::int32_t low, std::int32_t high, std::int32_t &out) {
+    const char *end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= low && out <= high;
+}
+
+int CannotRead(const std::string &file, const std::string &reason) {
+    std::fprintf(stderr, "mervo-cli layout: cannot read %s: %s\n", file.c_str(), reason.c_str());
+    return 1;
+}
+
+// Whether file is a regular file that can be opened for reading; reason says why not.
+bool Readable(const std::string &file, std::string &reason) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        reason = "not a regular file";
+        return false;
+    }
+    if (std::FILE *f = std::fopen(file.c_str(), "rb")) {
+        std::fclose(f);
+        return true;
+    }
+    reason = std::strerror(errno);
+    return false;
+}
+
+struct TLayoutOptions {
+    std::string File;
+    std::int32_t Width = 600;
+    std::int32_t FontSize = 12;
+    bool FixedMetrics = false;
+};
+
+// Qt needs an application object for fonts; without a display it runs offscreen.
+std::unique_ptr<QGuiApplication> MakeApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "mervo-cli";
+    static char *argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int RunLayout(const std::vector<std::string> &args) {
+    TLayoutOptions options;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (a == "--fixed-metrics") {
+            options.FixedMetrics = true;
+        } else if (a == "--width" || a == "--font-size") {
+            if (i + 1 >= args.size()) return Usage(a + " needs a number");
+            const bool width = a == "--width";
+            std::int32_t &target = width ? options.Width : options.FontSize;
+            if (!ParseNumber(args[++i], 1, width ? 100000 : 500, target))
+                return Usage(a +
+                             (width ? " takes a number from 1 to 100000" : " takes a number from 1 to 500"));
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return Usage("unknown option " + a);
+        } else if (haveFile) {
+            return Usage("only one FILE");
+        } else {
+            options.File = a;
+            haveFile = true;
+        }
+    }
+    if (!haveFile) return Usage("no FILE");
+    // Checked before Qt starts, so a bad name gives exactly one line on stderr.
+    if (std::string reason; !Readable(options.File, reason)) return CannotRead(options.File, reason);
+
+    std::unique_ptr<QGuiApplication> app = MakeApplication();
+    static QtImageLoader loader;
+    SetPictureLoader(&loader);
+    static FixedMetricsMeasurer fixedMeasurer;
+    static QtMeasurer qtMeasurer;
+    // Runs measure their fonts when they are made, so the measurer comes first.
+    if (options.FixedMetrics)
+        SetScreenMeasurer(&fixedMeasurer);
+    else
+        SetScreenMeasurer(&qtMeasurer);
+
+    TSectionList document;
+    auto cache = std::make_unique<TStringBitmapList>(&document.OnGetBitmap);
+    // Image sources are relative to the page, as in the viewer.
+    const std::filesystem::path pageDir = std::filesystem::path(options.File).parent_path();
+    cache->ResolveFileName = [pageDir](const std::u16string &source) {
+        std::string name = ToUtf8(source);
+        const auto first = name.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return std::string();
+        name = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+        for (char &c : name)
+            if (c == '\\') c = '/';
+        const std::filesystem::path path(name);
+        return (path.is_absolute() ? path : pageDir / path).string();
+    };
+    document.ImageCache = std::move(cache);
+    document.SetFonts(u"Times New Roman", u"Courier New", options.FontSize, clBlack, clBlue, clWhite);
+
+    TNameList names;
+    THtmlBuilder builder;
+    try {
+        builder.ParseFile(document, names, options.File);
+    } catch (const std::system_error &e) {
+        document.Clear();
+        return CannotRead(options.File, e.code().message());
+    }
+
+    std::int32_t maxWidth = 0, curs = 0;
+    if (options.FixedMetrics) {
+        FixedMetricsCanvas canvas;
+        document.Layout(canvas, 0, options.Width, maxWidth, curs);
+    } else {
+        QtCanvas canvas(nullptr);
+        document.Layout(canvas, 0, options.Width, maxWidth, curs);
+    }
+    const std::string dump = DumpLayout(document);
+    std::fwrite(dump.data(), 1, dump.size(), stdout);
+    // Images point into the cache: the document goes first.
+    document.Clear();
+    SetScreenMeasurer(nullptr);
+    SetPictureLoader(nullptr);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+MERVO_CLI_COMMAND("layout", kUsage, RunLayout);
+
+}  // namespace mervo::cli
