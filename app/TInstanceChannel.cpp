@@ -49,6 +49,9 @@ bool TInstanceChannel::FindRunningInstance() const {
 }
 
 bool TInstanceChannel::Listen() {
+    // Listening with access options replaces whatever file has the name, a live
+    // instance's socket included: ask first.
+    if (FindRunningInstance()) return false;
     if (server_.listen(name_)) return true;
     if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
     // The name is taken: by a live instance that started at the same moment, or by a

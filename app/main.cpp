@@ -25,7 +25,7 @@ int main(int argc, char **argv) {
         channel.HandOver(arguments.empty() ? std::string() : arguments.front());
         return 0;
     }
-    if (!channel.Listen() && channel.FindRunningInstance()) {
+    if (!channel.Listen() && channel.FindRunningInstance()) {  // started at the same moment
         channel.HandOver(arguments.empty() ? std::string() : arguments.front());
         return 0;
     }

@@ -1,0 +1,128 @@
+// One running instance per user: a later start hands over exactly its first argument
+// and ends with exit code 0, showing nothing and touching no setting.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <filesystem>
+#include <optional>
+
+#include "app/TInstanceChannel.h"
+#include "tests/support/QtTestApp.h"
+
+namespace mervo::test {
+namespace {
+
+QString UniqueName() {
+    static int counter = 0;
+    return QString("mervo-test-%1-%2").arg(getpid()).arg(++counter);
+}
+
+// Runs the event loop until the running instance has received a hand-over, or a
+// generous bound has passed (then the test fails on the missing text).
+std::optional<QString> WaitForHandOver(TInstanceChannel &running, const std::function<void()> &send) {
+    std::optional<QString> received;
+    QObject::connect(&running, &TInstanceChannel::HandOverReceived,
+                     [&received](const QString &text) { received = text; });
+    send();
+    QElapsedTimer bound;
+    bound.start();
+    while (!received && bound.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return received;
+}
+
+class SingleInstanceTest : public ::testing::Test {
+  protected:
+    SingleInstanceTest() { EnsureQtApp(); }
+    QString name = UniqueName();
+};
+
+TEST_F(SingleInstanceTest, NoInstanceUntilOneListens) {
+    TInstanceChannel first(name);
+    EXPECT_FALSE(first.FindRunningInstance());
+    ASSERT_TRUE(first.Listen());
+    TInstanceChannel second(name);
+    EXPECT_TRUE(second.FindRunningInstance());
+    EXPECT_FALSE(second.Listen()) << "the name belongs to the running instance";
+}
+
+TEST_F(SingleInstanceTest, TheRunningInstanceReceivesExactlyTheText) {
+    TInstanceChannel running(name);
+    ASSERT_TRUE(running.Listen());
+    for (const std::string &text :
+         {std::string("/docs/index.htm"), std::string("a b\nc; rm -rf / \xc3\xa9.htm"), std::string(),
+          std::string(5000, 'x')}) {
+        TInstanceChannel later(name);
+        auto received = WaitForHandOver(running, [&] { EXPECT_TRUE(later.HandOver(text)); });
+        ASSERT_TRUE(received.has_value());
+        EXPECT_EQ(received->toStdString(), text);
+    }
+}
+
+TEST_F(SingleInstanceTest, MalformedMessagesAreDropped) {
+    TInstanceChannel running(name);
+    ASSERT_TRUE(running.Listen());
+    int count = 0;
+    QObject::connect(&running, &TInstanceChannel::HandOverReceived, [&count](const QString &) { ++count; });
+    for (const QByteArray &junk : {QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray("MERVO -5\nabc"),
+                                   QByteArray("MERVO 99999999\n"), QByteArray(100, 'z')}) {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(junk);
+        socket.waitForBytesWritten(5000);
+        socket.disconnectFromServer();
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(count, 0);
+    // Still serving afterwards.
+    TInstanceChannel later(name);
+    auto received = WaitForHandOver(running, [&] { later.HandOver("ok.htm"); });
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->toStdString(), "ok.htm");
+}
+
+TEST_F(SingleInstanceTest, ASocketLeftByAnEndedInstanceIsReplaced) {
+    {
+        TInstanceChannel ended(name);
+        ASSERT_TRUE(ended.Listen());
+    }
+    // A stale socket file (as a crash leaves it) must not keep the next start out.
+    const std::string stale = (std::filesystem::temp_directory_path() / name.toStdString()).string();
+    WriteFileText(stale, "");
+    TInstanceChannel next(name);
+    EXPECT_FALSE(next.FindRunningInstance());
+    EXPECT_TRUE(next.Listen());
+}
+
+TEST_F(SingleInstanceTest, ASecondProgramStartHandsOverAndExitsZero) {
+    const QString program = QString(MERVO_BINARY_DIR) + "/bin/mervo";
+    if (!QFileInfo::exists(program)) GTEST_SKIP() << "mervo is not built";
+    TempDir home;
+    TInstanceChannel running(name);
+    ASSERT_TRUE(running.Listen());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MERVO_INSTANCE_NAME", name);
+    env.insert("MERVO_HOME", QString::fromStdString(home.Path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    auto received = WaitForHandOver(running, [&] {
+        second.start(program, {"/docs/first file.htm", "second.htm"});
+        ASSERT_TRUE(second.waitForStarted(20000));
+    });
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(received.has_value());
+    EXPECT_EQ(received->toStdString(), "/docs/first file.htm");
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "no setting was read into being or written";
+}
+
+}  // namespace
+}  // namespace mervo::test
