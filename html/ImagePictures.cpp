@@ -6,7 +6,8 @@
 namespace mervo {
 
 TPixelBitmap::TPixelBitmap(std::int32_t Width, std::int32_t Height, TColor Fill)
-    : Width_(std::max(0, Width)), Height_(std::max(0, Height)),
+    : Width_(std::max(0, Width)),
+      Height_(std::max(0, Height)),
       Pixels_(std::size_t(Width_) * std::size_t(Height_), Fill) {}
 
 TColor TPixelBitmap::PixelAt(std::int32_t X, std::int32_t Y) const {

@@ -40,16 +40,16 @@ class TImageObj : public TInlineObj {
     std::int32_t PicWidth = 0;
     std::optional<std::u16string> SrcText;
     std::optional<std::u16string> AltText;  // present also when empty
-    bool BorderOff = false;                  // BORDER=0
-    const Bitmap *Picture = nullptr;         // not owned: the cache's or a place-holder
-    const Bitmap *MaskPicture = nullptr;     // not owned; white = transparent
-    TSectionList *OwnerDoc = nullptr;        // the document last laid out in
-    std::uint8_t TranspMode = 0;             // 0 opaque, 1 TRANSP, 2 declared colour
+    bool BorderOff = false;                 // BORDER=0
+    const Bitmap *Picture = nullptr;        // not owned: the cache's or a place-holder
+    const Bitmap *MaskPicture = nullptr;    // not owned; white = transparent
+    TSectionList *OwnerDoc = nullptr;       // the document last laid out in
+    std::uint8_t TranspMode = 0;            // 0 opaque, 1 TRANSP, 2 declared colour
     bool IsServerMap = false;
     bool HasClientMap = false;
     bool Framed = false;
-    std::int32_t DrawLeft = 0;  // picture's left edge as last drawn, document X
-    std::int32_t DrawTop = 0;   // picture's top edge as last drawn, document Y
+    std::int32_t DrawLeft = 0;     // picture's left edge as last drawn, document X
+    std::int32_t DrawTop = 0;      // picture's top edge as last drawn, document Y
     std::u16string ClientMapName;  // trimmed, upper case, without a leading "#"
 
   private:

@@ -111,6 +111,8 @@ void TStringBitmapList::SetMaxAge(std::int32_t N) {
     MaxAge_ = N;
 }
 
-void TStringBitmapList::Clear() { Items_.clear(); }
+void TStringBitmapList::Clear() {
+    Items_.clear();
+}
 
 }  // namespace mervo

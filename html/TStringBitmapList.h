@@ -22,7 +22,8 @@ class TStringBitmapList : public TImageCacheBase {
 
     // The picture for Source: from the cache, else from the bitmap request, else from
     // the file ResolveFileName names. nullptr for an empty source or a failure.
-    const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode, const Bitmap *&Mask) override;
+    const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode,
+                             const Bitmap *&Mask) override;
     // Before every document load: every entry gets one load older; entries older than
     // MaxAge are freed.
     void AgeAll() override;

@@ -16,8 +16,12 @@ ImageLoader *installed = nullptr;
 
 }  // namespace
 
-ImageLoader &PictureLoader() { return installed ? *installed : defaultLoader; }
+ImageLoader &PictureLoader() {
+    return installed ? *installed : defaultLoader;
+}
 
-void SetPictureLoader(ImageLoader *Loader) { installed = Loader; }
+void SetPictureLoader(ImageLoader *Loader) {
+    installed = Loader;
+}
 
 }  // namespace mervo

@@ -1,0 +1,76 @@
+// Pixels of images drawn on the Qt canvas: transparent areas keep the page, opaque
+// pictures and the frame of a linked image are painted.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "html/ImagePictures.h"
+#include "html/TImageObj.h"
+#include "html/TSectionList.h"
+#include "html/TStringBitmapList.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtImageLoader.h"
+#include "tests/html/images_support.h"
+#include "tests/support/QtTestApp.h"
+
+namespace mervo::test {
+namespace {
+
+constexpr QRgb Page = 0xFFFF00FF;  // magenta: whatever was under the image
+
+struct PixelCase {
+    const char *name;
+    bool gif89;  // declares lime (the top row) transparent
+    bool linked;
+    // Expected colours at picture pixel (0, 0) (top row, lime) and (1, 1) (white).
+    QRgb topRow, inside;
+};
+
+class ImagePixelTest : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(ImagePixelTest, DrawnOnThePage) {
+    const PixelCase &c = GetParam();
+    EnsureQtApp();
+    QtImageLoader loader;
+    SetPictureLoader(&loader);
+    TempDir dir;
+    GifSpec g;
+    g.Gif89 = c.gif89;
+    g.Transparent = c.gif89 ? 1 : -1;
+    g.Pixels = {1, 1, 1, 1, 0, 3, 3, 0, 0, 3, 3, 0, 2, 0, 0, 0};
+    WriteFileText(dir.File("p.gif"), MakeGif(g));
+
+    TSectionList doc;
+    auto cache = std::make_unique<TStringBitmapList>(&doc.OnGetBitmap);
+    cache->ResolveFileName = [&dir](const std::u16string &) { return dir.File("p.gif"); };
+    doc.ImageCache = std::move(cache);
+    auto run = MakeRun(c.linked, clBlue);
+    TImageObj img(0, Attrs({{sySrc, 0, u"p.gif"}, {syAlign, 0, u"top"}}));
+
+    QImage target(20, 20, QImage::Format_RGB32);
+    target.fill(Page);
+    {
+        QPainter painter(&target);
+        QtCanvas canvas(&painter);
+        img.DetermineSize(doc, canvas, *run);
+        img.Draw(canvas, 2, 3, 10, *run);
+    }
+    const int x = img.DrawLeft, y = img.DrawTop;
+    EXPECT_EQ(target.pixel(x, y), c.topRow);
+    EXPECT_EQ(target.pixel(x + 1, y + 1), 0xFFFFFFFFu);
+    EXPECT_EQ(target.pixel(x, y + 3), 0xFF0000FFu);                        // blue bottom-left stays opaque
+    EXPECT_EQ(target.pixel(x + 4, y + 4), c.linked ? 0xFF0000FFu : Page);  // frame corner
+    EXPECT_EQ(target.pixel(x + 6, y + 6), Page);
+    doc.Clear();
+    SetPictureLoader(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImagePixelTest,
+                         ::testing::Values(PixelCase{"Opaque", false, false, 0xFF00FF00u, 0xFFFFFFFFu},
+                                           PixelCase{"Transparent", true, false, Page, 0xFFFFFFFFu},
+                                           PixelCase{"TransparentLinked", true, true, Page, 0xFFFFFFFFu}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mervo::test

@@ -1,0 +1,252 @@
+// Picture files through the Qt image loader: formats by extension, GIF transparency,
+// and files that are corrupt, truncated or claim an enormous size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstring>
+#include <filesystem>
+
+#include "html/ImageFiles.h"
+#include "html/ImagePictures.h"
+#include "html/TImageObj.h"
+#include "html/TSectionList.h"
+#include "html/TStringBitmapList.h"
+#include "platform/qt/QtImageLoader.h"
+#include "tests/html/images_support.h"
+#include "tests/support/FixedMetricsCanvas.h"
+#include "tests/support/QtTestApp.h"
+
+namespace mervo::test {
+namespace {
+
+class ImageFileTest : public ::testing::Test {
+  protected:
+    ImageFileTest() {
+        EnsureQtApp();
+        SetPictureLoader(&loader);
+    }
+    ~ImageFileTest() override { SetPictureLoader(nullptr); }
+
+    // A 6 x 5 picture: navy, with a yellow bottom-left pixel and a red top-right one.
+    std::string SaveQt(const std::string &name, const char *format) {
+        QImage image(6, 5, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 128));
+        image.setPixel(0, 4, qRgb(255, 255, 0));
+        image.setPixel(5, 0, qRgb(255, 0, 0));
+        std::string path = dir.File(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(path), format)) << name;
+        return path;
+    }
+    std::string Write(const std::string &name, const std::string &bytes) {
+        WriteFileText(dir.File(name), bytes);
+        return dir.File(name);
+    }
+    // What an IMG with these attributes shows once laid out in a document reading
+    // files from the test directory.
+    TImageObj Laid(std::initializer_list<TAttribute> attrs) {
+        TImageObj img(0, Attrs(attrs));
+        img.DetermineSize(doc, canvas, *run);
+        return img;
+    }
+
+    QtImageLoader loader;
+    TempDir dir;
+    TSectionList doc;
+    FixedMetricsCanvas canvas;
+    std::unique_ptr<TFontObj> run = MakeRun(false);
+
+  public:
+    void SetUp() override {
+        auto cache = std::make_unique<TStringBitmapList>(&doc.OnGetBitmap);
+        cache->ResolveFileName = [this](const std::u16string &src) {
+            return dir.File(std::string(src.begin(), src.end()));
+        };
+        doc.ImageCache = std::move(cache);
+    }
+    void TearDown() override { doc.Clear(); }
+};
+
+TEST_F(ImageFileTest, FormatsByExtension) {
+    struct Case {
+        const char *name, *format;
+        bool loads;
+    } cases[] = {{"a.png", "PNG", true},   {"a.bmp", "BMP", true},   {"a.jpg", "JPEG", true},
+                 {"b.jpeg", "JPEG", true}, {"c.JPEG", "JPEG", true}, {"d.PNG", "PNG", true},
+                 {"e.tif", "PNG", false},  {"noext", "PNG", false}};
+    for (const Case &c : cases) {
+        std::string path = SaveQt(c.name, c.format);
+        auto picture = LoadPictureFile(path);
+        ASSERT_EQ(picture != nullptr, c.loads) << c.name;
+        if (!picture) continue;
+        EXPECT_EQ(picture->Width(), 6) << c.name;
+        EXPECT_EQ(picture->Height(), 5) << c.name;
+        if (std::string(c.format) != "JPEG") {
+            EXPECT_EQ(picture->PixelAt(5, 0), clRed) << c.name;
+            EXPECT_EQ(picture->PixelAt(0, 4), clYellow) << c.name;
+            EXPECT_EQ(picture->PixelAt(2, 2), clNavy) << c.name;
+        }
+    }
+}
+
+TEST_F(ImageFileTest, JpegFileIsShown) {
+    SaveQt("photo.jpeg", "JPEG");
+    TImageObj img = Laid({{sySrc, 0, u"photo.jpeg"}});
+    EXPECT_NE(img.Picture, &FailedPicture());
+    EXPECT_EQ(img.BoxWidth, 6);
+    EXPECT_EQ(img.BoxHeight, 5);
+}
+
+TEST_F(ImageFileTest, TranspTakesTheBottomLeftPixelOfAPng) {
+    SaveQt("t.png", "PNG");
+    TImageObj img = Laid({{sySrc, 0, u"t.png"}, {syTransp, 0, u""}});
+    ASSERT_NE(img.MaskPicture, nullptr);
+    EXPECT_EQ(img.TranspMode, 1);
+    EXPECT_EQ(img.MaskPicture->PixelAt(0, 4), clWhite);
+    EXPECT_EQ(img.MaskPicture->PixelAt(2, 2), clBlack);
+}
+
+// 4 x 4, palette red, lime, blue, white; the bottom-left pixel is blue (2), the
+// pixels of index 1 (lime) form the top row.
+GifSpec Sample(bool gif89, std::int32_t transparent) {
+    GifSpec g;
+    g.Gif89 = gif89;
+    g.Transparent = transparent;
+    g.Pixels = {1, 1, 1, 1, 0, 3, 3, 0, 0, 3, 3, 0, 2, 0, 0, 0};
+    return g;
+}
+
+TEST_F(ImageFileTest, GifDecodesWithItsColours) {
+    auto picture = LoadPictureFile(Write("plain.gif", MakeGif(Sample(false, -1))));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 4);
+    EXPECT_EQ(picture->PixelAt(0, 0), clLime);
+    EXPECT_EQ(picture->PixelAt(1, 1), clWhite);
+    EXPECT_EQ(picture->PixelAt(0, 3), clBlue);
+}
+
+TEST_F(ImageFileTest, Gif87aWithTranspUsesTheBottomLeftPixel) {
+    Write("old.gif", MakeGif(Sample(false, -1)));
+    TImageObj img = Laid({{sySrc, 0, u"old.gif"}, {syTransp, 0, u""}});
+    EXPECT_EQ(img.TranspMode, 1);
+    ASSERT_NE(img.MaskPicture, nullptr);
+    EXPECT_EQ(img.MaskPicture->PixelAt(0, 3), clWhite);
+    EXPECT_EQ(img.MaskPicture->PixelAt(0, 0), clBlack);
+    TImageObj opaque = Laid({{sySrc, 0, u"OLD.GIF"}});
+    EXPECT_EQ(opaque.TranspMode, 0);
+}
+
+TEST_F(ImageFileTest, Gif89aDeclaredColourWithOrWithoutTransp) {
+    Write("new.gif", MakeGif(Sample(true, 1)));
+    Write("new2.gif", MakeGif(Sample(true, 1)));
+    for (bool transpAttr : {false, true}) {
+        TImageObj img =
+            transpAttr ? Laid({{sySrc, 0, u"new.gif"}, {syTransp, 0, u""}}) : Laid({{sySrc, 0, u"new2.gif"}});
+        EXPECT_EQ(img.TranspMode, 2) << transpAttr;
+        ASSERT_NE(img.MaskPicture, nullptr) << transpAttr;
+        // Lime, the declared colour, is transparent; the bottom-left blue is not.
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(img.MaskPicture->PixelAt(x, 0), clWhite) << transpAttr;
+        EXPECT_EQ(img.MaskPicture->PixelAt(0, 3), clBlack) << transpAttr;
+        EXPECT_EQ(img.MaskPicture->PixelAt(1, 1), clBlack) << transpAttr;
+    }
+}
+
+TEST_F(ImageFileTest, GifTransparentColorReadsTheHeader) {
+    GifSpec cleared = Sample(true, 1);
+    cleared.TransparentFlag = false;
+    std::string full = MakeGif(Sample(true, 2));
+    struct Case {
+        const char *name;
+        std::string bytes;
+        bool declared;
+        TColor color;
+    } cases[] = {{"Gif89a", MakeGif(Sample(true, 1)), true, clLime},
+                 {"OtherIndex", full, true, clBlue},
+                 {"Gif87a", MakeGif(Sample(false, 1)), false, 0},
+                 {"NoExtension", MakeGif(Sample(true, -1)), false, 0},
+                 {"FlagClear", MakeGif(cleared), false, 0},
+                 {"CutInsideTheExtension", full.substr(0, 13 + 12 + 5), false, 0},
+                 {"HeaderOnly", full.substr(0, 6), false, 0},
+                 {"Empty", "", false, 0}};
+    for (const Case &c : cases) {
+        TColor color = 12345;
+        std::string path = Write(std::string(c.name) + ".gif", c.bytes);
+        EXPECT_EQ(GifTransparentColor(path, color), c.declared) << c.name;
+        if (c.declared) {
+            EXPECT_EQ(color, c.color) << c.name;
+        }
+    }
+    TColor color;
+    EXPECT_FALSE(GifTransparentColor(dir.File("missing.gif"), color));
+}
+
+TEST_F(ImageFileTest, GifWithAFullColourTable) {
+    // 256 colours: the control extension starts at 13 + 768 = 781 and its index byte
+    // is the 789th byte of the file.
+    std::string g = MakeGif(Sample(true, 1));
+    std::string table(768, '\0');
+    table[3 * 200] = char(0x12);
+    table[3 * 200 + 1] = char(0x34);
+    table[3 * 200 + 2] = char(0x56);
+    std::string big = g.substr(0, 10) + char(0x80 | 0x70 | 0x07) + g.substr(11, 2) + table +
+                      std::string("\x21\xF9\x04\x01\x00\x00", 6) + char(200) + std::string(1, '\0');
+    TColor color = 0;
+    ASSERT_TRUE(GifTransparentColor(Write("full.gif", big), color));
+    EXPECT_EQ(color, RGBColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(ImageFileTest, BrokenFilesShowTheFailurePicture) {
+    std::string png;
+    {
+        SaveQt("good.png", "PNG");
+        png = ReadFileText(dir.File("good.png"));
+    }
+    std::string gif = MakeGif(Sample(true, 1));
+    // A GIF whose screen and image claim 60000 x 60000 pixels.
+    std::string huge = gif;
+    huge[6] = huge[8] = char(0x60);
+    huge[7] = huge[9] = char(0xEA);
+    std::size_t desc = huge.find('\x2C', 13 + 12);
+    huge[desc + 5] = huge[desc + 7] = char(0x60);
+    huge[desc + 6] = huge[desc + 8] = char(0xEA);
+    struct Case {
+        const char *name;
+        std::string bytes;
+    } cases[] = {
+        {"garbage.png", std::string(300, 'x')},    {"empty.gif", ""},  {"truncated.png", png.substr(0, 40)},
+        {"truncated.gif", gif.substr(0, 20)},      {"huge.gif", huge}, {"notapng.png", "GIF89a"},
+        {"text.jpg", "<html>not a picture</html>"}};
+    for (const Case &c : cases) {
+        Write(c.name, c.bytes);
+        std::u16string src(c.name, c.name + std::strlen(c.name));
+        TImageObj img = Laid({{sySrc, 0, src}, {syAlt, 0, u"alt"}});
+        EXPECT_EQ(img.Picture, &FailedPicture()) << c.name;
+        EXPECT_EQ(img.BoxWidth, 29 + 18 + 4) << c.name;
+        EXPECT_TRUE(img.Framed) << c.name;
+    }
+    std::uint8_t transp = 1;
+    std::unique_ptr<Bitmap> mask;
+    EXPECT_EQ(LoadPicture(dir.File("huge.gif"), transp, mask), nullptr);
+    EXPECT_EQ(mask, nullptr);
+}
+
+TEST_F(ImageFileTest, OnlyRegularFilesAreRead) {
+    std::filesystem::create_directory(dir.File("folder.gif"));
+    std::uint8_t transp = 0;
+    std::unique_ptr<Bitmap> mask;
+    EXPECT_EQ(LoadPicture(dir.File("folder.gif"), transp, mask), nullptr);
+    EXPECT_EQ(LoadPicture(dir.File("missing.png"), transp, mask), nullptr);
+    TImageObj img = Laid({{sySrc, 0, u"folder.gif"}});
+    EXPECT_EQ(img.Picture, &FailedPicture());
+}
+
+TEST_F(ImageFileTest, EachFileIsDecodedOncePerCache) {
+    std::string path = SaveQt("once.png", "PNG");
+    TImageObj a = Laid({{sySrc, 0, u"once.png"}});
+    std::filesystem::remove(path);  // the second image cannot read it any more
+    TImageObj b = Laid({{sySrc, 0, u"ONCE.PNG "}});
+    EXPECT_NE(a.Picture, &FailedPicture());
+    EXPECT_EQ(a.Picture, b.Picture);
+}
+
+}  // namespace
+}  // namespace mervo::test
