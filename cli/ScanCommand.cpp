@@ -74,6 +74,7 @@ int RunScan(const std::vector<std::string> &args) {
     scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
     scan.IncSubDir = true;
     scan.IncDirName = true;
+    scan.ReadAhead = true;  // two cores: read and match the files ahead on a second thread
     std::string dir;
     bool haveDir = false, optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -21,6 +21,7 @@ struct TCandidate {
     const std::string &Dir;
     const TSearchRec &Rec;
     int DirFd;
+    std::size_t Index;  // position in the directory's candidate list
 };
 
 class TWalkVisitor {
@@ -28,6 +29,11 @@ class TWalkVisitor {
     virtual ~TWalkVisitor() = default;
     // A directory is about to be listed (dir ends with "/").
     virtual void EnterDirectory(const std::string &dir) = 0;
+    // All candidates of a directory, in the order Candidate receives them, before the
+    // first of them; the list and dirFd stay valid until CandidatesDone, which follows on
+    // every way out of the directory's files.
+    virtual void DirectoryCandidates(const std::string &, int, const std::vector<TSearchRec> &) {}
+    virtual void CandidatesDone() {}
     // A regular file that matches a mask; Stop ends the whole walk.
     virtual TWalkStep Candidate(const TCandidate &candidate) = 0;
     // A subdirectory of dir about to be scanned; Stop ends the whole walk.

@@ -45,17 +45,25 @@ void TFileScan::SetStartScan(bool value) {
     if (!AppendItems) sink_->Clear();
     if (OnStartSearch) OnStartSearch();
 
-    // The strings are prepared once for the whole scan.
+    // The strings are prepared once for the whole scan, and let go however it ends.
+    struct TScanState {
+        TFileScan &s;
+        ~TScanState() {
+            s.readAhead_.reset();
+            s.matcher_.reset();
+            s.needles_.reset();
+        }
+    } state{*this};
     needles_ = std::make_unique<TNeedleSet>(SearchStrings, CaseSense);
     matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
     matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
     matcher_->OnAfterBufferScan = &OnAfterBufferScan;
+    if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
+        reader_ == &posixReader_)
+        readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType);
 
     // The one file system root stands for every drive.
     ScanRoot(SearchAllDrives ? std::string("/") : Directory);
-
-    matcher_.reset();
-    needles_.reset();
     if (OnEndSearch) OnEndSearch();
 }
 
@@ -80,13 +88,27 @@ bool TFileScan::PassesSizeAndAge(const TSearchRec &rec) const {
     return true;
 }
 
+void TFileScan::DirectoryCandidates(const std::string &dir, int dirFd,
+                                    const std::vector<TSearchRec> &candidates) {
+    if (!readAhead_) return;
+    // The same tests Candidate makes before the content test.
+    std::vector<char> wanted(candidates.size());
+    for (std::size_t j = 0; j < candidates.size(); ++j) wanted[j] = PassesSizeAndAge(candidates[j]);
+    readAhead_->Start(dirFd, dir, candidates, std::move(wanted));
+}
+
+void TFileScan::CandidatesDone() {
+    if (readAhead_) readAhead_->Finish();
+}
+
 TWalkStep TFileScan::Candidate(const TCandidate &c) {
     const std::string path = c.Dir + c.Rec.Name;
     if (CurrInfoLabel) CurrInfoLabel(path);
 
     bool accepted = PassesSizeAndAge(c.Rec);
     if (accepted && !SearchStrings.empty()) {
-        const TScanFileResult r = matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        const TScanFileResult r = readAhead_ ? readAhead_->Result(c.Index, *matcher_)
+                                             : matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
         if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError)
             sink_->AddLine(TResultKind::Error, kErrorScanningPrefix + path);
         accepted = r == TScanFileResult::Found;

@@ -15,6 +15,7 @@
 #include "search/ContentMatcher.h"
 #include "search/DirectoryWalker.h"
 #include "search/FileScanTypes.h"
+#include "search/ReadAhead.h"
 #include "search/ScanSink.h"
 
 namespace mervo {
@@ -48,6 +49,11 @@ class TFileScan : private TWalkVisitor {
     bool AppendItems = false;     // keep earlier result lines when a scan starts
     bool IncDirName = true;       // match lines start with the directory path
     std::int32_t MatchLimit = 0;  // stop after this many result lines; 0 = no limit
+    // Reads and matches the candidates ahead of the one being handled on a second thread,
+    // so a scan uses two cores. Lines, their order and the events stay the same; only a
+    // file may be read before its turn comes. Has no effect while a buffer event is
+    // assigned or another file reader is set.
+    bool ReadAhead = false;
     // Set from outside (the STOP button) to end a running scan at the next file. Stays
     // set after an abort until the next start.
     bool StopRequested = false;
@@ -86,6 +92,9 @@ class TFileScan : private TWalkVisitor {
 
   private:
     void EnterDirectory(const std::string &dir) override;
+    void DirectoryCandidates(const std::string &dir, int dirFd,
+                             const std::vector<TSearchRec> &candidates) override;
+    void CandidatesDone() override;
     TWalkStep Candidate(const TCandidate &candidate) override;
     TWalkStep Subdirectory(const std::string &dir, const TSearchRec &rec) override;
 
@@ -104,6 +113,7 @@ class TFileScan : private TWalkVisitor {
     bool abortReported_ = false;
     std::unique_ptr<TNeedleSet> needles_;
     std::unique_ptr<TContentMatcher> matcher_;
+    std::unique_ptr<TReadAhead> readAhead_;
 };
 
 // Compares a value with a reference by one of the five relations; fctNone accepts.

@@ -1,0 +1,88 @@
+#include "search/ReadAhead.h"
+
+namespace mervo {
+
+TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType)
+    : matcher_(needles, searchType, reader_), worker_([this] { Work(); }) {}
+
+TReadAhead::~TReadAhead() {
+    Finish();
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSearchRec> &candidates,
+                       std::vector<char> wanted) {
+    {
+        std::lock_guard lock(mutex_);
+        dirFd_ = dirFd;
+        dir_ = &dir;
+        candidates_ = &candidates;
+        wanted_ = std::move(wanted);
+        slots_.assign(candidates.size(), TSlot::Pending);
+        results_.assign(candidates.size(), TScanFileResult::NotFound);
+        mainAt_ = 0;
+        active_ = true;
+    }
+    changed_.notify_all();
+}
+
+TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own) {
+    std::unique_lock lock(mutex_);
+    mainAt_ = j;
+    if (slots_[j] == TSlot::Pending) {
+        slots_[j] = TSlot::Taken;
+        lock.unlock();
+        const TSearchRec &rec = (*candidates_)[j];
+        const TScanFileResult r = own.ScanFile(dirFd_, rec.Name, *dir_ + rec.Name, rec.Size);
+        lock.lock();
+        slots_[j] = TSlot::Done;
+        results_[j] = r;
+        return r;
+    }
+    changed_.wait(lock, [&] { return slots_[j] == TSlot::Done; });
+    return results_[j];
+}
+
+void TReadAhead::Finish() {
+    std::unique_lock lock(mutex_);
+    active_ = false;
+    changed_.wait(lock, [&] { return !workerBusy_; });
+    candidates_ = nullptr;
+    dir_ = nullptr;
+    dirFd_ = -1;
+}
+
+void TReadAhead::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        // The next wanted candidate ahead of the scanner that nobody has taken.
+        std::size_t next = 0;
+        auto findNext = [&] {
+            if (quit_ || !active_) return false;
+            for (next = mainAt_ + 1; next < slots_.size(); ++next)
+                if (wanted_[next] && slots_[next] == TSlot::Pending) return true;
+            return false;
+        };
+        changed_.wait(lock, [&] { return quit_ || findNext(); });
+        if (quit_) return;
+        slots_[next] = TSlot::Taken;
+        workerBusy_ = true;
+        const TSearchRec &rec = (*candidates_)[next];
+        const std::string path = *dir_ + rec.Name;
+        const int dirFd = dirFd_;
+        lock.unlock();
+        const TScanFileResult r = matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
+        lock.lock();
+        slots_[next] = TSlot::Done;
+        results_[next] = r;
+        workerBusy_ = false;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace mervo

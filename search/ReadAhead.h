@@ -1,0 +1,60 @@
+#pragma once
+// Content tests of a directory's candidates on a second thread: while the scanner works
+// through the candidates in order, a worker takes the ones ahead of it, so reading and
+// matching run on two cores. Results are the same as scanning each file in turn; the
+// scanner still hands them out, raises its events and writes its lines in order.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "search/ContentMatcher.h"
+#include "search/FileScanTypes.h"
+#include "search/NeedleSearch.h"
+
+namespace mervo {
+
+class TReadAhead {
+  public:
+    // The needles must outlive this object.
+    TReadAhead(const TNeedleSet &needles, TSearchType searchType);
+    ~TReadAhead();
+    TReadAhead(const TReadAhead &) = delete;
+    TReadAhead &operator=(const TReadAhead &) = delete;
+
+    // Offers the candidates of one directory (open as dirFd, path dir ending with "/");
+    // wanted[j] tells whether candidate j gets a content test. The list, dir and dirFd
+    // must stay valid until Finish.
+    void Start(int dirFd, const std::string &dir, const std::vector<TSearchRec> &candidates,
+               std::vector<char> wanted);
+    // The content result of candidate j: the worker's, or computed now with `own` when
+    // the worker has not started on it.
+    TScanFileResult Result(std::size_t j, TContentMatcher &own);
+    // Ends work on the directory: returns when the worker no longer touches it.
+    void Finish();
+
+  private:
+    enum class TSlot : std::uint8_t { Pending, Taken, Done };
+    void Work();
+
+    TPosixFileReader reader_;
+    TContentMatcher matcher_;  // the worker's own: buffers are not shared
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool quit_ = false;
+    bool active_ = false;      // a directory is offered
+    bool workerBusy_ = false;  // the worker is testing a file of it
+    std::size_t mainAt_ = 0;   // the candidate the scanner is at; the worker stays ahead
+    int dirFd_ = -1;
+    const std::string *dir_ = nullptr;
+    const std::vector<TSearchRec> *candidates_ = nullptr;
+    std::vector<char> wanted_;
+    std::vector<TSlot> slots_;
+    std::vector<TScanFileResult> results_;
+    std::thread worker_;
+};
+
+}  // namespace mervo
