@@ -17,15 +17,13 @@ enum class ImageFormat { Bmp, Gif, Png, Jpeg };
 // The largest picture decoded, in pixels (128 MB of 32-bit pixels). A file claiming
 // more is refused before any pixel memory is taken.
 constexpr std::int64_t MaxImagePixels = 32LL * 1024 * 1024;
-// The largest width or height decoded, in pixels.
-constexpr std::int32_t MaxImageSide = 16384;
 
 class ImageLoader {
   public:
     virtual ~ImageLoader() = default;
     // The picture in the file FileName (a UTF-8 path) decoded as Format, or nullptr when
-    // the file is missing, unreadable, corrupt, truncated or larger than the limits
-    // above. Never throws. Pixels keep their colour where the file marks them
+    // the file is missing, unreadable, corrupt, truncated or larger than
+    // MaxImagePixels. Never throws. Pixels keep their colour where the file marks them
     // transparent, so a mask can be made from a transparent colour.
     virtual std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format) = 0;
 };

@@ -25,8 +25,8 @@ const char *FormatName(ImageFormat Format) {
 }
 
 bool WithinLimits(const QSize &Size) {
-    return Size.width() > 0 && Size.height() > 0 && Size.width() <= MaxImageSide &&
-           Size.height() <= MaxImageSide && std::int64_t(Size.width()) * Size.height() <= MaxImagePixels;
+    return Size.width() > 0 && Size.height() > 0 &&
+           std::int64_t(Size.width()) * Size.height() <= MaxImagePixels;
 }
 
 // Megabytes QImageReader may allocate for one picture: the largest picture allowed in

@@ -7,7 +7,7 @@ namespace mervo {
 
 class QtImageLoader : public ImageLoader {
   public:
-    // The size a file declares is checked against MaxImageSide and MaxImagePixels before
+    // The size a file declares is checked against MaxImagePixels before
     // any pixel is decoded, and QImageReader's allocation limit guards formats that
     // declare no size. Pictures with transparency come as non-premultiplied ARGB, so a
     // transparent pixel keeps its colour.

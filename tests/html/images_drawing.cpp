@@ -72,5 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImagePixelTest,
                                            PixelCase{"TransparentLinked", true, true, Page, 0xFFFFFFFFu}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The largest size the attributes allow stretches a tiny picture over a small page
+// without taking memory for the whole stretched picture.
+TEST(ImageStretch, LargestAttributeSizeOnASmallPage) {
+    EnsureQtApp();
+    TSectionList doc;
+    doc.OnGetBitmap = [](const std::u16string &, std::unique_ptr<Bitmap> &bmp, TColor &) {
+        bmp = std::make_unique<TPixelBitmap>(2, 2, clRed);
+    };
+    doc.ImageCache = std::make_unique<TStringBitmapList>(&doc.OnGetBitmap);
+    auto run = MakeRun(false);
+    TImageObj img(
+        0, Attrs({{sySrc, 0, u"x"}, {syWidth, 99999, u""}, {syHeight, 99999, u""}, {syAlign, 0, u"top"}}));
+    QImage target(50, 40, QImage::Format_RGB32);
+    target.fill(Page);
+    {
+        QPainter painter(&target);
+        QtCanvas canvas(&painter);
+        img.DetermineSize(doc, canvas, *run);
+        img.Draw(canvas, 0, 0, 0, *run);
+    }
+    EXPECT_EQ(img.PicWidth, 32767);
+    EXPECT_EQ(target.pixel(49, 39), 0xFFFF0000u);
+    doc.Clear();
+}
+
 }  // namespace
 }  // namespace mervo::test

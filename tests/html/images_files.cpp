@@ -105,6 +105,37 @@ TEST_F(ImageFileTest, TranspTakesTheBottomLeftPixelOfAPng) {
     EXPECT_EQ(img.MaskPicture->PixelAt(2, 2), clBlack);
 }
 
+// The CRC of a PNG chunk (type and data).
+std::uint32_t Crc32(const std::string &Bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : Bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string BigEndian32(std::uint32_t V) {
+    return {char(V >> 24), char((V >> 16) & 0xFF), char((V >> 8) & 0xFF), char(V & 0xFF)};
+}
+
+// A PNG whose header chunk claims Width x Height, with a valid CRC; the rest of Png.
+std::string PngClaiming(std::string Png, std::uint32_t Width, std::uint32_t Height) {
+    Png.replace(16, 4, BigEndian32(Width));
+    Png.replace(20, 4, BigEndian32(Height));
+    Png.replace(29, 4, BigEndian32(Crc32(Png.substr(12, 17))));
+    return Png;
+}
+
+// A BMP whose header claims Width x Height (little-endian, at offsets 18 and 22).
+std::string BmpClaiming(std::string Bmp, std::uint32_t Width, std::uint32_t Height) {
+    for (int i = 0; i < 4; ++i) {
+        Bmp[std::size_t(18 + i)] = char((Width >> (8 * i)) & 0xFF);
+        Bmp[std::size_t(22 + i)] = char((Height >> (8 * i)) & 0xFF);
+    }
+    return Bmp;
+}
+
 // 4 x 4, palette red, lime, blue, white; the bottom-left pixel is blue (2), the
 // pixels of index 1 (lime) form the top row.
 GifSpec Sample(bool gif89, std::int32_t transparent) {
@@ -195,11 +226,10 @@ TEST_F(ImageFileTest, GifWithAFullColourTable) {
 }
 
 TEST_F(ImageFileTest, BrokenFilesShowTheFailurePicture) {
-    std::string png;
-    {
-        SaveQt("good.png", "PNG");
-        png = ReadFileText(dir.File("good.png"));
-    }
+    SaveQt("good.png", "PNG");
+    SaveQt("good.bmp", "BMP");
+    const std::string png = ReadFileText(dir.File("good.png"));
+    const std::string bmp = ReadFileText(dir.File("good.bmp"));
     std::string gif = MakeGif(Sample(true, 1));
     // A GIF whose screen and image claim 60000 x 60000 pixels.
     std::string huge = gif;
@@ -211,10 +241,16 @@ TEST_F(ImageFileTest, BrokenFilesShowTheFailurePicture) {
     struct Case {
         const char *name;
         std::string bytes;
-    } cases[] = {
-        {"garbage.png", std::string(300, 'x')},    {"empty.gif", ""},  {"truncated.png", png.substr(0, 40)},
-        {"truncated.gif", gif.substr(0, 20)},      {"huge.gif", huge}, {"notapng.png", "GIF89a"},
-        {"text.jpg", "<html>not a picture</html>"}};
+    } cases[] = {{"garbage.png", std::string(300, 'x')},
+                 {"empty.gif", ""},
+                 {"truncated.png", png.substr(0, 40)},
+                 {"truncated.gif", gif.substr(0, 20)},
+                 {"huge.gif", huge},
+                 {"notapng.png", "GIF89a"},
+                 {"huge.png", PngClaiming(png, 60000, 60000)},
+                 {"long.png", PngClaiming(png, 40000000, 1)},
+                 {"huge.bmp", BmpClaiming(bmp, 60000, 60000)},
+                 {"text.jpg", "<html>not a picture</html>"}};
     for (const Case &c : cases) {
         Write(c.name, c.bytes);
         std::u16string src(c.name, c.name + std::strlen(c.name));
