@@ -1,0 +1,61 @@
+// Images as the builder places them: inline and floating, with the pictures off (the
+// place-holder with its ALT text) and on.
+#include <gtest/gtest.h>
+
+#include "BuiltDocument.h"
+#include "html/TImageObj.h"
+#include "html/TSection.h"
+#include "support/FixedMetricsCanvas.h"
+
+namespace mervo::test {
+namespace {
+
+const char *const Html =
+    "<P>a <IMG SRC=x.gif ALT=\"Alt one\"> b <A HREF=t.htm><IMG SRC=y.gif></A> c"
+    "<P><IMG SRC=z.gif ALIGN=left ALT=\"Float alt\">text beside"
+    "<PRE>p<IMG SRC=w.gif ALIGN=right>q</PRE>";
+
+TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
+    TBuiltDocument built;
+    built.Document.ShowImages = false;
+    built.Parse(Html);
+    built.Layout(300);
+    EXPECT_EQ(built.Dump(),
+              "TSectionList height=127 positions=24\n"
+              "  TSection top=0 height=0 first=0 count=0 level=0 align=1\n"
+              "  TParagraphSpace top=0 height=14\n"
+              "  TSection top=14 height=37 first=0 count=9 level=0 align=1\n"
+              "    row top=14 left=0 height=16 above=21 below=0 chars=9 \"a {img} b {img} c\"\n"
+              "  TParagraphSpace top=51 height=14\n"
+              "  TSection top=65 height=16 first=9 count=12 level=0 align=1\n"
+              "    row top=65 left=97 height=16 above=0 below=0 chars=12 \"{img}text beside\"\n"
+              "  TPreFormated top=81 height=14 first=21 count=3 level=0 align=1\n"
+              "    row top=81 left=97 height=14 above=0 below=0 chars=3 \"p{img}q\"\n");
+    // The place-holders: framed with ALT text or a link, 32 x 32 without.
+    const auto &inline0 =
+        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[0]);
+    const auto &linked =
+        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[1]);
+    const auto &floating =
+        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[4]).Images)[0]);
+    const auto &inPre =
+        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[5]).Images)[0]);
+    EXPECT_TRUE(inline0.Framed);
+    EXPECT_TRUE(linked.Framed);
+    EXPECT_TRUE(floating.IsFloat());
+    EXPECT_EQ(floating.Placement, plLeft);
+    EXPECT_EQ(inPre.Placement, plRight);
+    EXPECT_FALSE(inPre.Framed);
+    EXPECT_EQ(inPre.BoxHeight, 32);
+
+    FixedMetricsCanvas canvas;
+    built.Document.Draw(canvas, TRect{0, 0, 300, 400}, 300, 0, 0);
+    std::vector<std::u16string> texts;
+    for (const DrawOp &op : canvas.Ops)
+        if (op.What == DrawOp::Text) texts.push_back(op.Chars);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"Alt one"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), u"Float alt"), texts.end());
+}
+
+}  // namespace
+}  // namespace mervo::test
