@@ -75,9 +75,9 @@ struct TGroup {
         return false;
     }
     // Checks the starting positions p + bit for the bits of m; true when the pass is over.
-    bool TryBits(const char *data, std::size_t len, std::size_t p, unsigned m) {
+    bool TryBits(const char *data, std::size_t len, std::size_t p, std::uint64_t m) {
         while (m != 0) {
-            if (TryAt(data, len, p + unsigned(__builtin_ctz(m)))) return true;
+            if (TryAt(data, len, p + unsigned(__builtin_ctzll(m)))) return true;
             m &= m - 1;
         }
         return false;
@@ -130,6 +130,34 @@ __attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::
         MF[k] = _mm256_set1_epi8(char(g.act[k]->firstMask));
         ML[k] = _mm256_set1_epi8(char(g.act[k]->lastMask));
         lastOff[k] = g.act[k]->text.size() - 1;
+    }
+    // Two vectors a round while the text lasts, then one.
+    while (p + g.maxLen - 1 + 64 <= len) {
+        const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p));
+        const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p + 32));
+        __m256i any0 = _mm256_setzero_si256(), any1 = _mm256_setzero_si256();
+        for (std::size_t k = 0; k < active; ++k) {
+            const char *at = data + p + lastOff[k];
+            const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+            const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32));
+            any0 =
+                _mm256_or_si256(any0, _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v0, MF[k]), F[k]),
+                                                       _mm256_cmpeq_epi8(_mm256_or_si256(w0, ML[k]), L[k])));
+            any1 =
+                _mm256_or_si256(any1, _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v1, MF[k]), F[k]),
+                                                       _mm256_cmpeq_epi8(_mm256_or_si256(w1, ML[k]), L[k])));
+        }
+        const __m256i any = _mm256_or_si256(any0, any1);
+        if (!_mm256_testz_si256(any, any)) {
+            const std::uint64_t m = std::uint64_t(unsigned(_mm256_movemask_epi8(any0))) |
+                                    (std::uint64_t(unsigned(_mm256_movemask_epi8(any1))) << 32);
+            if (g.TryBits(data, len, p, m)) return true;
+            if (g.count != active) {
+                p += 64;
+                return false;
+            }
+        }
+        p += 64;
     }
     while (p + g.maxLen - 1 + 32 <= len) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p));
