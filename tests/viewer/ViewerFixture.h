@@ -42,7 +42,7 @@ class ViewerTest : public ::testing::Test {
     void Paint() { Viewer->PaintPanel()->grab(); }
     // A page of N numbered paragraphs with anchors "P<i>".
     static std::string LongPage(int N) {
-        std::string html = "<title>Long</title>";
+        std::string html;
         for (int i = 0; i < N; ++i)
             html += "<p><a name=P" + std::to_string(i) + ">Paragraph " + std::to_string(i) + "</a> text";
         return html;
