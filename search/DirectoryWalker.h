@@ -2,6 +2,7 @@
 // The enumeration part of a scan: visits a directory's files mask by mask, then its
 // subdirectories, depth first. Only regular files are candidates; links to directories
 // are not followed, so no loop can form.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -64,6 +65,10 @@ class TDirectoryWalker {
         dev_t device;
     };
     TWalkStep ScanDirectory(std::string dir);
+    static std::vector<TEntry> ListEntries(DIR *listing);
+    std::vector<TSearchRec> CollectCandidates(int dirFd, const std::vector<TEntry> &entries) const;
+    TWalkStep VisitCandidates(const std::string &dir, int dirFd, const std::vector<TSearchRec> &candidates);
+    std::vector<TSubdir> CollectSubdirectories(int dirFd, const std::vector<TEntry> &entries) const;
     bool MakeRecord(int dirFd, const std::string &name, bool follow, TSearchRec &rec, struct stat &st) const;
     std::uint8_t AttrOf(const std::string &name, const struct stat &st) const;
 
