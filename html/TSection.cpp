@@ -1,7 +1,6 @@
 #include "html/TSection.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "html/ClipBuffer.h"
 #include "html/IndentManager.h"
@@ -15,8 +14,6 @@ namespace {
 
 // Rows fitted for preformatted text are this wide: a row breaks only where the text does.
 constexpr std::int32_t PreformattedWidth = 32000;
-// A selection span without an end inside the text.
-constexpr std::int32_t NoSpanEnd = std::numeric_limits<std::int32_t>::max() / 2;
 
 bool IsPlaceholder(char16_t C) {
     return C == ImageChar || C == ControlChar;
@@ -536,7 +533,7 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
 }
 
 void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X,
-                            std::int32_t Y, bool) {
+                            std::int32_t Y) {
     const TSectionList &doc = *Document;
     const bool printing = doc.Printing;
     std::int32_t sb = doc.SelB - FirstPos, se = doc.SelE - FirstPos;
@@ -641,7 +638,7 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
         bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff > ARect.Top;
         if (visible) {
             if (i == 0 && ItemKind != ikParagraph) DrawMarker(ACanvas, row, X, y);
-            DrawRowChars(ACanvas, row, Indents, X, y, i == 0);
+            DrawRowChars(ACanvas, row, Indents, X, y);
         }
         y += row.ExtraBelow;
     }

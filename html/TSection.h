@@ -129,8 +129,7 @@ class TSection : public TSectionBase {
     void CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N);
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
-    void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y,
-                      bool FirstRow);
+    void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);
     // Controls standing in for form controls in a copy made for printing (owned).
     std::vector<std::unique_ptr<TInlineControl>> ControlOutlines_;
     // The text so far consists only of floating images' place-holders.

@@ -1,11 +1,13 @@
 #include "platform/qt/QtCanvas.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +19,7 @@ namespace mervo {
 // The cached data of one font: the QFont, its raw font for glyph drawing, its metrics
 // and the advance of every character measured so far.
 struct QtFontEntry {
-    explicit QtFontEntry(const FontSpec &Spec)
-        : Font(ToQFont(Spec)), Metrics(Font), Raw(QRawFont::fromFont(Font)), Advances(0x10000, -1) {
+    explicit QtFontEntry(const QFont &AFont) : Font(AFont), Metrics(Font), Raw(QRawFont::fromFont(Font)) {
         Text.Ascent = Metrics.ascent();
         Text.Descent = Metrics.descent();
         Text.Height = Text.Ascent + Text.Descent;
@@ -37,7 +38,12 @@ struct QtFontEntry {
             return Metrics.horizontalAdvance(pair);
         }
         if (c >= 0xDC00 && c < 0xE000 && I > 0 && Chars[I - 1] >= 0xD800 && Chars[I - 1] < 0xDC00) return 0;
-        std::int32_t &a = Advances[c];
+        auto &page = Pages[c >> 8];
+        if (!page) {
+            page = std::make_unique<std::array<std::int32_t, 256>>();
+            page->fill(-1);
+        }
+        std::int32_t &a = (*page)[c & 0xFF];
         if (a < 0) a = std::max(0, Metrics.horizontalAdvance(QChar(c)));
         return a;
     }
@@ -46,20 +52,32 @@ struct QtFontEntry {
     QFontMetrics Metrics;
     QRawFont Raw;
     TTextMetrics Text;
-    std::vector<std::int32_t> Advances;
+    // Advances by character, in pages of 256 made on first use.
+    std::array<std::unique_ptr<std::array<std::int32_t, 256>>, 256> Pages;
 };
 
 namespace {
 
+// Entries are shared by every requested face that resolves to the same installed font,
+// so a page naming many unknown faces costs one small map entry per name.
 QtFontEntry &EntryFor(const FontSpec &Spec) {
-    static std::unordered_map<std::u16string, std::unique_ptr<QtFontEntry>> cache;
+    static std::unordered_map<std::u16string, QtFontEntry *> byRequest;
+    static std::unordered_map<QString, std::unique_ptr<QtFontEntry>> byResolved;
     std::u16string key = Spec.Name;
     key.push_back(u'\x01');
-    key.append(std::u16string(1, char16_t(Spec.Size & 0xFFFF)));
-    key.append(std::u16string(1, char16_t(Spec.Style)));
-    auto &slot = cache[key];
-    if (!slot) slot = std::make_unique<QtFontEntry>(Spec);
-    return *slot;
+    key.push_back(char16_t(Spec.Size & 0xFFFF));
+    key.push_back(char16_t(Spec.Size >> 16));
+    key.push_back(char16_t(Spec.Style));
+    QtFontEntry *&entry = byRequest[key];
+    if (!entry) {
+        QFont font = ToQFont(Spec);
+        QString resolved = QFontInfo(font).family() + QChar(1) + QString::number(font.pixelSize()) +
+                           QChar(1) + QString::number(Spec.Style);
+        auto &slot = byResolved[resolved];
+        if (!slot) slot = std::make_unique<QtFontEntry>(font);
+        entry = slot.get();
+    }
+    return *entry;
 }
 
 QString ToQString(const char16_t *Text, std::int32_t Count) {
