@@ -284,5 +284,35 @@ TEST_F(ImageFileTest, EachFileIsDecodedOncePerCache) {
     EXPECT_EQ(a.Picture, b.Picture);
 }
 
+// Damaged copies of valid files in every format: bytes overwritten at deterministic
+// places. Whatever the decoder makes of them, loading ends with no picture or one
+// within the pixel limit, and a mask of the picture's size.
+TEST_F(ImageFileTest, DamagedFilesNeverBreakLoading) {
+    SaveQt("s.png", "PNG");
+    SaveQt("s.bmp", "BMP");
+    SaveQt("s.jpg", "JPEG");
+    Write("s.gif", MakeGif(Sample(true, 1)));
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (const char *name : {"s.png", "s.bmp", "s.jpg", "s.gif"}) {
+        const std::string original = ReadFileText(dir.File(name));
+        const std::string ext = std::string(name).substr(1);
+        for (int round = 0; round < 60; ++round) {
+            std::string bytes = original;
+            for (int k = 0; k <= round % 4; ++k) bytes[next() % bytes.size()] = char(next() >> 16);
+            if (round % 5 == 4) bytes.resize(next() % bytes.size());
+            const std::string path = Write("m" + std::to_string(round) + ext, bytes);
+            std::uint8_t transp = 1;
+            std::unique_ptr<Bitmap> mask;
+            auto picture = LoadPicture(path, transp, mask);
+            if (!picture) continue;
+            EXPECT_LE(std::int64_t(picture->Width()) * picture->Height(), MaxImagePixels) << name << round;
+            ASSERT_NE(mask, nullptr) << name << round;
+            EXPECT_EQ(mask->Width(), picture->Width());
+            EXPECT_EQ(mask->Height(), picture->Height());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mervo::test
