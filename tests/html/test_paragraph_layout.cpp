@@ -268,3 +268,42 @@ TEST_F(LayoutTest, HugeWordAndDeepNesting) {
 
 }  // namespace
 }  // namespace mervo::test
+
+namespace mervo::test {
+namespace {
+
+TEST_F(LayoutTest, PlaceholderCharactersWithoutObjectsAreText) {
+    // Character references can put codes 2 and 4 into the text; they have no object.
+    TSection &p = Para(
+        u"a\x04"
+        u"b\x02"
+        u"c");
+    Layout(300);
+    ASSERT_EQ(p.Rows.size(), 1u);
+    EXPECT_EQ(p.RangeWidth(canvas, 0, 5), 30);
+    Draw();
+    std::u16string url;
+    EXPECT_FALSE(doc.UrlAt(canvas, 8, 5, url));
+    std::int32_t xr = 0, yr = 0, caret = 0;
+    TCell *cell = nullptr;
+    EXPECT_EQ(doc.PositionAt(canvas, 14, 5, xr, yr, caret, cell), 2);
+    doc.SelB = 0;
+    doc.SelE = 5;
+    EXPECT_EQ(*doc.SelectedText(), u"abc\r\n");
+}
+
+TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
+    auto p = NewPara();
+    p->AddImage(std::make_unique<TestImage>(60, 20, plLeft));
+    p->AddImage(std::make_unique<TestImage>(60, 20, plLeft));
+    p->AddText(u"text");
+    TSection &para = Add(std::move(p));
+    Layout(100);
+    // the second float does not fit beside the first: it starts the next row, placed once
+    EXPECT_EQ(doc.Indents.L.size(), 2u);
+    EXPECT_EQ(para.Rows[0].CharCount, 1);
+    EXPECT_EQ(para.Images->Items[1]->FloatLeft, 65);
+}
+
+}  // namespace
+}  // namespace mervo::test
