@@ -9,6 +9,7 @@
 // settings, view toggles), TFM_PlatFormDirButtons.cpp (the directory-button bar).
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // reception, Save Options and the auto-save at close.
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -10,6 +11,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
 
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
@@ -457,6 +460,87 @@ TEST_F(MainWindowTest, LocationBarEnterChangesToTheDirectoryFirst) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(w->NB_MAIN->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace mervo::test
+
+namespace mervo::test {
+namespace {
+
+struct InputCase {
+    const char *what;
+    std::function<std::unique_ptr<QEvent>()> make;
+    bool stopsTheIdleTimer;
+};
+
+TEST_F(MainWindowTest, UserInputRestartsTheIdleTime) {
+    WriteSettings("[StartUp]\nGoBack=1\n");
+    auto w = Create();
+    const QPointF at(3, 3);
+    const InputCase cases[] = {
+        {"mouse move",
+         [&] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, at, at, Qt::NoButton, Qt::NoButton,
+                                                  Qt::NoModifier);
+         },
+         true},
+        {"right button",
+         [&] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, at, at, Qt::RightButton,
+                                                  Qt::RightButton, Qt::NoModifier);
+         },
+         true},
+        {"middle button",
+         [&] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, at, at, Qt::MiddleButton,
+                                                  Qt::MiddleButton, Qt::NoModifier);
+         },
+         false},
+        {"key", [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"); },
+         true},
+        {"vertical wheel",
+         [&] {
+             return std::make_unique<QWheelEvent>(at, at, QPoint(), QPoint(0, -120), Qt::NoButton,
+                                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+         },
+         true},
+        {"horizontal wheel",
+         [&] {
+             return std::make_unique<QWheelEvent>(at, at, QPoint(), QPoint(120, 0), Qt::NoButton,
+                                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+         },
+         false},
+        {"paint", [] { return std::make_unique<QEvent>(QEvent::UpdateRequest); }, false},
+    };
+    for (const InputCase &c : cases) {
+        w->ApplicationIdleHook();
+        ASSERT_TRUE(w->Timer1->isActive());
+        std::unique_ptr<QEvent> event = c.make();
+        QApplication::sendEvent(w->ED_Location, event.get());
+        EXPECT_EQ(!w->Timer1->isActive(), c.stopsTheIdleTimer) << c.what;
+        w->Timer1->stop();
+    }
+}
+
+TEST_F(MainWindowTest, AnIdleTimeOfZeroNeverReturnsHome) {
+    WriteSettings("[StartUp]\nGoBack=1\nIdleSec=0\nHomePage=home.htm\n");
+    auto w = Create();
+    w->ApplicationIdleHook();
+    EXPECT_FALSE(w->Timer1->isActive());
+    WriteSettings("[StartUp]\nGoBack=1\nIdleSec=-3\n");
+    auto w2 = Create();
+    w2->ApplicationIdleHook();
+    EXPECT_FALSE(w2->Timer1->isActive());
+    WriteSettings("[StartUp]\nGoBack=1\nIdleSec=100\n");
+    EXPECT_EQ(Create()->Timer1->interval(), 100000) << "no 16-bit wrap-around";
+}
+
+TEST_F(MainWindowTest, AnyOtherWinStateOpensNormallyAtTheDesignedPlace) {
+    WriteSettings("[Windows]\nWinState=5\nTop=1\nLeft=2\nHeight=300\nWidth=400\n");
+    auto w = Create();
+    EXPECT_FALSE(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    EXPECT_EQ(w->pos(), QPoint(122, 85));
 }
 
 }  // namespace
