@@ -103,6 +103,47 @@ TEST(ImagePictures, PlaceHolderSizes) {
     EXPECT_NE(FailedPicture().PixelAt(8, 11), FailedPicture().PixelAt(12, 5));
 }
 
+// ---------------------------------------------------------------- the paragraph's list
+
+TEST(ImageList, Lookups) {
+    TImageList empty;
+    std::uint8_t placement = 99;
+    EXPECT_EQ(empty.DistanceToImage(0), 9999);
+    EXPECT_EQ(empty.FindImage(0), nullptr);
+    EXPECT_EQ(empty.WidthAt(0, placement), -1);
+    EXPECT_EQ(placement, 99);
+
+    TImageList list;
+    for (std::int32_t pos : {2, 5}) {
+        auto img = std::make_unique<TImageObj>(pos, Attrs({{syAlign, 0, pos == 2 ? u"top" : u"right"}}));
+        img->BoxWidth = 10 * pos;
+        img->BoxHeight = pos;
+        list.Add(std::move(img));
+    }
+    struct Case {
+        std::int32_t pos, distance, width, height;
+        std::uint8_t placement;
+    } cases[] = {{0, 2, -1, -1, 99},
+                 {2, 0, 20, 2, plTop},
+                 {3, 2, -1, -1, 99},
+                 {5, 0, 50, 5, plRight},
+                 {6, 9999, -1, -1, 99}};
+    for (const Case &c : cases) {
+        std::uint8_t pw = 99, ph = 99;
+        EXPECT_EQ(list.DistanceToImage(c.pos), c.distance) << c.pos;
+        EXPECT_EQ(list.WidthAt(c.pos, pw), c.width) << c.pos;
+        EXPECT_EQ(list.HeightAt(c.pos, ph), c.height) << c.pos;
+        EXPECT_EQ(pw, c.placement) << c.pos;
+        EXPECT_EQ(ph, c.placement) << c.pos;
+        EXPECT_EQ(list.FindImage(c.pos) != nullptr, c.width >= 0) << c.pos;
+    }
+    auto copy = TImageList::CreateCopy(list);
+    ASSERT_EQ(copy->Count(), 2);
+    EXPECT_EQ((*copy)[1].TextPos, 5);
+    EXPECT_EQ((*copy)[1].BoxWidth, 50);
+    EXPECT_NE(&(*copy)[1], &list[1]);
+}
+
 // ---------------------------------------------------------------- documents with pictures
 
 // A document whose bitmap request answers "pic" with a 40 x 20 picture, "big" with
