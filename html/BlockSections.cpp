@@ -142,8 +142,9 @@ std::int32_t THorzLine::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager 
 }
 
 void THorzLine::Dump(DumpWriter &Writer) const {
+    // A percentage over 100 leaves the width unset (-1): no "%" then.
     Writer.Line(DumpHead() + " size=" + std::to_string(RuleSize) + " width=" + std::to_string(RuleWidth) +
-                (RulePercent ? "%" : ""));
+                (RulePercent && RuleWidth > 0 ? "%" : ""));
 }
 
 }  // namespace mervo
