@@ -91,6 +91,7 @@ void THtmlReader::ResetState() {
     PendingChar = 0;
     HasPending = false;
     InComment = false;
+    CommentErrorPending = false;
     CurChar = CurUpper = EndOfInput;
     Sym = syEof;
     TokenText.clear();
@@ -212,6 +213,10 @@ void THtmlReader::SkipWhite() {
 
 void THtmlReader::NextSymbol() {
     TokenText.clear();
+    if (CommentErrorPending) {
+        CommentErrorPending = false;
+        throw EParseError(OpenCommentMessage);
+    }
     if (CurChar == EndOfInput) {
         Sym = syEof;
     } else if (CurChar == u'<') {
@@ -430,15 +435,22 @@ void THtmlReader::ReadNamedEntity() {
 }
 
 bool THtmlReader::ReadText() {
-    while (!ChunkFull(TokenText, TextChunk) && !IsStopChar(CurChar)) {
-        if (CurChar == u' ' || CurChar == LineEnd) {
-            // Any run of spaces and line ends is one space.
-            TokenText += u' ';
-            SkipWhite();
-        } else {
-            TokenText += CurChar;
-            NextChar();
+    try {
+        while (!ChunkFull(TokenText, TextChunk) && !IsStopChar(CurChar)) {
+            if (CurChar == u' ' || CurChar == LineEnd) {
+                // Any run of spaces and line ends is one space.
+                TokenText += u' ';
+                SkipWhite();
+            } else {
+                TokenText += CurChar;
+                NextChar();
+            }
         }
+    } catch (const EParseError &) {
+        // The text before an unclosed comment belongs to the document: hand it out
+        // as this symbol and raise the error with the next one.
+        if (TokenText.empty()) throw;
+        CommentErrorPending = true;
     }
     if (TokenText.empty()) return false;
     Sym = syText;

@@ -102,6 +102,8 @@ class THtmlReader {
     char16_t PendingChar = 0;  // one character read ahead and given back
     bool HasPending = false;   // a pending 0 is a real character, hence the flag
     bool InComment = false;
+    // Text was read before an unclosed comment: it is delivered first, the error next.
+    bool CommentErrorPending = false;
 };
 
 }  // namespace mervo

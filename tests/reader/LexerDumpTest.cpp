@@ -49,10 +49,11 @@ const TDumpCase Cases[] = {
     {"EmptyDeclaration", "a<!>b", S, "syText \"ab\"\nsyEof\n"},
     {"CommentInsideTag", "<A <!-- c --> HREF=\"x<!-- c -->y\">", S, "syA [syHref 0 \"xy\"]\nsyEof\n"},
     {"CommentInsideTextArea", "a<!-- c -->b\r\n", A, "syText \"ab\"\nsyAreaLineEnd\nsyEof\n"},
-    {"UnterminatedDashComment", "a<!-- x ->", S, "EParseError: Open Comment at End of HTML File\nsyEof\n"},
+    {"UnterminatedDashCommentKeepsTextBefore", "a<!-- x ->", S,
+     "syText \"a\"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
     {"UnterminatedDeclaration", "<!DOCTYPE", S, "EParseError: Open Comment at End of HTML File\nsyEof\n"},
     {"UnterminatedCommentAfterText", "<b>a <!--", S,
-     "syB\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
+     "syB\nsyText \"a \"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
 
     // Tags and end tags.
     {"TagForms", "<b><B ><B CLASS=x></b>", S, "syB\nsyB\nsyB\nsyEndB\nsyEof\n"},
