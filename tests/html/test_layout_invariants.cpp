@@ -1,0 +1,121 @@
+// Documents built from random sequences of the builder's calls, laid out at random
+// widths: every character lands in exactly one row, positions are numbered in order,
+// and a position's point leads back to the position.
+#include <random>
+
+#include "tests/html/LayoutFixture.h"
+
+namespace mervo::test {
+namespace {
+
+class RandomDocumentTest : public LayoutTest {
+  protected:
+    void Build(std::mt19937 &Rng) {
+        std::uniform_int_distribution<int> pick(0, 99);
+        std::unique_ptr<TSection> p;
+        auto flush = [&] {
+            if (p) doc.Add(std::move(p));
+        };
+        const std::u16string words[] = {u"a", u"word", u"  ", u"longerword", u"x y", u" ", u"\U0001F600"};
+        for (int step = 0; step < 120; ++step) {
+            int r = pick(Rng);
+            if (!p || r < 5) {
+                flush();
+                int kind = pick(Rng) % 5;
+                int level = pick(Rng) % 4;
+                if (kind == 0)
+                    p = std::make_unique<TUListItem>(level, fonts.Top(), u"", &fonts.State);
+                else if (kind == 1)
+                    p = std::make_unique<TOListItem>(level, step, fonts.Top(), u"", &fonts.State);
+                else if (kind == 2)
+                    p = std::make_unique<TPreFormated>(level, fonts.Top(), u"", alLeft, &fonts.State);
+                else
+                    p = std::make_unique<TSection>(level, fonts.Top(), u"", std::uint8_t(1 + pick(Rng) % 3),
+                                                   &fonts.State);
+                if (pick(Rng) < 10) p->SetClear(pick(Rng) < 50 ? u"left" : u"all");
+            } else if (r < 8) {
+                flush();
+                if (r == 5) doc.Add(std::make_unique<TParagraphSpace>());
+                if (r == 6) doc.Add(std::make_unique<THeadingSpace>(pick(Rng) % 7));
+                if (r == 7) doc.Add(std::make_unique<THorzLine>(nullptr, nullptr));
+            } else if (r < 16) {
+                std::uint8_t placement = std::uint8_t(pick(Rng) % 5);
+                p->AddImage(std::make_unique<TestImage>(5 + pick(Rng), 5 + pick(Rng), placement));
+            } else if (r < 20) {
+                controls.push_back(
+                    std::make_unique<TestControl>(10 + pick(Rng), 5 + pick(Rng) / 3, pick(Rng) < 50));
+                p->AddControl(controls.back().get());
+            } else if (r < 30) {
+                fonts.Top().SetSize(8 + pick(Rng) % 20);
+                fonts.State.ScriptShift = std::uint8_t(pick(Rng) % 3);
+                if (pick(Rng) < 30)
+                    p->ChangeFontAndLink(pick(Rng) < 50 ? u'>' : u'=', doc, u"l.htm", fonts.Top(),
+                                         fonts.State);
+                else
+                    p->ChangeFont(doc, fonts.Top(), fonts.State);
+            } else if (r < 33) {
+                p->EnsureLine();
+            } else {
+                p->AddText(words[pick(Rng) % std::size(words)]);
+            }
+        }
+        flush();
+    }
+    std::vector<std::unique_ptr<TestControl>> controls;
+};
+
+TEST_F(RandomDocumentTest, RowsPositionsAndPointsAgree) {
+    std::mt19937 rng(20261212);
+    for (int round = 0; round < 60; ++round) {
+        doc.Clear();
+        controls.clear();
+        fonts.Reset(doc);
+        Build(rng);
+        std::int32_t width = 20 + std::int32_t(rng() % 600);
+        Layout(width);
+        std::int32_t expectedPos = 0, y = 0;
+        for (std::int32_t i = 0; i < doc.Count(); ++i) {
+            TSectionBase &s = doc[i];
+            ASSERT_EQ(s.FirstPos, expectedPos) << "round " << round << " section " << i;
+            ASSERT_EQ(s.Top, y);
+            y += s.SectionHeight;
+            auto *p = dynamic_cast<TSection *>(&s);
+            if (!p) continue;
+            expectedPos += p->TextLength();
+            std::int32_t next = 0, flow = 0;
+            for (const LineRec &row : p->Rows) {
+                ASSERT_EQ(row.TextStart, next);
+                ASSERT_GT(row.CharCount, 0);
+                next += row.CharCount;
+                flow += row.FlowHeight();
+            }
+            ASSERT_EQ(next, p->TextLength());
+            ASSERT_GE(p->SectionHeight, flow);
+            for (std::int32_t c = 0; c < p->TextLength(); ++c) {
+                TInlineObj *image = p->Images->FindImage(c);
+                if (image && image->IsFloat()) continue;
+                std::int32_t x = 0, top = 0;
+                ASSERT_TRUE(p->PositionToPoint(canvas, p->FirstPos + c, x, top));
+                const LineRec *row = nullptr;
+                for (const LineRec &r : p->Rows)
+                    if (r.TextStart <= c && c < r.TextStart + r.CharCount) row = &r;
+                std::int32_t xr = 0, yr = 0, caret = 0;
+                TCell *cell = nullptr;
+                std::int32_t hit =
+                    doc.PositionAt(canvas, x + 1, top + row->ExtraAbove + 1, xr, yr, caret, cell);
+                // characters narrower than 3 pixels are hit in their right half
+                if (hit != p->FirstPos + c) {
+                    ASSERT_LE(p->RangeWidth(canvas, c, 1), 2) << "round " << round;
+                }
+            }
+        }
+        ASSERT_EQ(curs, expectedPos);
+        Draw();
+        doc.SelB = 0;
+        doc.SelE = curs;
+        doc.SelectedText();
+    }
+}
+
+}  // namespace
+}  // namespace mervo::test
