@@ -116,7 +116,8 @@ TEST_F(SingleInstanceTest, ASecondProgramStartHandsOverAndExitsZero) {
         second.start(program, {"/docs/first file.htm", "second.htm"});
         ASSERT_TRUE(second.waitForStarted(20000));
     });
-    ASSERT_TRUE(second.waitForFinished(20000));
+    // It may have ended already while the events were processed.
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(20000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(received.has_value());

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: mervo opens its main window "MERVO" on the sample
 # collection; a second start hands over, exits 0 and opens no second window.
-# Needs xvfb-run (xvfb) and xwininfo (x11-utils).
+# Needs Xvfb (xvfb) and xwininfo (x11-utils).
 set -uo pipefail
 cli=$1
 src=$2
 work=$3
 mervo=$(dirname "$cli")/mervo
 [ -x "$mervo" ] || { echo "mervo not found beside $cli"; exit 1; }
-for tool in xvfb-run xwininfo; do
+for tool in Xvfb xwininfo; do
   command -v $tool >/dev/null || { echo "$tool is not installed"; exit 1; }
 done
 rm -rf "$work"
@@ -16,7 +16,25 @@ mkdir -p "$work/home"
 export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-smoke-$$" MERVO_SOURCES="$src" MERVO_EXE="$mervo"
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -s <<'INNER'
+# Xvfb picks a free display itself and tells which (no race with other X servers
+# starting at the same moment).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+# Wait for it to end: a server still shutting down would remove the socket of the
+# next one on the same display.
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+for _ in $(seq 1 100); do
+  xwininfo -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+bash -s <<'INNER'
 set -uo pipefail
 # Lines of the window tree for main windows of mervo (not its 1x1 helper windows).
 main_windows() { xwininfo -root -tree 2>/dev/null | grep '"MERVO": ("mervo"' | grep -v ' 1x1+' ; }
