@@ -1,0 +1,90 @@
+// The viewer on a large page: load and layout of a generated 10 MB file, and one repaint
+// of the whole window at the top, the middle and the end of it (scrolling never lays
+// out again, and a repaint draws only what is visible). Run: build/bin/bench_viewer
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "html/viewer/THTMLViewer.h"
+#include "html/viewer/TPaintPanel.h"
+
+namespace {
+
+using namespace mervo;
+
+// About Bytes of the markup an ordinary page holds: headings, paragraphs with links and
+// inline styles, lists, preformatted lines, rules.
+std::string GeneratePage(std::size_t Bytes) {
+    std::string page = "<HTML><HEAD><TITLE>Large page</TITLE></HEAD><BODY BGCOLOR=\"#FFFFF0\">\n";
+    for (int section = 0; page.size() < Bytes; ++section) {
+        const std::string n = std::to_string(section);
+        page += "<H2><A NAME=s" + n + ">Section " + n + "</A></H2>\n";
+        page +=
+            "<P>The quick brown fox jumps over the lazy dog. <B>Bold text</B>, <I>italic text</I> and "
+            "<A HREF=\"chapter" +
+            n +
+            ".htm#part\">a link to chapter " + n +
+            "</A> follow one another, with a long run of ordinary words that wraps over several "
+            "lines of the window so that line breaking has work to do on every paragraph.\n";
+        page += "<UL><LI>first item<LI>second item<LI><FONT COLOR=red SIZE=+1>third</FONT></UL>\n";
+        page += "<PRE>  preformatted  line " + n + "\n  and another</PRE><HR>\n";
+    }
+    return page + "</BODY></HTML>\n";
+}
+
+struct LargePage {
+    LargePage() {
+        File = (std::filesystem::temp_directory_path() / "mervo-bench-viewer.htm").string();
+        std::ofstream(File, std::ios::binary) << GeneratePage(10 * 1024 * 1024);
+        Viewer = std::make_unique<THTMLViewer>();
+        Viewer->resize(1000, 800);
+        Viewer->show();
+        QApplication::processEvents();
+    }
+    ~LargePage() { std::filesystem::remove(File); }
+    std::string File;
+    std::unique_ptr<THTMLViewer> Viewer;
+};
+
+LargePage &Page() {
+    static LargePage page;
+    return page;
+}
+
+void BM_LoadAndLayout(benchmark::State &State) {
+    LargePage &page = Page();
+    for (auto _ : State) {
+        page.Viewer->Clear();
+        page.Viewer->LoadFromFile(page.File);
+    }
+    State.counters["height_px"] = page.Viewer->MaxVertical();
+    State.counters["MB/s"] = benchmark::Counter(double(std::filesystem::file_size(page.File)) / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LoadAndLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Arg: where the view is, in per mille of the page height.
+void BM_FullRepaint(benchmark::State &State) {
+    LargePage &page = Page();
+    if (page.Viewer->Document.Count() == 0) page.Viewer->LoadFromFile(page.File);
+    page.Viewer->ScrollTo(std::int32_t(std::int64_t(page.Viewer->MaxVertical()) * State.range(0) / 1000));
+    for (auto _ : State) page.Viewer->PaintPanel()->repaint();
+    State.counters["y"] = page.Viewer->Document.YOff;
+}
+BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
