@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <exception>
+#include <fstream>
 
 #include "html/reader/builder/THtmlBuilder.h"
 #include "html/viewer/LinkResolver.h"
@@ -57,6 +58,8 @@ void THTMLViewer::LoadFile(const std::string &FileName) {
     FlagScope busy(Processing_);
     // Directories, FIFOs and devices are refused too: reading a FIFO would block.
     if (!IsLoadableFile(name)) throw EInOutError("Can't locate file: " + name);
+    // A file that cannot be opened leaves the shown document as it is.
+    if (!std::ifstream(name, std::ios::binary).is_open()) throw EInOutError("Can't read file: " + name);
 
     PrepareDocument();
     THtmlBuilder reader;
@@ -72,12 +75,12 @@ void THTMLViewer::LoadFile(const std::string &FileName) {
     Base_ = ToUtf8(reader.Base);
     DoLayout();
     Document.GetBackgroundBitmap();
-    if (!dest.empty()) {
-        PositionTo(dest);
-    } else if (CurrentFile_ != oldFile) {
+    const bool anchored = !dest.empty() && PositionTo(dest);
+    if (!anchored && CurrentFile_ != oldFile) {
+        // Another file starts at the top, also when it lacks the anchor asked for.
         ScrollTo(0);
         HScrollBar_->setValue(0);
-    } else {
+    } else if (!anchored) {
         // Reloading the same file keeps the reading place, within the new height.
         ScrollTo(Document.YOff);
     }

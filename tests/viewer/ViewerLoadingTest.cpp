@@ -47,6 +47,14 @@ TEST_F(ViewerTest, ReloadingTheSameFileKeepsTheVerticalPosition) {
     EXPECT_EQ(Viewer->VScrollBar()->value(), 0);
 }
 
+TEST_F(ViewerTest, AnotherFileWithAnUnknownAnchorStartsAtTheTop) {
+    Viewer->LoadFromFile(Write("a.htm", LongPage(80)));
+    Viewer->ScrollTo(400);
+    Viewer->LoadFromFile(Write("b.htm", LongPage(80)) + "#nosuchanchor");
+    EXPECT_EQ(Viewer->CurrentFile(), Dir.File("b.htm"));
+    EXPECT_EQ(Viewer->Document.YOff, 0);
+}
+
 TEST_F(ViewerTest, MissingFileRaisesAndLeavesTheDocument) {
     Viewer->LoadFromFile(Write("a.htm", "<title>A</title>Some text"));
     const std::int32_t sections = Viewer->Document.Count();
