@@ -1,0 +1,79 @@
+// Arbitrary bytes through the document builder, then a layout, a dump and a paint with
+// the fixed-metrics canvas. Nothing may crash, hang or leak; every anchor name must
+// point at a live section (the viewer reads its Top to scroll there).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "html/LayoutDump.h"
+#include "html/TSectionList.h"
+#include "html/reader/EParseError.h"
+#include "html/reader/builder/THtmlBuilder.h"
+#include "support/FixedMetricsCanvas.h"
+
+namespace {
+
+using namespace mervo;
+
+// The first byte chooses the source, the width and whether pictures are shown.
+struct TOptions {
+    bool Lines = false;
+    bool ShowImages = false;
+    std::int32_t Width = 600;
+};
+
+TOptions ReadOptions(const std::uint8_t *&data, std::size_t &size) {
+    TOptions options;
+    if (size == 0) return options;
+    const std::uint8_t b = *data++;
+    --size;
+    options.Lines = b & 1;
+    options.ShowImages = b & 2;
+    static const std::int32_t Widths[] = {600, 1, 40, 200, 1000, 0, 5000, 320};
+    options.Width = Widths[(b >> 2) & 7];
+    return options;
+}
+
+std::vector<std::string> SplitLines(const std::uint8_t *data, std::size_t size) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n')
+            lines.emplace_back();
+        else
+            lines.back().push_back(char(data[i]));
+    }
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const TOptions options = ReadOptions(data, size);
+    SetScreenMeasurer(nullptr);  // the fixed metrics
+
+    TSectionList document;
+    document.ShowImages = options.ShowImages;
+    TNameList names;
+    THtmlBuilder builder;
+    try {
+        if (options.Lines)
+            builder.ParseStrings(document, names, SplitLines(data, size));
+        else
+            builder.ParseBuffer(document, names, data, size);
+    } catch (const EParseError &) {
+        // An unterminated comment: the document keeps what came before it.
+    }
+
+    FixedMetricsCanvas canvas;
+    std::int32_t maxWidth = 0, curs = 0;
+    const std::int32_t height = document.Layout(canvas, 0, options.Width, maxWidth, curs);
+    for (const auto &entry : names) {
+        volatile std::int32_t top = entry.second ? entry.second->Top : 0;  // ASan checks the section is alive
+        (void)top;
+    }
+    (void)DumpLayout(document);
+    document.Draw(canvas, TRect{0, 0, options.Width, height < 2000 ? height : 2000}, options.Width, 0, 0);
+    (void)builder.Title.size();
+    document.Clear();
+    return 0;
+}
