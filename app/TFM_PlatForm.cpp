@@ -180,7 +180,7 @@ void TFM_PlatForm::FormResize() {
 
 bool TFM_PlatForm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == PA_Location && event->type() == QEvent::Resize) FormResize();
-    ApplicationMessageHook(event);
+    if (hooksInstalled_) ApplicationMessageHook(event);
     // The activation routine runs at the first display and whenever the window takes the
     // activation back from another window of the program; message boxes and common
     // dialogs do not count, and neither does coming back from another program.
