@@ -98,7 +98,8 @@ int RunRender(const std::vector<std::string> &Args) {
         // Tall enough that the whole page fits and no vertical bar is needed.
         int height = viewer.MaxVertical() + 3;
         if (height > kMaxFullHeight) {
-            std::fprintf(stderr, "mervo-cli render: page is %d pixels tall; cut to %d\n", height, kMaxFullHeight);
+            std::fprintf(stderr, "mervo-cli render: page is %d pixels tall; cut to %d\n", height,
+                         kMaxFullHeight);
             height = kMaxFullHeight;
         }
         viewer.resize(options.Width, std::max(height, 16));
@@ -107,7 +108,8 @@ int RunRender(const std::vector<std::string> &Args) {
 
     QImage image(viewer.size(), QImage::Format_RGB32);
     if (image.isNull()) {
-        std::fprintf(stderr, "mervo-cli render: cannot make an image of %d x %d\n", viewer.width(), viewer.height());
+        std::fprintf(stderr, "mervo-cli render: cannot make an image of %d x %d\n", viewer.width(),
+                     viewer.height());
         return 1;
     }
     viewer.render(&image);

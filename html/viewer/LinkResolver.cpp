@@ -114,7 +114,8 @@ std::string SwapHtmExtension(const std::string &Name) {
     return {};
 }
 
-std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile) {
+std::string ResolveLinkName(const std::string &Name, const std::string &Base,
+                            const std::string &CurrentFile) {
     std::string name = ToLocalForm(Name);
     if (!(name.size() > 0 && name.front() == '/') && !SameTextAscii(Base, std::string("DosPath"))) {
         std::string prefix;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "html/TSectionList.h"
-#include "html/viewer/EInOutError.h"
 #include "html/reader/builder/TNameList.h"
+#include "html/viewer/EInOutError.h"
 
 class QScrollBar;
 class QTimer;
@@ -49,13 +49,15 @@ class THTMLViewer : public QWidget {
 
     // ---- events (ViewerHotSpots.cpp) ----
     using THotSpotEvent = std::function<void(THTMLViewer &Sender, const std::string &SRC)>;
-    using THotSpotClickEvent = std::function<void(THTMLViewer &Sender, const std::string &SRC, bool &Handled)>;
+    using THotSpotClickEvent =
+        std::function<void(THTMLViewer &Sender, const std::string &SRC, bool &Handled)>;
     using TNotifyEvent = std::function<void(THTMLViewer &Sender)>;
     using TProcessingEvent = std::function<void(THTMLViewer &Sender, bool ProcessingOn)>;
     using TBitmapRequestEvent = std::function<void(THTMLViewer &Sender, const std::string &SRC,
                                                    std::unique_ptr<Bitmap> &Picture, TColor &Color)>;
-    using TFormSubmitEvent = std::function<void(THTMLViewer &Sender, const std::string &Action,
-                                                const std::string &Method, const std::vector<std::string> &Results)>;
+    using TFormSubmitEvent =
+        std::function<void(THTMLViewer &Sender, const std::string &Action, const std::string &Method,
+                           const std::vector<std::string> &Results)>;
 
     // Raised when the link under the mouse changes (an empty SRC when it leaves links).
     THotSpotEvent OnHotSpotCovered;

@@ -50,7 +50,8 @@ void THTMLViewer::FollowHotSpot() {
     if (PositionTo(dest)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
 }
 
-void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &OldTitle, TPositionWord OldPos) {
+void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &OldTitle,
+                               TPositionWord OldPos) {
     if (HistoryMaxCount_ <= 0 || CurrentFile_.empty()) return;
     const TPositionWord current = Position();
     if (OldFile == CurrentFile_ && OldPos == current) return;
@@ -109,7 +110,8 @@ void THTMLViewer::SetHistoryMaxCount(std::int32_t Value) {
 void THTMLViewer::SetOnBitmapRequest(TBitmapRequestEvent Event) {
     OnBitmapRequest_ = std::move(Event);
     if (OnBitmapRequest_) {
-        Document.OnGetBitmap = [this](const std::u16string &SRC, std::unique_ptr<Bitmap> &Picture, TColor &Color) {
+        Document.OnGetBitmap = [this](const std::u16string &SRC, std::unique_ptr<Bitmap> &Picture,
+                                      TColor &Color) {
             if (OnBitmapRequest_) OnBitmapRequest_(*this, ToUtf8(SRC), Picture, Color);
         };
     } else {

@@ -184,7 +184,8 @@ void THTMLViewer::DoLayout() {
     } finish{*this};
     LayingOut_ = true;
     MaxHorizontal_ = 0;
-    const bool verticalAllowed = ScrollBars_ == TScrollStyle::ssVertical || ScrollBars_ == TScrollStyle::ssBoth;
+    const bool verticalAllowed =
+        ScrollBars_ == TScrollStyle::ssVertical || ScrollBars_ == TScrollStyle::ssBoth;
     // The vertical bar's room is reserved before knowing whether it is needed.
     const std::int32_t available = std::max(0, width() - 20 - (verticalAllowed ? ScrollWidth_ : 0));
     std::int32_t maxWidth = 0;

@@ -68,7 +68,9 @@ THTMLViewer::THTMLViewer(QWidget *Parent) : QWidget(Parent) {
     OwnCanvas_ = std::make_unique<QtCanvas>(nullptr);
     Measuring_ = OwnCanvas_.get();
 
-    Document.OnBackgroundChange = [this](TSectionList &Doc) { PaintPanel_->SetColor(ToQColor(Doc.Background)); };
+    Document.OnBackgroundChange = [this](TSectionList &Doc) {
+        PaintPanel_->SetColor(ToQColor(Doc.Background));
+    };
     Document.OnCopyText = [](const std::u16string &Text) { TheClipboard().SetText(ToUtf8(Text)); };
     auto cache = std::make_unique<TStringBitmapList>(&Document.OnGetBitmap);
     cache->ResolveFileName = [this](const std::u16string &Source) { return ResolveFileName(ToUtf8(Source)); };
@@ -83,9 +85,13 @@ THTMLViewer::~THTMLViewer() {
     Document.Clear();
 }
 
-void THTMLViewer::SetMeasuringCanvas(Canvas *ACanvas) { Measuring_ = ACanvas ? ACanvas : OwnCanvas_.get(); }
+void THTMLViewer::SetMeasuringCanvas(Canvas *ACanvas) {
+    Measuring_ = ACanvas ? ACanvas : OwnCanvas_.get();
+}
 
-Canvas &THTMLViewer::MeasuringCanvas() const { return *Measuring_; }
+Canvas &THTMLViewer::MeasuringCanvas() const {
+    return *Measuring_;
+}
 
 void THTMLViewer::SetDefBackground(TColor Value) {
     if (Processing_) return;

@@ -28,7 +28,8 @@ std::int32_t FloorMod(std::int64_t A, std::int32_t B) {
 void THTMLViewer::ArrangeScrollBars() {
     const std::int32_t W = width(), H = height(), SW = ScrollWidth_;
     const std::int32_t MV = MaxVertical_, MH = MaxHorizontal_;
-    const bool verticalAllowed = ScrollBars_ == TScrollStyle::ssVertical || ScrollBars_ == TScrollStyle::ssBoth;
+    const bool verticalAllowed =
+        ScrollBars_ == TScrollStyle::ssVertical || ScrollBars_ == TScrollStyle::ssBoth;
     const bool horizontalAllowed =
         ScrollBars_ == TScrollStyle::ssHorizontal || ScrollBars_ == TScrollStyle::ssBoth;
     bool verticalNeeded = false;
@@ -119,7 +120,8 @@ void THTMLViewer::keyPressEvent(QKeyEvent *Event) {
             break;
         case Qt::Key_Left:
         case Qt::Key_Right: {
-            const int step = Event->key() == Qt::Key_Left ? -HScrollBar_->singleStep() : HScrollBar_->singleStep();
+            const int step =
+                Event->key() == Qt::Key_Left ? -HScrollBar_->singleStep() : HScrollBar_->singleStep();
             const QSignalBlocker block(HScrollBar_);
             HScrollBar_->setValue(std::clamp(HScrollBar_->value() + step, 0, HScrollBar_->maximum()));
             InvalidatePanel();
@@ -161,7 +163,9 @@ void THTMLViewer::Invalidate() {
     PaintPanel_->update();
 }
 
-void THTMLViewer::InvalidatePanel() { PaintPanel_->update(); }
+void THTMLViewer::InvalidatePanel() {
+    PaintPanel_->update();
+}
 
 void THTMLViewer::PaintDocument(Canvas &ACanvas) {
     if (LayingOut_) return;

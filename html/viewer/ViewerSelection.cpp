@@ -124,7 +124,9 @@ void THTMLViewer::SelectAll() {
     Invalidate();
 }
 
-void THTMLViewer::CopyToClipboard() { Document.CopyToClipboard(); }
+void THTMLViewer::CopyToClipboard() {
+    Document.CopyToClipboard();
+}
 
 bool THTMLViewer::FindString(const std::string &S, bool MatchCase) {
     if (S.empty()) return false;

@@ -4,9 +4,13 @@
 
 namespace mervo {
 
-std::string ToUtf8(const std::u16string &Text) { return QString::fromStdU16String(Text).toStdString(); }
+std::string ToUtf8(const std::u16string &Text) {
+    return QString::fromStdU16String(Text).toStdString();
+}
 
-std::u16string FromUtf8(const std::string &Text) { return QString::fromStdString(Text).toStdU16String(); }
+std::u16string FromUtf8(const std::string &Text) {
+    return QString::fromStdString(Text).toStdU16String();
+}
 
 namespace {
 
@@ -35,7 +39,11 @@ std::string UpperAscii(std::string Text) {
     return Text;
 }
 
-bool SameTextAscii(const std::u16string &A, const std::u16string &B) { return SameText(A, B); }
-bool SameTextAscii(const std::string &A, const std::string &B) { return SameText(A, B); }
+bool SameTextAscii(const std::u16string &A, const std::u16string &B) {
+    return SameText(A, B);
+}
+bool SameTextAscii(const std::string &A, const std::string &B) {
+    return SameText(A, B);
+}
 
 }  // namespace mervo

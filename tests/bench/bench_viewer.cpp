@@ -27,8 +27,7 @@ std::string GeneratePage(std::size_t Bytes) {
         page +=
             "<P>The quick brown fox jumps over the lazy dog. <B>Bold text</B>, <I>italic text</I> and "
             "<A HREF=\"chapter" +
-            n +
-            ".htm#part\">a link to chapter " + n +
+            n + ".htm#part\">a link to chapter " + n +
             "</A> follow one another, with a long run of ordinary words that wraps over several "
             "lines of the window so that line breaking has work to do on every paragraph.\n";
         page += "<UL><LI>first item<LI>second item<LI><FONT COLOR=red SIZE=+1>third</FONT></UL>\n";

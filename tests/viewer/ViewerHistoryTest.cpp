@@ -10,7 +10,9 @@ namespace {
 
 // Fixed metrics: the first row spans y 0..15; character i of it x 10+6i .. 15+6i.
 constexpr int RowY = 8;
-constexpr int CharX(int i) { return 10 + 6 * i + 3; }
+constexpr int CharX(int i) {
+    return 10 + 6 * i + 3;
+}
 
 class HotSpotTest : public ViewerTest {
   protected:
@@ -99,9 +101,9 @@ TEST_F(HotSpotTest, DefaultActionFollowsOnlyHtmlFiles) {
         const char *File;  // CurrentFile afterwards
     };
     const Case cases[] = {
-        {"picture.gif", "start.htm"},      // other kinds are the host's business
-        {"missing.htm", "start.htm"},      // a failing load is silent
-        {"#nowhere", "start.htm"},         // unknown anchor: nothing
+        {"picture.gif", "start.htm"},        // other kinds are the host's business
+        {"missing.htm", "start.htm"},        // a failing load is silent
+        {"#nowhere", "start.htm"},           // unknown anchor: nothing
         {"target.htm#DEEP", "target.html"},  // the .html twin, scrolled to the anchor
     };
     for (const Case &c : cases) {
@@ -118,7 +120,8 @@ class HistoryTest : public ViewerTest {
     void SetUp() override {
         ViewerTest::SetUp();
         for (const char *name : {"A", "B", "C", "D", "E"})
-            Files[name] = Write(std::string(name) + ".htm", "<title>" + std::string(name) + "</title>" + LongPage(60));
+            Files[name] =
+                Write(std::string(name) + ".htm", "<title>" + std::string(name) + "</title>" + LongPage(60));
         Viewer->OnHistoryChange = [this](THTMLViewer &) { ++Changes; };
     }
     std::vector<std::string> Names(const std::vector<std::string> &files) {

@@ -11,8 +11,8 @@ class LinkResolverTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::filesystem::create_directories(Dir.File("docs/Sub"));
-        for (const char *name : {"docs/page.htm", "docs/Sub/Other.HTM", "docs/two words.htm", "docs/long.html",
-                                 "docs/short.htm", "docs/Sub/Mixed Case.htm"})
+        for (const char *name : {"docs/page.htm", "docs/Sub/Other.HTM", "docs/two words.htm",
+                                 "docs/long.html", "docs/short.htm", "docs/Sub/Mixed Case.htm"})
             WriteFileText(Dir.File(name), "x");
     }
     TempDir Dir;
@@ -27,20 +27,20 @@ TEST_F(LinkResolverTest, TargetsBecomeFileNames) {
         std::string Expected;
     };
     const Case cases[] = {
-        {"page.htm", "", docs + "page.htm"},                              // relative to CurrentFile
-        {"  page.htm\t", "", docs + "page.htm"},                          // trimmed
-        {"Sub\\Other.HTM", "", docs + "Sub/Other.HTM"},                   // backslashes
-        {"sub/other.htm", "", docs + "Sub/Other.HTM"},                    // other letter case on disk
-        {"two%20words.htm", "", docs + "two words.htm"},                  // %20
-        {"sub/mixed%20case.htm", "", docs + "Sub/Mixed Case.htm"},        // both
-        {"long.htm", "", docs + "long.html"},                             // .htm for .html
-        {"short.html", "", docs + "short.htm"},                           // and the reverse
-        {"missing.htm", "", docs + "missing.htm"},                        // nothing exists: as joined
-        {"Other.HTM", docs + "Sub/", docs + "Sub/Other.HTM"},             // Base directory
-        {"Other.HTM", docs + "Sub", docs + "Sub/Other.HTM"},              // Base naming a directory
-        {"Other.HTM", docs + "Sub/index.htm", docs + "Sub/Other.HTM"},    // Base naming a document
+        {"page.htm", "", docs + "page.htm"},                               // relative to CurrentFile
+        {"  page.htm\t", "", docs + "page.htm"},                           // trimmed
+        {"Sub\\Other.HTM", "", docs + "Sub/Other.HTM"},                    // backslashes
+        {"sub/other.htm", "", docs + "Sub/Other.HTM"},                     // other letter case on disk
+        {"two%20words.htm", "", docs + "two words.htm"},                   // %20
+        {"sub/mixed%20case.htm", "", docs + "Sub/Mixed Case.htm"},         // both
+        {"long.htm", "", docs + "long.html"},                              // .htm for .html
+        {"short.html", "", docs + "short.htm"},                            // and the reverse
+        {"missing.htm", "", docs + "missing.htm"},                         // nothing exists: as joined
+        {"Other.HTM", docs + "Sub/", docs + "Sub/Other.HTM"},              // Base directory
+        {"Other.HTM", docs + "Sub", docs + "Sub/Other.HTM"},               // Base naming a directory
+        {"Other.HTM", docs + "Sub/index.htm", docs + "Sub/Other.HTM"},     // Base naming a document
         {"Other.HTM", "file://" + docs + "Sub/", docs + "Sub/Other.HTM"},  // Base as a URL
-        {"rel/x.htm", "DosPath", "rel/x.htm"},                            // DosPath: stays relative
+        {"rel/x.htm", "DosPath", "rel/x.htm"},                             // DosPath: stays relative
         {"RELATIVE.HTM", "dospath", "RELATIVE.HTM"},
     };
     for (const Case &c : cases)

@@ -45,9 +45,9 @@ TEST_F(ViewerTest, FrameFollowsTheBorderStyle) {
         QColor Frame;
     };
     Viewer->clearFocus();
-    for (const Case &c : {Case{THTMLBorderStyle::htSingle, ToQColor(clBtnText)},
-                          Case{THTMLBorderStyle::htNone, window},
-                          Case{THTMLBorderStyle::htFocused, window}}) {  // not focused
+    for (const Case &c :
+         {Case{THTMLBorderStyle::htSingle, ToQColor(clBtnText)}, Case{THTMLBorderStyle::htNone, window},
+          Case{THTMLBorderStyle::htFocused, window}}) {  // not focused
         Viewer->SetBorderStyle(c.Style);
         const QImage image = Viewer->grab().toImage();
         EXPECT_EQ(image.pixelColor(0, 0), c.Frame);
@@ -56,7 +56,8 @@ TEST_F(ViewerTest, FrameFollowsTheBorderStyle) {
     Viewer->activateWindow();
     Viewer->setFocus();
     QApplication::processEvents();
-    if (Viewer->hasFocus()) EXPECT_EQ(Viewer->grab().toImage().pixelColor(0, 0), ToQColor(clBtnText));
+    ASSERT_TRUE(Viewer->hasFocus());
+    EXPECT_EQ(Viewer->grab().toImage().pixelColor(0, 0), ToQColor(clBtnText));
 }
 
 TEST_F(ViewerTest, TextIsPaintedWhereTheDocumentSaysAndScrollsAway) {

@@ -65,7 +65,8 @@ TEST_F(ViewerTest, EndKeyIsClampedToTheBarMaximum) {
     Viewer->resize(Viewer->width(), Viewer->MaxVertical() / 2);
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QCoreApplication::sendEvent(Viewer.get(), &end);
-    EXPECT_EQ(Viewer->VScrollBar()->value(), std::min(Viewer->MaxVertical() / 16, Viewer->VScrollBar()->maximum()));
+    EXPECT_EQ(Viewer->VScrollBar()->value(),
+              std::min(Viewer->MaxVertical() / 16, Viewer->VScrollBar()->maximum()));
 }
 
 TEST_F(ViewerTest, HorizontalKeysMoveByFifteenPixels) {

@@ -8,7 +8,9 @@ namespace mervo::test {
 namespace {
 
 constexpr int RowY = 8;
-constexpr int CharX(int i) { return 10 + 6 * i + 1; }
+constexpr int CharX(int i) {
+    return 10 + 6 * i + 1;
+}
 
 class SelectionTest : public ViewerTest {
   protected:
