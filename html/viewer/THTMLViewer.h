@@ -204,6 +204,7 @@ class THTMLViewer : public QWidget {
     TNameList NameList;
 
   protected:
+    bool event(QEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
     void paintEvent(QPaintEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
@@ -262,6 +263,7 @@ class THTMLViewer : public QWidget {
     std::int32_t SelEnd_ = 0;
     std::int32_t SelAnchor_ = -1;
     bool AutoScroll_ = false;
+    Qt::CursorShape OwnCursorShape_ = Qt::IBeamCursor;
     std::int32_t LastMouseX_ = 0;
     std::int32_t LastMouseY_ = 0;
     // The background picture as last converted for tiling.

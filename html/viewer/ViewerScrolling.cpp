@@ -208,6 +208,16 @@ void THTMLViewer::paintEvent(QPaintEvent *Event) {
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 
+bool THTMLViewer::event(QEvent *Event) {
+    // The panel's cursor follows the viewer's (links show the hand over it all the same).
+    // Qt also reports changes of the children's cursors here: only a new viewer cursor counts.
+    if (Event->type() == QEvent::CursorChange && PaintPanel_ && cursor().shape() != OwnCursorShape_) {
+        OwnCursorShape_ = cursor().shape();
+        PaintPanel_->setCursor(cursor());
+    }
+    return QWidget::event(Event);
+}
+
 void THTMLViewer::focusInEvent(QFocusEvent *Event) {
     QWidget::focusInEvent(Event);
     update();

@@ -50,6 +50,8 @@ TEST_F(HotSpotTest, CursorIsAPointingHandOverLinks) {
     EXPECT_EQ(Viewer->PaintPanel()->cursor().shape(), Qt::PointingHandCursor);
     Move(CharX(12), RowY);
     EXPECT_EQ(Viewer->PaintPanel()->cursor().shape(), Qt::IBeamCursor);
+    Viewer->setCursor(Qt::ArrowCursor);  // the panel follows the viewer's cursor
+    EXPECT_EQ(Viewer->PaintPanel()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(HotSpotTest, MouseEventsOfThePanelReachTheViewer) {
