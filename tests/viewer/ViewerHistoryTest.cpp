@@ -106,6 +106,7 @@ TEST_F(HotSpotTest, DefaultActionFollowsOnlyHtmlFiles) {
         {"picture.gif", "start.htm"},        // other kinds are the host's business
         {"missing.htm", "start.htm"},        // a failing load is silent
         {"#nowhere", "start.htm"},           // unknown anchor: nothing
+        {"target.html", "target.html"},      // ".html" is HTML as ".htm" is
         {"target.htm#DEEP", "target.html"},  // the .html twin, scrolled to the anchor
     };
     for (const Case &c : cases) {
