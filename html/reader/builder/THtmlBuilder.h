@@ -8,8 +8,8 @@
 // The grammar is a few mutually recursive procedures over one state: BuildBody (a run
 // of elements up to a set of terminating symbols), HandleCommon (what may occur
 // anywhere), BuildList (lists, definition lists, block quotes) and BuildPreformatted.
-// Tables, form fields and maps plug in through BuildTable, BuildFormField and
-// BuildMap, each in its own file. Bad markup never fails: what is not expected is
+// Tables plug in through BuildTable (BuildTable.cpp), form fields and maps through
+// BuildFormField and BuildMap (BuildForms.cpp). Bad markup never fails: what is not expected is
 // skipped; missing end tags are supplied by the end of input.
 #include <bitset>
 #include <cstddef>
