@@ -45,6 +45,7 @@ std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, 
             // The offending section goes for good; the rest lays out as if it never was.
             Curs = cursBefore;
             Dialogs().ShowMessage(MessageKind::Error, e.what(), MessageButtons::Ok);
+            if (Document) Document->RemovedSections.push_back(std::move(Sections[i]));
             Sections.erase(Sections.begin() + std::ptrdiff_t(i));
             continue;
         }

@@ -94,6 +94,7 @@ void TSectionList::Clear() {
     FormList.clear();
     SelB = SelE = 0;
     MapList.clear();
+    RemovedSections.clear();
     LayoutHeight = 0;
     PosCount = 0;
 }

@@ -279,7 +279,9 @@ TEST_F(LayoutTest, LayoutErrorRemovesTheSection) {
     };
     ScriptedDialogs dialogs;
     Para(u"one");
-    doc.Add(std::make_unique<Failing>());
+    auto failing = std::make_unique<Failing>();
+    const TSectionBase *removed = failing.get();  // as an anchor name would hold it
+    doc.Add(std::move(failing));
     Para(u"two");
     EXPECT_EQ(Layout(200), 32);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -287,6 +289,11 @@ TEST_F(LayoutTest, LayoutErrorRemovesTheSection) {
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(doc.Count(), 2);
     EXPECT_EQ(curs, 6);
+    // Names may still point at the removed section: it stays alive until Clear.
+    ASSERT_EQ(doc.RemovedSections.size(), 1u);
+    EXPECT_EQ(doc.RemovedSections[0].get(), removed);
+    doc.Clear();
+    EXPECT_TRUE(doc.RemovedSections.empty());
 }
 
 TEST_F(LayoutTest, SectionsByY) {
