@@ -192,19 +192,19 @@ void ThtmlTable::DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N
 
 // --- fixed mode ------------------------------------------------------------------------
 
-std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N) {
-    ColWidth.assign(std::size_t(NumCols), 0);
+std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths) {
+    Widths.assign(std::size_t(NumCols), 0);
     ForEachCellBySpan([&](TCellObj &cell, std::int32_t k, std::int32_t s) {
         if (s == 1)
-            ColWidth[k] = std::max(ColWidth[k], cell.WidthSpec);  // content width does not count
+            Widths[k] = std::max(Widths[k], cell.WidthSpec);  // content width does not count
         else
-            ShareFixedSpan(k, s, cell.WidthSpec);
+            ShareFixedSpan(Widths, k, s, cell.WidthSpec);
     });
-    std::int32_t total = Sum(ColWidth);
-    std::int32_t j = std::int32_t(std::count(ColWidth.begin(), ColWidth.end(), 0));
+    std::int32_t total = Sum(Widths);
+    std::int32_t j = std::int32_t(std::count(Widths.begin(), Widths.end(), 0));
     if (j > 0) {
         std::int32_t each = std::max(40, (N - total) / j);
-        for (auto &w : ColWidth)
+        for (auto &w : Widths)
             if (w == 0) w = each;
         total += each * j;
     }
@@ -212,20 +212,21 @@ std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N) {
     return total;
 }
 
-void ThtmlTable::ShareFixedSpan(std::int32_t K, std::int32_t S, std::int32_t Spec) {
+void ThtmlTable::ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S,
+                                std::int32_t Spec) {
     std::int32_t sum = 0, u = 0;
     for (std::int32_t c = K; c < K + S; ++c) {
-        if (ColWidth[c] > 0)
-            sum += ColWidth[c];
+        if (Widths[c] > 0)
+            sum += Widths[c];
         else
             ++u;
     }
     if (Spec <= 0 && sum <= 0) return;
     std::int32_t share = u > 0 ? std::max(0, (Spec - sum) / u) : 0;
     if (u == 0 && Spec > sum)
-        for (std::int32_t c = K; c < K + S; ++c) ColWidth[c] = MulDiv(ColWidth[c], Spec, sum);
+        for (std::int32_t c = K; c < K + S; ++c) Widths[c] = MulDiv(Widths[c], Spec, sum);
     for (std::int32_t c = K; c < K + S; ++c)
-        if (ColWidth[c] <= 0) ColWidth[c] = share;
+        if (Widths[c] <= 0) Widths[c] = share;
 }
 
 }  // namespace mervo

@@ -70,7 +70,7 @@ void ThtmlTable::DecideColumnWidths(Canvas &ACanvas, std::int32_t Avail) {
     const std::int32_t n = TargetWidth(Avail);
     ColWidth.assign(std::size_t(NumCols), 0);
     if (FixedColumns)
-        FixedWidths(ACanvas, n);
+        FixedWidths(ACanvas, n, ColWidth);
     else
         PercentWidths(ACanvas, n);
 }
@@ -120,9 +120,10 @@ void ThtmlTable::MeasureRowHeights(Canvas &ACanvas) {
     std::stable_sort(spanning.begin(), spanning.end(),
                      [](const Spanning &a, const Spanning &b) { return a.Span < b.Span; });
     for (std::size_t i = 0; i < spanning.size();) {
-        const std::int32_t s = spanning[i].Span, k = spanning[i].Row;
+        const std::int32_t s = std::min(spanning[i].Span, rowCount - spanning[i].Row), k = spanning[i].Row;
         std::int32_t h = 0;
-        for (; i < spanning.size() && spanning[i].Span == s && spanning[i].Row == k; ++i)
+        const std::int32_t span = spanning[i].Span;
+        for (; i < spanning.size() && spanning[i].Span == span && spanning[i].Row == k; ++i)
             h = std::max(h, spanning[i].Cell->ContentHeight);
         h += e;
         std::int32_t sum = std::accumulate(Heights_.begin() + k, Heights_.begin() + k + s, 0);

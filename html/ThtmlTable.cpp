@@ -104,9 +104,6 @@ void ThtmlTable::Normalize() {
     FixedColumns = !anyPercent && anyWidth;
     CountColumns();
     InsertRowSpanHolders();
-    // Place-holders below a row span can push a row's last cells beyond the widest row
-    // of the source; those cells get columns of their own.
-    CountColumns();
     Normalized = true;
 }
 
@@ -143,6 +140,8 @@ void ThtmlTable::CountColumns() {
 
 void ThtmlTable::InsertRowSpanHolders() {
     const std::int32_t rowCount = std::int32_t(Rows.size());
+    // Place-holders can push a row's last cells beyond the widest row of the source;
+    // those cells are columns too, so the walk goes on as long as any row reaches c.
     for (std::int32_t c = 0; c < NumCols; ++c) {
         for (std::int32_t r = 0; r < rowCount; ++r) {
             TCellList &row = *Rows[std::size_t(r)];
@@ -153,6 +152,8 @@ void ThtmlTable::InsertRowSpanHolders() {
                 auto &cells = Rows[std::size_t(below)]->Cells;
                 while (std::int32_t(cells.size()) < c) cells.push_back(TCellObj::PlaceHolder(Document, 0));
                 cells.insert(cells.begin() + c, TCellObj::PlaceHolder(Document, 0));
+                NumCols = std::max(NumCols, std::int32_t(cells.size()));
+                if (NumCols > MaxTableColumns) throw EProcessError(TooManyColumnsMessage);
             }
         }
     }
@@ -164,7 +165,8 @@ void ThtmlTable::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_
     TableLayoutPass pass;
     Normalize();
     if (FixedColumns) {
-        MinWidth = MaxWidth = FixedWidths(ACanvas, 0);
+        std::vector<std::int32_t> widths;  // the laid-out ColWidth stays as it is
+        MinWidth = MaxWidth = FixedWidths(ACanvas, 0, widths);
     } else {
         const ColumnMeasures &m = MeasureColumns(ACanvas);
         MinWidth = m.MinTotal;

@@ -103,8 +103,9 @@ class ThtmlTable : public TSectionBase {
     const ColumnMeasures &MeasureColumns(Canvas &ACanvas);
     void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Spec,
                           std::int32_t Mn, std::int32_t Mx);
-    void ShareFixedSpan(std::int32_t K, std::int32_t S, std::int32_t Spec);
-    std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N);
+    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S, std::int32_t Spec);
+    // Fixed-mode widths for target N into Widths; returns their total.
+    std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths);
     void PercentWidths(Canvas &ACanvas, std::int32_t N);
     bool FitPercentColumns(ColumnMeasures &M, std::int32_t N);
     void DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N);

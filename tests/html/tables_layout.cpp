@@ -218,10 +218,11 @@ TEST_F(TableTest, RowSpanPlaceHoldersThatWidenARowGetColumnsOfTheirOwn) {
     Cell(r0, u"b");
     TCellList &r1 = Row(*t);
     Cell(r1, u"c");
-    Cell(r1, u"dd");
+    Cell(r1, u"dd", Attrs({{syRowspan, u"5"}}));  // pushed into a third column: its span is cut too
     ThtmlTable &table = Add(std::move(t));
     Layout(600);
     EXPECT_EQ(table.NumCols, 3);
+    EXPECT_EQ((*table.Rows[1])[2].RowSpan, 1);
     EXPECT_EQ(table.ColWidth, (std::vector<std::int32_t>{31, 13, 19}));
     EXPECT_EQ(table.Rows[1]->Count(), 3);
     EXPECT_TRUE((*table.Rows[1])[0].IsPlaceHolder());
