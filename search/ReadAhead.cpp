@@ -11,7 +11,7 @@ TReadAhead::~TReadAhead() {
         std::lock_guard lock(mutex_);
         quit_ = true;
     }
-    changed_.notify_all();
+    workToDo_.notify_one();
     worker_.join();
 }
 
@@ -26,9 +26,10 @@ void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSea
         slots_.assign(candidates.size(), TSlot::Pending);
         results_.assign(candidates.size(), TScanFileResult::NotFound);
         mainAt_ = 0;
+        workerFrom_ = candidates.size();
         active_ = true;
     }
-    changed_.notify_all();
+    workToDo_.notify_one();
 }
 
 TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own) {
@@ -44,31 +45,38 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own) {
         results_[j] = r;
         return r;
     }
-    changed_.wait(lock, [&] { return slots_[j] == TSlot::Done; });
+    mainWaiting_ = true;
+    workerDone_.wait(lock, [&] { return slots_[j] == TSlot::Done; });
+    mainWaiting_ = false;
     return results_[j];
 }
 
 void TReadAhead::Finish() {
     std::unique_lock lock(mutex_);
     active_ = false;
-    changed_.wait(lock, [&] { return !workerBusy_; });
+    mainWaiting_ = true;
+    workerDone_.wait(lock, [&] { return !workerBusy_; });
+    mainWaiting_ = false;
     candidates_ = nullptr;
     dir_ = nullptr;
     dirFd_ = -1;
 }
 
+// The worker takes the candidates from the end of the list backwards while the scanner
+// goes forwards, so the two meet once instead of waiting for each other at every file.
 void TReadAhead::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        // The next wanted candidate ahead of the scanner that nobody has taken.
         std::size_t next = 0;
         auto findNext = [&] {
             if (quit_ || !active_) return false;
-            for (next = mainAt_ + 1; next < slots_.size(); ++next)
+            while (workerFrom_ > mainAt_ + 1) {
+                next = --workerFrom_;
                 if (wanted_[next] && slots_[next] == TSlot::Pending) return true;
+            }
             return false;
         };
-        changed_.wait(lock, [&] { return quit_ || findNext(); });
+        workToDo_.wait(lock, [&] { return quit_ || findNext(); });
         if (quit_) return;
         slots_[next] = TSlot::Taken;
         workerBusy_ = true;
@@ -81,7 +89,7 @@ void TReadAhead::Work() {
         slots_[next] = TSlot::Done;
         results_[next] = r;
         workerBusy_ = false;
-        changed_.notify_all();
+        if (mainWaiting_) workerDone_.notify_one();
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Content tests of a directory's candidates on a second thread: while the scanner works
-// through the candidates in order, a worker takes the ones ahead of it, so reading and
-// matching run on two cores. Results are the same as scanning each file in turn; the
+// through the candidates in order, a worker takes them from the other end, so reading
+// and matching run on two cores. Results are the same as scanning each file in turn; the
 // scanner still hands them out, raises its events and writes its lines in order.
 #include <condition_variable>
 #include <cstdint>
@@ -43,11 +43,14 @@ class TReadAhead {
     TContentMatcher matcher_;  // the worker's own: buffers are not shared
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable workToDo_;    // the worker waits here for a directory
+    std::condition_variable workerDone_;  // the scanner waits here for the worker
     bool quit_ = false;
-    bool active_ = false;      // a directory is offered
-    bool workerBusy_ = false;  // the worker is testing a file of it
-    std::size_t mainAt_ = 0;   // the candidate the scanner is at; the worker stays ahead
+    bool active_ = false;         // a directory is offered
+    bool workerBusy_ = false;     // the worker is testing a file of it
+    bool mainWaiting_ = false;    // the scanner waits for the worker
+    std::size_t mainAt_ = 0;      // the candidate the scanner is at; the worker stays ahead
+    std::size_t workerFrom_ = 0;  // the worker looks below this next; every slot from here on is settled
     int dirFd_ = -1;
     const std::string *dir_ = nullptr;
     const std::vector<TSearchRec> *candidates_ = nullptr;
