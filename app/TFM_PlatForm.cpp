@@ -1,6 +1,6 @@
 // The main window's life: creation in its fixed order, the activation routine that
 // opens the first page, the three application hooks with the idle timer, the hand-over
-// from a second start, navigation to a location, and the close with auto-save.
+// from a second start, the page toggle, and the close with auto-save.
 #include "app/TFM_PlatForm.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/TBrowserViewer.h"
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
@@ -33,12 +34,6 @@ QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
-std::string UpperAscii(std::string s) {
-    for (char &c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
 }  // namespace
 
 TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
@@ -46,6 +41,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     setObjectName("FM_PlatForm");
     setWindowTitle(Q(ApplicationTitle));
     BuildFrame();
+    BuildViewers();
     // The designed place and size.
     move(122, 85);
     resize(kDesignWidth, kDesignHeight);
@@ -82,6 +78,16 @@ void TFM_PlatForm::ConnectCommands() {
     on(MNU_SaveOpt, &TFM_PlatForm::MNU_SaveOptClick);
     onButton(BT_Index, &TFM_PlatForm::BT_IndexClick);
     on(POP_CopyLink, &TFM_PlatForm::POP_CopyLinkClick);
+    on(Copy1, &TFM_PlatForm::Copy1Click);
+    on(Copy2, &TFM_PlatForm::Copy1Click);
+    on(MNU_Helper, &TFM_PlatForm::MNU_HelperClick);
+    onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
+    for (QObject *back : std::initializer_list<QObject *>{BT_Prev, BT_Next}) {
+        connect(static_cast<QAbstractButton *>(back), &QAbstractButton::clicked, this,
+                [this, back] { BT_PrevClick(back); });
+    }
+    for (QAction *a : {POP_Back, POP_Forward})
+        connect(a, &QAction::triggered, this, [this, a] { BT_PrevClick(a); });
     on(cut1, &TFM_PlatForm::cut1Click);
     on(Copy3, &TFM_PlatForm::Copy3Click);
     on(Paste1, &TFM_PlatForm::Paste1Click);
@@ -240,25 +246,6 @@ void TFM_PlatForm::ReceiveHandOver(const std::string &text) {
     OpenLocation(ED_Location->text().toStdString());
 }
 
-void TFM_PlatForm::OpenLocation(const std::string &text) {
-    if (text.compare(" ") < 0) return;
-    const std::string upper = UpperAscii(text);
-    if (upper == "MERVO RESULTS") {
-        BT_IndexClick();
-        return;
-    }
-    if (upper == "MERVO") {
-        BT_SearchClick();
-        return;
-    }
-    // FIXME: load the text into HTMLViewer1 (LoadFromFile) and set the caption to the
-    // title, " - " and the document's title, once the viewer widget sits in PA_Viewer.
-    ED_Location->setText(Q(text));
-    ShowPage(kPageBrowser);
-    BT_Search->setText("Search Screen");
-    PA_Viewer->setFocus();
-}
-
 void TFM_PlatForm::ShowPage(int page) {
     if (NB_MAIN->currentIndex() != page) NB_MAIN->setCurrentIndex(page);
 }
@@ -270,7 +257,7 @@ void TFM_PlatForm::NB_MAINPageChanged() {
     UpdateMenuBarVisibility();
     if (browser) {
         BT_Search->setText("Search Screen");
-        PA_Viewer->setFocus();
+        HTMLViewer1->setFocus();
     } else {
         BT_Search->setText("Browser Screen");
         ED_SearchString->setFocus();
@@ -281,96 +268,8 @@ void TFM_PlatForm::BT_SearchClick() {
     ShowPage(NB_MAIN->currentIndex() == kPageSearch ? kPageBrowser : kPageSearch);
 }
 
-void TFM_PlatForm::BT_HomeClick() {
-    if (!isEnabled()) return;
-    std::string target = HomePage;
-    // A bare file name is looked for in the program directory. An empty home page stays
-    // empty: there is nothing to open, and the idle return must not report an error
-    // every few seconds.
-    if (!IsBlank(target) && ExtractFileName(target) == target) target = ProgramDirectory + target;
-    // FIXME: compare with HTMLViewer1's CurrentFile (upper-cased) and open only another
-    // document, once the viewer widget exists.
-    OpenLocation(target);
-    ShowPage(kPageBrowser);
-}
-
-void TFM_PlatForm::BT_IndexClick() {
-    // FIXME: show the last results page (ResultsPageLines) in HTMLViewer1 with the search run.
-}
-
 void TFM_PlatForm::BT_EXITClick() {
     close();
-}
-
-void TFM_PlatForm::ReloadClick() {
-    // FIXME: reload HTMLViewer1's CurrentFile at the same position, bypassing the image
-    // cache, once the viewer widget exists.
-}
-
-void TFM_PlatForm::MNU_OpenClick() {
-    FileDialogRequest request;
-    request.filter = "HTML files|*.htm;*.html|HTX Files|*.htx|All Files|*.*";
-    request.defaultExt = "htm";
-    // FIXME: start in the directory of HTMLViewer1's CurrentFile when it shows a file.
-    request.initialDir = OpenDialogDir;
-    std::optional<std::string> chosen = Dialogs().OpenFile(request);
-    if (!chosen) return;
-    OpenDialogDir = ExtractFilePath(*chosen);
-    OpenLocation(*chosen);
-}
-
-void TFM_PlatForm::ED_LocationKeyPress() {
-    const std::string text = ED_Location->text().toStdString();
-    std::string path = text;
-    for (char &c : path)
-        if (c == '\\') c = '/';
-    std::string dir = ExtractFilePath(path);
-    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (!dir.empty()) {
-        std::error_code ec;
-        std::filesystem::current_path(dir, ec);
-        if (ec) {
-            Dialogs().ShowMessage(MessageKind::Error,
-                                  "Cannot change to directory " + dir + ": " + ec.message(),
-                                  MessageButtons::Ok);
-            return;
-        }
-    }
-    OpenLocation(text);
-}
-
-void TFM_PlatForm::PopupMenu1Popup() {
-    POP_Back->setEnabled(BT_Prev->isEnabled());
-    POP_Forward->setEnabled(BT_Next->isEnabled());
-}
-
-void TFM_PlatForm::POP_CopyLinkClick() {
-    TheClipboard().SetText(EDIT_Clipboard->text().toStdString());
-}
-
-void TFM_PlatForm::cut1Click() {
-    if (!ED_Location->hasSelectedText()) return;
-    TheClipboard().SetText(ED_Location->selectedText().toStdString());
-    ED_Location->del();
-}
-
-void TFM_PlatForm::Copy3Click() {
-    if (ED_Location->hasSelectedText()) TheClipboard().SetText(ED_Location->selectedText().toStdString());
-}
-
-void TFM_PlatForm::Paste1Click() {
-    ED_Location->insert(Q(TheClipboard().Text()));
-}
-
-void TFM_PlatForm::LoadMessagePage() {
-    std::error_code ec;
-    if (!std::filesystem::exists(ProgramDirectory + "MERVOMSG.HTM", ec)) return;
-    // FIXME: load MERVOMSG.HTM into the message viewer HTML_MSG once it sits in PA_MSG.
-}
-
-void TFM_PlatForm::SetToolButtonProgram() {
-    // FIXME: show the [Editor] program's icon and name on BT_Edit with the helper
-    // applications.
 }
 
 void TFM_PlatForm::GenerateBMList() {

@@ -3,13 +3,20 @@
 // directory buttons, viewer, status bar) and the search page, the menus, the start-up
 // and activation steps, the three application hooks and the settings.
 //
-// The code is split by concern: TFM_PlatForm.cpp (creation, activation, hooks, shut-down,
-// navigation), TFM_PlatFormFrame.cpp (controls and menus), TFM_PlatFormSearchPage.cpp
-// (search page and its defaults), TFM_PlatFormSettings.cpp (reading and saving the
-// settings, view toggles), TFM_PlatFormDirButtons.cpp (the directory-button bar).
+// The code is split by concern: TFM_PlatForm.cpp (creation, activation, hooks, shut-down),
+// TFM_PlatFormFrame.cpp (controls and menus), TFM_PlatFormViewers.cpp (the two viewers
+// and their settings), TFM_PlatFormNavigation.cpp (opening locations, location bar, Open,
+// Reload, Home), TFM_PlatFormLinks.cpp (the link dispatch and the link under the mouse),
+// TFM_PlatFormHistory.cpp (back, forward and the history menu),
+// TFM_PlatFormHelpers.cpp (helper applications and the tool button),
+// TFM_PlatFormSearchPage.cpp (search page and its defaults), TFM_PlatFormSettings.cpp
+// (reading and saving the settings, view toggles), TFM_PlatFormDirButtons.cpp (the
+// directory-button bar).
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -31,6 +38,8 @@ class QToolButton;
 
 namespace mervo {
 
+class TBrowserViewer;
+class THTMLViewer;
 class TIniFile;
 class TPanel;
 
@@ -76,9 +85,25 @@ class TFM_PlatForm : public QMainWindow {
     void NB_MAINPageChanged();
     void PopupMenu1Popup();
     void POP_CopyLinkClick();
+    void Copy1Click();
     void cut1Click();
     void Copy3Click();
     void Paste1Click();
+
+    // Back and forward: Sender BT_Prev or POP_Back goes back, any other forward.
+    void BT_PrevClick(QObject *Sender);
+    // A history item: shows the entry its tag names.
+    void HistoryClick(QAction *Sender);
+
+    // Events of the browser viewer.
+    void HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::string &SRC, bool &Handled);
+    void HTMLViewer1HotSpotCovered(THTMLViewer &Sender, const std::string &SRC);
+    void HTMLViewer1HistoryChange(THTMLViewer &Sender);
+    void HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn);
+
+    // Helper applications and the tool button.
+    void MNU_HelperClick();
+    void BT_EditClick();
 
     // View toggles. The click on a checkable menu item has already reversed its tick.
     void MNU_ShowDirClick();
@@ -93,6 +118,8 @@ class TFM_PlatForm : public QMainWindow {
     void GenerateBMList();
     void SetToolButtonProgram();
     void LoadMessagePage();
+    // Hands the kept viewer values to the two viewers.
+    void ApplyViewerSettings();
 
     // Directory buttons.
     void ReadDirButtons();
@@ -138,7 +165,8 @@ class TFM_PlatForm : public QMainWindow {
     std::array<QPushButton *, 7> DirButtonControls{};
     QToolButton *BT_CfgDirBtn = nullptr;
     QLineEdit *EDIT_Clipboard = nullptr;
-    QWidget *PA_Viewer = nullptr;  // the browser viewer HTMLViewer1 goes into this slot
+    QWidget *PA_Viewer = nullptr;  // the slot of the browser viewer
+    TBrowserViewer *HTMLViewer1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *POP_Back = nullptr, *POP_Forward = nullptr, *Copy2 = nullptr, *POP_CopyLink = nullptr;
     TPanel *PA_URL = nullptr;
@@ -170,7 +198,8 @@ class TFM_PlatForm : public QMainWindow {
     TPanel *PA_Result = nullptr;
     QLabel *LB_Scan = nullptr, *LB_Result = nullptr;
     QPushButton *BT_STOP = nullptr;
-    QWidget *PA_MSG = nullptr;  // the message viewer HTML_MSG goes into this slot
+    QWidget *PA_MSG = nullptr;  // the slot of the message viewer
+    THTMLViewer *HTML_MSG = nullptr;
 
     // Main menu.
     QMenu *MNU_File = nullptr, *MNU_Find = nullptr, *MNU_BookMark = nullptr, *MNU_Option = nullptr;
@@ -206,6 +235,7 @@ class TFM_PlatForm : public QMainWindow {
     void BuildBrowserPage(QWidget *page);
     void BuildSearchPage(QWidget *page);
     void BuildDirButtons();
+    void BuildViewers();
     void ConnectCommands();
     void CreateHistoryItems();
     void ShowBars();
@@ -214,11 +244,19 @@ class TFM_PlatForm : public QMainWindow {
     void SetIdleInterval(std::int64_t seconds);
     void ReadSearchDefaults(const TIniFile &ini);
     void ShowPage(int page);
+    // The window caption: the application title, " - " and the document's title.
+    void ShowDocumentCaption();
+    // Shows a load or file error as an error message.
+    void ShowFileError(const std::exception &error);
+    // "(Save to disk)" for a clicked link: asks for the destination and copies target.
+    // False when the user declined to overwrite an existing file.
+    bool SaveLinkedFile(const std::string &target);
 
     bool hooksInstalled_ = false;
     bool activatedOnce_ = false;
     bool backFromProgramWindow_ = false;
     int idleMilliseconds_ = 5000;
+    QPointer<QWidget> focusBeforeProcessing_;  // given back when the viewer is no longer busy
 };
 
 }  // namespace mervo

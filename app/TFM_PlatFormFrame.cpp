@@ -274,6 +274,7 @@ void TFM_PlatForm::CreateHistoryItems() {
         item->setData(i);  // the tag: the entry's position in the viewer's history
         item->setCheckable(true);
         item->setVisible(false);
+        connect(item, &QAction::triggered, this, [this, item] { HistoryClick(item); });
         HistoryItems[std::size_t(i)] = item;
     }
 }

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/ShellColors.h"
+#include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
 #include "platform/IniFile.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace mervo {
 
@@ -116,7 +117,7 @@ void TFM_PlatForm::ReadINISettings() {
     v.DefFontColor = ini.ReadColor(kViewer, "FontColor", v.DefFontColor);
     v.DefHotSpotColor = ini.ReadColor(kViewer, "LinkColor", v.DefHotSpotColor);
     v.DefBackground = ini.ReadColor(kViewer, "Background", v.DefBackground);
-    // FIXME: hand these values to HTMLViewer1 once the viewer widget sits in PA_Viewer.
+    ApplyViewerSettingsTo(*HTMLViewer1, HTMLViewer1Settings);
 
     ApplyViewerColors();
     ReadSearchDefaults(ini);
@@ -172,12 +173,12 @@ void TFM_PlatForm::MNU_MenuBarClick() {
 
 void TFM_PlatForm::MNU_DisplayImgClick() {
     HTMLViewer1Settings.ViewImages = MNU_DisplayImg->isChecked();
-    // FIXME: set HTMLViewer1's ViewImages once the viewer widget exists.
+    HTMLViewer1->SetViewImages(HTMLViewer1Settings.ViewImages);
 }
 
 void TFM_PlatForm::MNU_ImgCacheClick() {
     HTMLViewer1Settings.ImageCacheCount = MNU_ImgCache->isChecked() ? 5 : 0;
-    // FIXME: set HTMLViewer1's ImageCacheCount once the viewer widget exists.
+    HTMLViewer1->SetImageCacheCount(HTMLViewer1Settings.ImageCacheCount);
 }
 
 void TFM_PlatForm::ApplyViewerColors() {
@@ -191,7 +192,7 @@ void TFM_PlatForm::ApplyViewerColors() {
     HTML_MSGSettings.DefBackground = v.DefBackground;
     HTML_MSGSettings.DefFontName = v.DefFontName;
     HTML_MSGSettings.DefFontColor = v.DefFontColor;
-    // FIXME: hand HTML_MSGSettings to the message viewer once it sits in PA_MSG.
+    ApplyViewerSettingsTo(*HTML_MSG, HTML_MSGSettings);
 }
 
 }  // namespace mervo

@@ -7,6 +7,8 @@
 
 namespace mervo {
 
+class THTMLViewer;
+
 struct ViewerSettings {
     bool ViewImages = true;
     int ImageCacheCount = 5;  // images kept by the cache; 0 turns the cache off
@@ -18,6 +20,9 @@ struct ViewerSettings {
     TColor DefBackground = clBtnFace;
     int HistoryMaxCount = 0;
 };
+
+// Gives a viewer these values (fonts, colours, images, cache and history size).
+void ApplyViewerSettingsTo(THTMLViewer &Viewer, const ViewerSettings &Settings);
 
 // The search engine defaults, section [MERVO] of the settings file.
 struct TSearchDefaults {

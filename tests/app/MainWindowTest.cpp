@@ -449,6 +449,7 @@ TEST_F(MainWindowTest, OpenCommandStartsInTheProgramDirectory) {
 TEST_F(MainWindowTest, LocationBarEnterChangesToTheDirectoryFirst) {
     auto w = Create();
     std::filesystem::create_directory(home.File("docs"));
+    WriteFileText(home.File("docs/a.htm"), "<TITLE>A</TITLE>a");
     w->ED_Location->setText(QString::fromStdString(home.File("docs/a.htm")));
     w->ED_LocationKeyPress();
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(home.File("docs")));

@@ -1,0 +1,43 @@
+#include "app/HelperApplications.h"
+
+#include <vector>
+
+#include "app/LinkTarget.h"
+#include "platform/DialogService.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/ProgramLauncher.h"
+
+namespace mervo {
+
+std::string FindHelperApplication(const std::string &SettingsFile, const std::string &Extension) {
+    if (Extension.empty()) return {};
+    const TIniFile ini(SettingsFile);
+    if (!ini.Exists()) return {};
+    return ini.ReadString("Helpers", Extension, "");
+}
+
+bool LaunchProgram(const std::string &Program, const std::string &Parameter) {
+    std::vector<std::string> arguments;
+    if (!Parameter.empty()) arguments.push_back(Parameter);
+    switch (Launcher().Start(Program, arguments)) {
+        case LaunchResult::Started:
+            return true;
+        case LaunchResult::NotFound:
+            Dialogs().ShowMessage(MessageKind::Error, Program + " not found", MessageButtons::Ok);
+            return false;
+        case LaunchResult::Failed:
+            break;
+    }
+    Dialogs().ShowMessage(MessageKind::Error, "Cannot execute, system error", MessageButtons::Ok);
+    return false;
+}
+
+std::string ToolButtonHint(const std::string &Program) {
+    std::string hint = LowerCaseAscii(ExtractFileName(Program));
+    if (const std::size_t dot = hint.find('.'); dot != std::string::npos) hint.erase(dot, 4);
+    if (!hint.empty() && hint[0] >= 'a' && hint[0] <= 'z') hint[0] = char(hint[0] - 'a' + 'A');
+    return hint;
+}
+
+}  // namespace mervo

@@ -1,0 +1,81 @@
+#include "app/LinkTarget.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "html/viewer/LinkResolver.h"
+
+namespace mervo {
+
+std::string UpperCaseAscii(std::string Text) {
+    for (char &c : Text)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return Text;
+}
+
+std::string LowerCaseAscii(std::string Text) {
+    for (char &c : Text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return Text;
+}
+
+std::string LinkExtension(const std::string &SRC) {
+    const std::size_t dot = SRC.rfind('.');
+    if (dot == std::string::npos) return {};
+    const std::size_t separator = SRC.find_last_of("/\\:");
+    if (separator != std::string::npos && separator > dot) return {};
+    return LowerCaseAscii(SRC.substr(dot, 10));
+}
+
+TProgramLink SplitProgramLink(const std::string &SRC) {
+    std::size_t cut = SRC.find(' ');
+    if (cut == std::string::npos) cut = SRC.find('?');
+    if (cut == std::string::npos) return {SRC, {}};
+    return {SRC.substr(0, cut), SRC.substr(cut + 1)};
+}
+
+std::vector<std::string> SplitParameters(const std::string &Text) {
+    std::vector<std::string> pieces;
+    std::size_t pos = 0;
+    while (pos < Text.size()) {
+        const std::size_t blank = Text.find(' ', pos);
+        const std::size_t end = blank == std::string::npos ? Text.size() : blank;
+        if (end > pos) pieces.push_back(Text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return pieces;
+}
+
+bool IsProgramFile(const std::string &FileName) {
+    if (LinkExtension(FileName) == ".exe") return true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(FileName, ec)) return false;
+    if (access(FileName.c_str(), X_OK) != 0) return false;
+    char head[4] = {};
+    std::ifstream in(FileName, std::ios::binary);
+    in.read(head, sizeof head);
+    const std::streamsize got = in.gcount();
+    const bool elf = got == 4 && head[0] == '\x7f' && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
+    const bool script = got >= 2 && head[0] == '#' && head[1] == '!';
+    return elf || script;
+}
+
+std::string LocationFileName(const std::string &Text) {
+    std::string name = Text;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (IsLoadableFile(name)) return name;
+    std::string anchor;
+    // A file whose own name holds "#" is taken whole above.
+    if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
+        anchor = name.substr(hash);
+        name.resize(hash);
+    }
+    // Without a document to be relative to, a relative name stays relative to the
+    // current directory.
+    return ResolveLinkName(name, std::string(), std::string()) + anchor;
+}
+
+}  // namespace mervo

@@ -1,0 +1,186 @@
+// Opening locations: OpenLocation with its two special texts, the window caption, the
+// location bar and its clipboard commands, the Open command, Reload, Home (also the
+// idle return), the results page again, and the disabled window while the viewer works.
+#include <QApplication>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "app/LinkTarget.h"
+#include "app/TBrowserViewer.h"
+#include "app/TFM_PlatForm.h"
+#include "html/viewer/LinkResolver.h"
+#include "platform/Clipboard.h"
+#include "platform/DialogService.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
+namespace mervo {
+
+namespace {
+
+QString Q(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+// The hourglass for a scope, restored on every way out.
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+}  // namespace
+
+void TFM_PlatForm::ShowFileError(const std::exception &error) {
+    Dialogs().ShowMessage(MessageKind::Error, error.what(), MessageButtons::Ok);
+}
+
+void TFM_PlatForm::ShowDocumentCaption() {
+    setWindowTitle(Q(ApplicationTitle + " - " + HTMLViewer1->DocumentTitle()));
+}
+
+void TFM_PlatForm::OpenLocation(const std::string &text) {
+    if (text.compare(" ") < 0) return;
+    const std::string upper = UpperCaseAscii(text);
+    if (upper == "MERVO RESULTS") {
+        BT_IndexClick();
+        return;
+    }
+    if (upper == "MERVO") {
+        BT_SearchClick();
+        return;
+    }
+    try {
+        HTMLViewer1->LoadFromFile(LocationFileName(text));
+    } catch (const std::exception &error) {
+        // The viewer keeps what it showed; caption and location follow all the same.
+        ShowFileError(error);
+    }
+    ShowDocumentCaption();
+    ED_Location->setText(Q(text));
+    // Reload disables its button on a page without a file; a document brings it back.
+    if (!HTMLViewer1->ShownFile().empty()) Reload->setEnabled(true);
+    ShowPage(kPageBrowser);
+    BT_Search->setText("Search Screen");
+    HTMLViewer1->setFocus();
+}
+
+void TFM_PlatForm::BT_IndexClick() {
+    if (ResultsPageLines.empty()) {
+        Dialogs().ShowMessage(MessageKind::Information, "No search has been performed yet",
+                              MessageButtons::Ok);
+        return;
+    }
+    try {
+        HTMLViewer1->LoadStrings(ResultsPageLines);
+    } catch (const std::exception &error) {
+        ShowFileError(error);
+    }
+    ED_Location->setText("MERVO Results");
+}
+
+void TFM_PlatForm::BT_HomeClick() {
+    // A dialog of the program is open, or the viewer is busy.
+    if (!isEnabled()) return;
+    std::string target = HomePage;
+    // A bare file name is looked for in the program directory. An empty home page stays
+    // empty: there is nothing to open, and the idle return must not report an error
+    // every few seconds.
+    if (!IsBlank(target) && ExtractFileName(target) == target) target = ProgramDirectory + target;
+    // The shown file's name is expanded; the home page is compared in the same form, so
+    // the idle return does not load the page on show again and again.
+    const std::string shown = HTMLViewer1->ShownFile();
+    const bool onShow =
+        !IsBlank(target) && UpperCaseAscii(ExpandFileName(LocationFileName(target))) == UpperCaseAscii(shown);
+    if (!onShow) OpenLocation(target);
+    ShowPage(kPageBrowser);
+}
+
+void TFM_PlatForm::ReloadClick() {
+    WaitCursor wait;
+    // No image is kept by the cache, so every picture is read again.
+    HTMLViewer1->SetImageCacheCount(0);
+    Reload->setEnabled(false);
+    const TPositionWord position = HTMLViewer1->Position();
+    const std::string file = HTMLViewer1->ShownFile();
+    try {
+        HTMLViewer1->LoadFromFile(file);
+        HTMLViewer1->SetPosition(position);
+    } catch (const std::exception &error) {
+        ShowFileError(error);
+    }
+    Reload->setEnabled(!HTMLViewer1->ShownFile().empty());
+    HTMLViewer1->update();
+    if (MNU_ImgCache->isChecked()) HTMLViewer1->SetImageCacheCount(5);
+}
+
+void TFM_PlatForm::MNU_OpenClick() {
+    FileDialogRequest request;
+    request.filter = "HTML files|*.htm;*.html|HTX Files|*.htx|All Files|*.*";
+    request.defaultExt = "htm";
+    const std::string shown = HTMLViewer1->ShownFile();
+    request.initialDir = shown.empty() ? OpenDialogDir : ExtractFilePath(shown);
+    std::optional<std::string> chosen = Dialogs().OpenFile(request);
+    if (!chosen) return;
+    OpenDialogDir = ExtractFilePath(*chosen);
+    OpenLocation(*chosen);
+}
+
+void TFM_PlatForm::ED_LocationKeyPress() {
+    std::string text = ED_Location->text().toStdString();
+    std::string path = text;
+    for (char &c : path)
+        if (c == '\\') c = '/';
+    std::string dir = ExtractFilePath(path);
+    if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (!dir.empty()) {
+        // A relative location names a file below the directory it was typed in; after
+        // the change it would name another one.
+        if (path.front() != '/') text = ExpandFileName(path);
+        std::error_code ec;
+        std::filesystem::current_path(dir, ec);
+        if (ec) {
+            Dialogs().ShowMessage(MessageKind::Error,
+                                  "Cannot change to directory " + dir + ": " + ec.message(),
+                                  MessageButtons::Ok);
+            return;
+        }
+    }
+    OpenLocation(text);
+}
+
+void TFM_PlatForm::cut1Click() {
+    if (!ED_Location->hasSelectedText()) return;
+    TheClipboard().SetText(ED_Location->selectedText().toStdString());
+    ED_Location->del();
+}
+
+void TFM_PlatForm::Copy3Click() {
+    if (ED_Location->hasSelectedText()) TheClipboard().SetText(ED_Location->selectedText().toStdString());
+}
+
+void TFM_PlatForm::Paste1Click() {
+    ED_Location->insert(Q(TheClipboard().Text()));
+}
+
+void TFM_PlatForm::HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn) {
+    (void)Sender;
+    if (ProcessingOn) {
+        QWidget *focus = QApplication::focusWidget();
+        focusBeforeProcessing_ = (focus && isAncestorOf(focus)) ? focus : nullptr;
+        setEnabled(false);
+        return;
+    }
+    setEnabled(true);
+    // Disabling the window took the focus away; the control that had it gets it back.
+    if (focusBeforeProcessing_ && !QApplication::focusWidget()) focusBeforeProcessing_->setFocus();
+    focusBeforeProcessing_ = nullptr;
+}
+
+}  // namespace mervo
