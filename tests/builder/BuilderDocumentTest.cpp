@@ -139,18 +139,19 @@ TEST_F(BuilderEntry, ThreeSourcesBuildTheSame) {
 }
 
 TEST_F(BuilderEntry, UnterminatedCommentKeepsWhatCameBefore) {
-    const std::string html = "a<P>b<B><!-- never closed";
+    // The text right before the comment is kept too.
+    const std::string html = "a<P>b <!-- never closed";
     WriteFileText(Dir.File("open.htm"), html);
     EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("open.htm")));
-    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b\n");
+    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b \n");
 
     Document.Clear();
     EXPECT_THROW(Builder.ParseBuffer(Document, Names, html.data(), html.size()), EParseError);
-    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b\n");
+    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b \n");
 
     Document.Clear();
     EXPECT_THROW(Builder.ParseStrings(Document, Names, std::vector<std::string>{html}), EParseError);
-    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b\n");
+    EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b \n");
 }
 
 TEST_F(BuilderEntry, UnreadableFileThrows) {
