@@ -237,8 +237,6 @@ void QtCanvas::TextOut(std::int32_t X, std::int32_t BaselineY, const char16_t *T
         run.setRawFont(e.Raw);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        run.setUnderline(e.Font.underline());
-        run.setStrikeOut(e.Font.strikeOut());
         Painter_->drawGlyphRun(QPointF(0, BaselineY), run);
         glyphs.clear();
         positions.clear();
@@ -267,6 +265,16 @@ void QtCanvas::TextOut(std::int32_t X, std::int32_t BaselineY, const char16_t *T
         i += units - 1;
     }
     flush();
+    // Underline and strike-out span the measured width, spaces included; a glyph run
+    // would draw them from its own origin and stop at its last glyph.
+    if (e.Font.underline() || e.Font.strikeOut()) {
+        QFontMetricsF fm(e.Font);
+        qreal thickness = std::max<qreal>(1.0, fm.lineWidth());
+        if (e.Font.underline())
+            Painter_->fillRect(QRectF(X, BaselineY + fm.underlinePos(), width, thickness), ToQColor(TextColor_));
+        if (e.Font.strikeOut())
+            Painter_->fillRect(QRectF(X, BaselineY - fm.strikeOutPos(), width, thickness), ToQColor(TextColor_));
+    }
 }
 
 void QtCanvas::SetPen(TColor Color, std::int32_t Width) {

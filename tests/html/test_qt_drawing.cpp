@@ -140,5 +140,30 @@ TEST_F(QtDrawingTest, BulletsAreHollowOnADarkBackground) {
     EXPECT_GT(std::count(colors.begin(), colors.end(), QColor(Qt::white)), 4);
 }
 
+TEST_F(QtDrawingTest, UnderlineSpansTheTextWhereItIsDrawn) {
+    // Links are underlined: the line must start at the text, not at the row's left,
+    // and run under the blanks between words too.
+    QPainter painter(&image);
+    QtCanvas canvas(&painter);
+    FontSpec linkFont{u"Times New Roman", 12, clBlue, fsUnderline};
+    canvas.SetFont(linkFont);
+    canvas.SetTextColor(clBlue);
+    canvas.SetBkMode(BkMode::Transparent);
+    const std::u16string text = u"a   b";
+    const std::int32_t x = 200, baseline = 60;
+    std::int32_t width = canvas.TextWidth(text);
+    canvas.TextOut(x, baseline, text.data(), std::int32_t(text.size()));
+    painter.end();
+    auto blueInColumn = [&](int column) {
+        for (int y = baseline; y < baseline + 6; ++y)
+            if (At(column, y) != QColor(Qt::white)) return true;
+        return false;
+    };
+    EXPECT_FALSE(blueInColumn(x - 3));
+    EXPECT_TRUE(blueInColumn(x + width / 2));  // under the blanks
+    EXPECT_TRUE(blueInColumn(x + width - 1));
+    EXPECT_FALSE(blueInColumn(x + width + 2));
+}
+
 }  // namespace
 }  // namespace mervo::test
