@@ -1,7 +1,12 @@
 // mervo-cli: MERVO's headless companion (layout dumps, rendering, scanning).
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/CliCommand.h"
 
@@ -21,7 +26,33 @@ bool RegisterCommand(const CliCommand &command) {
 
 const std::vector<CliCommand> &Commands() { return Table(); }
 
+// Loads mervo-cli-qt.so from beside the executable; its commands register themselves
+// as it loads. Returns false (and says why on stderr) when it cannot be loaded.
+static bool LoadQtCommands() {
+    static const bool loaded = [] {
+        char self[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n <= 0) return false;
+        std::string module(self, std::size_t(n));
+        module.erase(module.rfind('/') + 1);
+        module += "mervo-cli-qt.so";
+        if (!dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            std::fprintf(stderr, "mervo-cli: cannot load its Qt commands: %s\n", dlerror());
+            return false;
+        }
+        return true;
+    }();
+    return loaded;
+}
+
+static const CliCommand *FindCommand(const char *name) {
+    for (const CliCommand &c : Commands())
+        if (std::strcmp(c.name, name) == 0) return &c;
+    return nullptr;
+}
+
 static void PrintUsage(std::FILE *to) {
+    LoadQtCommands();
     std::fprintf(to, "usage: mervo-cli COMMAND [ARGS...]\n\ncommands:\n");
     for (const CliCommand &c : Commands()) std::fprintf(to, "  %s %s\n", c.name, c.usage);
     if (Commands().empty()) std::fprintf(to, "  (none yet)\n");
@@ -35,9 +66,9 @@ int main(int argc, char **argv) {
         PrintUsage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
-    for (const CliCommand &c : Commands()) {
-        if (std::strcmp(c.name, argv[1]) == 0) return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    }
+    const CliCommand *command = FindCommand(argv[1]);
+    if (!command && LoadQtCommands()) command = FindCommand(argv[1]);
+    if (command) return command->run(std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr, "mervo-cli: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);
     return 2;
