@@ -233,7 +233,8 @@ void TFM_PlatForm::ApplicationIdleHook() {
 
 void TFM_PlatForm::ApplicationActivateHook(Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive) return;
-    if (NB_MAIN->currentIndex() == kPageBrowser && MNU_AutoRefresh->isChecked() && isEnabled()) ReloadClick();
+    if (NB_MAIN->currentIndex() == kPageBrowser && MNU_AutoRefresh->isChecked() && AcceptsCommands())
+        ReloadClick();
 }
 
 void TFM_PlatForm::ReceiveHandOver(const std::string &text) {

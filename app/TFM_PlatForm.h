@@ -244,6 +244,9 @@ class TFM_PlatForm : public QMainWindow {
     void SetIdleInterval(std::int64_t seconds);
     void ReadSearchDefaults(const TIniFile &ini);
     void ShowPage(int page);
+    // False while the viewer is busy (the window is disabled) or a modal dialog of the
+    // program is open: the idle return and the automatic refresh wait then.
+    bool AcceptsCommands() const;
     // The window caption: the application title, " - " and the document's title.
     void ShowDocumentCaption();
     // Shows a load or file error as an error message.

@@ -41,6 +41,11 @@ void TFM_PlatForm::ShowFileError(const std::exception &error) {
     Dialogs().ShowMessage(MessageKind::Error, error.what(), MessageButtons::Ok);
 }
 
+bool TFM_PlatForm::AcceptsCommands() const {
+    // A modal dialog leaves the window enabled on this toolkit; it only blocks input.
+    return isEnabled() && !QApplication::activeModalWidget();
+}
+
 void TFM_PlatForm::ShowDocumentCaption() {
     setWindowTitle(Q(ApplicationTitle + " - " + HTMLViewer1->DocumentTitle()));
 }
@@ -86,8 +91,7 @@ void TFM_PlatForm::BT_IndexClick() {
 }
 
 void TFM_PlatForm::BT_HomeClick() {
-    // A dialog of the program is open, or the viewer is busy.
-    if (!isEnabled()) return;
+    if (!AcceptsCommands()) return;
     std::string target = HomePage;
     // A bare file name is looked for in the program directory. An empty home page stays
     // empty: there is nothing to open, and the idle return must not report an error

@@ -183,14 +183,19 @@ TEST_F(HelpersDialogTest, ConfirmingWritesTheSectionsAndAnEmptyFieldRemovesOne) 
 }
 
 TEST_F(HelpersDialogTest, CancelWritesNothing) {
-    WriteSettings("[Helpers]\ndoc=/x\n");
+    WriteSettings("[Helpers]\ndoc=/x\n[StartUp]\nHomePage=" + WritePage("home.htm", "Home") + "\n");
     auto w = Create();
-    RunMenuCommand(*w, [](TFM_Helpers &d) {
+    RunMenuCommand(*w, [&w](TFM_Helpers &d) {
+        // The idle return waits while a dialog of the program is open.
+        w->BT_HomeClick();
+        EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "");
         Enter(d, "pdf", "/y");
         d.ED_Editor->setText("/usr/bin/gedit");
         d.BitBtn2->click();
     });
-    EXPECT_EQ(Settings(), "[Helpers]\ndoc=/x\n");
+    EXPECT_EQ(Settings().substr(0, 17), "[Helpers]\ndoc=/x\n");
+    EXPECT_EQ(Settings().find("pdf"), std::string::npos);
+    EXPECT_EQ(Settings().find("Editor"), std::string::npos);
 }
 
 TEST_F(HelpersDialogTest, TheProgramChooserFillsTheFieldOfItsButton) {
