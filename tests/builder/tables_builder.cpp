@@ -256,6 +256,31 @@ TEST(TableBuilderNesting, LeftOutTableEndsDoNotEndTheDeepestTable) {
     EXPECT_EQ(last->TextBuf, u"z");
 }
 
+TEST(TableBuilderErrors, BodyEndInsideACellKeepsTheCellAndItsNames) {
+    TBuiltDocument built;
+    built.Parse("<TABLE><TR><TD><A NAME=x>a<P>b</BODY>c</TABLE>");
+    std::string out;
+    DescribeCell(built.Document, "", out);
+    // The cell keeps its text; what follows </BODY> goes before the table.
+    EXPECT_EQ(out,
+              "TSection align=1 \"\"\n"
+              "TSection align=1 \"c\"\n"
+              "table align=1 caption=top\n"
+              "  tr\n"
+              "    td valign=1\n"
+              "      TSection align=1 \"a\"\n"
+              "      TParagraphSpace\n"
+              "      TSection align=1 \"b\"\n");
+    const TSectionBase *named = built.Names.Find(u"X");
+    ASSERT_NE(named, nullptr);
+    const auto *table = dynamic_cast<const ThtmlTable *>(&built.Document[built.Document.Count() - 1]);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Rows.size(), 1u);
+    ASSERT_EQ(table->Rows[0]->Count(), 1);
+    const TCell &cell = *table->Rows[0]->Cells[0]->Cell;
+    EXPECT_EQ(&cell[0], named);
+}
+
 TEST(TableBuilderErrors, UnterminatedCommentKeepsTheTableBuiltSoFar) {
     TBuiltDocument built;
     EXPECT_ANY_THROW(built.Parse("<TABLE><TR><TD>kept<TD><!-- never closed"));

@@ -124,7 +124,10 @@ void THtmlBuilder::BuildTable() {
                     if (Sym == syEndCaption) NextSymbol();
                     break;
                 case syText:
-                    // Text outside any cell goes into the enclosing cell, before the table.
+                    // A cell whose content ended without a table tag (</BODY> inside it)
+                    // is complete; text outside any cell goes into the enclosing cell,
+                    // before the table.
+                    finishCell();
                     CurCell = savedCell;
                     BuildBody(terms);
                     FinishParagraph();
