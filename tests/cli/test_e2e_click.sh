@@ -55,7 +55,7 @@ sleep 0.5
 found=
 for y in $(seq 160 6 660); do
   xdotool mousemove --window "$window" 75 "$y" click 1
-  sleep 0.15
+  sleep 0.3
   title=$(caption "$window")
   if [ "$title" != "MERVO - MERVO Sample Collection" ]; then
     found=$title
