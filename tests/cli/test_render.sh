@@ -14,39 +14,11 @@ fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 # Prints "WIDTH HEIGHT COLOURS TL BL" for a PNG: the size, the number of distinct colours
 # (up to 50) and the hex colours of pixels (1,1) and (1,H-2). Plain Python, no imaging library.
 png_facts() {
-    python3 - "$1" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], 'rb').read()
-assert data[:8] == b'\x89PNG\r\n\x1a\n', 'not a PNG'
-pos, idat = 8, b''
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b'IHDR':
-        w, h, depth, ctype = struct.unpack('>IIBB', body[:10])
-    elif kind == b'IDAT':
-        idat += body
-    pos += 12 + length
-assert depth == 8 and ctype in (2, 6), 'unexpected pixel format'
-bpp = 3 if ctype == 2 else 4
-raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
-for y in range(h):
-    f = raw[y * (stride + 1)]
-    line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b = prev[i]
-        c = prev[i - bpp] if i >= bpp else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line)
-    prev = line
-px = lambda x, y: '%02X%02X%02X' % tuple(rows[y][x * bpp:x * bpp + 3])
+    python3 - "$1" "$src/tests/cli" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from png_reader import read_png
+w, h, px = read_png(sys.argv[1])
 colours = set()
 for y in range(0, h, 3):
     for x in range(0, w, 3):

@@ -18,42 +18,15 @@ pass() { passed=$((passed + 1)); }
 #   MODE fixture: the table page written below.
 #   MODE sample:  any page with a bordered table: silver frame lines are present.
 check_png() {
-    python3 - "$1" "$2" <<'PY'
-import struct, sys, zlib
+    python3 - "$1" "$2" "$src/tests/cli" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[3])
+from png_reader import read_png
 path, mode = sys.argv[1], sys.argv[2]
-data = open(path, 'rb').read()
-if data[:8] != b'\x89PNG\r\n\x1a\n':
-    print('not a PNG'); sys.exit()
-pos, idat = 8, b''
-while pos < len(data):
-    length, kind = struct.unpack('>I4s', data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b'IHDR':
-        w, h, depth, ctype, _, _, interlace = struct.unpack('>IIBBBBB', body)
-    elif kind == b'IDAT':
-        idat += body
-    pos += 12 + length
-if depth != 8 or ctype not in (2, 6) or interlace:
-    print('unexpected pixel format'); sys.exit()
-bpp = 3 if ctype == 2 else 4
-raw, stride, rows, prev = zlib.decompress(idat), w * bpp, [], bytearray(w * bpp)
-for y in range(h):
-    f = raw[y * (stride + 1)]
-    line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - bpp] if i >= bpp else 0
-        b = prev[i]
-        c = prev[i - bpp] if i >= bpp else 0
-        if f == 1: line[i] = (line[i] + a) & 255
-        elif f == 2: line[i] = (line[i] + b) & 255
-        elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif f == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(line)
-    prev = line
-px = lambda x, y: '%02X%02X%02X' % tuple(rows[y][x * bpp:x * bpp + 3])
+try:
+    w, h, px = read_png(path)
+except ValueError as e:
+    print(e); sys.exit()
 
 def box(colour):
     xs, ys = [], []
