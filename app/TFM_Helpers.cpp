@@ -145,7 +145,10 @@ void TFM_Helpers::BuildLists() {
     CHK_SAVE->setObjectName("CHK_SAVE");
     CHK_SAVE->setToolTip("Show the save dialog for links with this extension, to keep a copy of the file");
     CHK_SAVE->setGeometry(232, 150, 150, 23);
-    LB_App = Label(PA_List, "LB_App", "", 10, 182, 100);
+    LB_App = Label(PA_List, "LB_App", "", 10, 174, 100);
+    // "Launch Application" takes two lines beside its edit.
+    LB_App->setWordWrap(true);
+    LB_App->resize(100, 34);
     ED_App = Edit(PA_List, "ED_App", 112, 180, 270);
     LB_App->setBuddy(ED_App);
     BT_SetApp = Browse(PA_List, "BT_SetApp", 388, 180, QStyle::SP_DirOpenIcon);
