@@ -82,10 +82,9 @@ void TFM_PlatForm::ConnectCommands() {
     on(Copy2, &TFM_PlatForm::Copy1Click);
     on(MNU_Helper, &TFM_PlatForm::MNU_HelperClick);
     onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
-    for (QObject *back : std::initializer_list<QObject *>{BT_Prev, BT_Next}) {
-        connect(static_cast<QAbstractButton *>(back), &QAbstractButton::clicked, this,
-                [this, back] { BT_PrevClick(back); });
-    }
+    // Back and forward share one handler that tells them apart by the sender.
+    for (QToolButton *b : {BT_Prev, BT_Next})
+        connect(b, &QToolButton::clicked, this, [this, b] { BT_PrevClick(b); });
     for (QAction *a : {POP_Back, POP_Forward})
         connect(a, &QAction::triggered, this, [this, a] { BT_PrevClick(a); });
     on(cut1, &TFM_PlatForm::cut1Click);
