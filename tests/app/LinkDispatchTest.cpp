@@ -209,6 +209,7 @@ TEST_F(LinkDispatchTest, HtmlLinksAreLeftToTheViewer) {
     EXPECT_FALSE(Click(*w, "other.htm#part"));
     EXPECT_FALSE(Click(*w, "#top"));
     EXPECT_EQ(Location(*w), "#top");
+    EXPECT_FALSE(Click(*w, "")) << "an empty link names the directory, which is no program";
     EXPECT_TRUE(launcher.Launches().empty());
 }
 
