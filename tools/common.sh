@@ -10,7 +10,7 @@ MERVO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
 )
 
 mervo_ensure_packages() {

@@ -37,7 +37,7 @@ done
 bash -s <<'INNER'
 set -uo pipefail
 # Lines of the window tree for main windows of mervo (not its 1x1 helper windows).
-main_windows() { xwininfo -root -tree 2>/dev/null | grep '"MERVO": ("mervo"' | grep -v ' 1x1+' ; }
+main_windows() { xwininfo -root -tree 2>/dev/null | grep '"MERVO[^"]*": ("mervo"' | grep -v ' 1x1+' ; }
 
 "$MERVO_EXE" "$MERVO_SOURCES/samples/index.htm" >"$MERVO_HOME/first.log" 2>&1 &
 first=$!
