@@ -48,6 +48,6 @@ function(mervo_test name dir)
     MERVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MERVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
