@@ -20,10 +20,10 @@ WidthValue ReadWidth(const TAttributeList &Attributes) {
     const TAttribute *a = Attributes.Find(syWidth);
     if (!a) return w;
     if (a->Text.find(u'%') == std::u16string::npos) {
-        w.Spec = std::clamp(a->Number, -MaxPixelWidth, MaxPixelWidth);
+        w.Amount = std::clamp(a->Number, -MaxPixelWidth, MaxPixelWidth);
     } else {
         w.Percent = true;
-        if (a->Number > 0 && a->Number <= 100) w.Spec = a->Number;
+        if (a->Number > 0 && a->Number <= 100) w.Amount = a->Number;
     }
     return w;
 }
@@ -39,7 +39,7 @@ TCellObj::TCellObj(TSectionList *Document, std::uint8_t AVAlign, const TAttribut
     if (const TAttribute *a = Attributes->Find(syColspan); a && a->Number > 1) ColSpan = a->Number;
     if (const TAttribute *a = Attributes->Find(syRowspan); a && a->Number > 1) RowSpan = a->Number;
     WidthValue w = ReadWidth(*Attributes);
-    WidthSpec = w.Spec;
+    WidthSpec = w.Amount;
     SpecPercent = w.Percent;
     HasBgColor = ReadColor(*Attributes, syBgcolor, BgColor);
 }

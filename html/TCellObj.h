@@ -19,7 +19,7 @@ constexpr std::uint8_t vaBottom = 2;
 
 // A WIDTH value: pixels, or percent when Percent is set (0 when absent or not usable).
 struct WidthValue {
-    std::int32_t Spec = 0;
+    std::int32_t Amount = 0;
     bool Percent = false;
 };
 // Reads WIDTH from Attributes: a value without "%" is pixels (at most 32767, the range

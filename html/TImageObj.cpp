@@ -149,7 +149,7 @@ void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFo
     }
     if (AltText && placeHolder) {
         FontKeeper keep(ACanvas);
-        ACanvas.SetFont(Run.Font->Spec());
+        ACanvas.SetFont(Run.Font->AsFontSpec());
         BoxWidth += ACanvas.TextWidth(*AltText) + 4;
         BoxHeight = std::max(BoxHeight, ACanvas.TextMetrics().Height);
     }
@@ -192,7 +192,7 @@ void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::in
     const TColor runColor = Run.Font->Color();
     if (AltText && placeHolder) {
         FontKeeper keep(ACanvas);
-        ACanvas.SetFont(Run.Font->Spec());
+        ACanvas.SetFont(Run.Font->AsFontSpec());
         ACanvas.SetTextColor(runColor);
         ACanvas.SetBkMode(BkMode::Transparent);
         ACanvas.SetPen(runColor);

@@ -34,7 +34,7 @@ class TMyFont {
     // Face from the document (PreFontName when Fixed), size from NormalSize, colour := Color.
     void UpdateFont(const TSectionList &Document, TColor Color);
 
-    const FontSpec &Spec() const { return Spec_; }
+    const FontSpec &AsFontSpec() const { return Spec_; }
     const std::u16string &Name() const { return Spec_.Name; }
     std::int32_t Size() const { return Spec_.Size; }
     TColor Color() const { return Spec_.Color; }

@@ -213,7 +213,7 @@ std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int3
         std::int32_t index = 0;
         TFontObj &run = Runs->RunAt(q, index);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        ACanvas.SetFont(run.Font->Spec());
+        ACanvas.SetFont(run.Font->AsFontSpec());
         width += ACanvas.TextWidth(TextBuf.data() + q, m) - run.Overhang;
         q += m;
     }
@@ -242,7 +242,7 @@ std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_
         }
         TFontObj &run = Runs->RunAt(q);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        ACanvas.SetFont(run.Font->Spec());
+        ACanvas.SetFont(run.Font->AsFontSpec());
         std::int32_t n = ACanvas.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
         counted += n;
         if (n < m) break;
@@ -306,7 +306,7 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
             text = true;
             run = &Runs->RunAt(q);
             m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
-            ACanvas.SetFont(run->Font->Spec());
+            ACanvas.SetFont(run->Font->AsFontSpec());
             n = ACanvas.FitChars(TextBuf.data() + q, m, W - xx + run->Overhang);
         }
         if (counted + n >= R) {
@@ -504,7 +504,7 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
         std::u16string number;
         for (char c : std::to_string(ItemNumber)) number.push_back(char16_t(c));
         number = (number + u".").substr(0, 7);
-        ACanvas.SetFont(BaseFont->Spec());
+        ACanvas.SetFont(BaseFont->AsFontSpec());
         if (doc.Printing) ACanvas.SetTextColor(clBlack);
         ACanvas.SetBkMode(BkMode::Transparent);
         std::int32_t w = ACanvas.TextWidth(number);
@@ -590,7 +590,7 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
                 m = std::min(m, sb - q);
             }
         }
-        ACanvas.SetFont(run.Font->Spec());
+        ACanvas.SetFont(run.Font->AsFontSpec());
         TColor textColor = printing ? clBlack : run.Font->Color();
         if (selected) {
             ACanvas.SetBkMode(BkMode::Opaque);

@@ -76,7 +76,7 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
     return Measures_;
 }
 
-void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Spec,
+void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
                                   std::int32_t Mn, std::int32_t Mx) {
     std::int32_t sumMax = 0, sumMin = 0, p = 0, u = 0;
     for (std::int32_t c = K; c < K + S; ++c) {
@@ -87,11 +87,11 @@ void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_
         else
             ++u;
     }
-    if (Spec > 0 || p > 0) {
-        std::int32_t share = u > 0 ? std::max(0, (Spec - p) / u) : 0;
-        std::int32_t t = std::max(Spec, p);
-        if (u == 0 && Spec > p)
-            for (std::int32_t c = K; c < K + S; ++c) M.Percent[c] = MulDiv(M.Percent[c], Spec, p);
+    if (Wanted > 0 || p > 0) {
+        std::int32_t share = u > 0 ? std::max(0, (Wanted - p) / u) : 0;
+        std::int32_t t = std::max(Wanted, p);
+        if (u == 0 && Wanted > p)
+            for (std::int32_t c = K; c < K + S; ++c) M.Percent[c] = MulDiv(M.Percent[c], Wanted, p);
         for (std::int32_t c = K; c < K + S; ++c) {
             if (M.Percent[c] <= 0) M.Percent[c] = share;
             M.MaxCol[c] = std::max(M.MaxCol[c], MulDiv(Mx, M.Percent[c], t));
@@ -213,7 +213,7 @@ std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N, std::vecto
 }
 
 void ThtmlTable::ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S,
-                                std::int32_t Spec) {
+                                std::int32_t Wanted) {
     std::int32_t sum = 0, u = 0;
     for (std::int32_t c = K; c < K + S; ++c) {
         if (Widths[c] > 0)
@@ -221,10 +221,10 @@ void ThtmlTable::ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t 
         else
             ++u;
     }
-    if (Spec <= 0 && sum <= 0) return;
-    std::int32_t share = u > 0 ? std::max(0, (Spec - sum) / u) : 0;
-    if (u == 0 && Spec > sum)
-        for (std::int32_t c = K; c < K + S; ++c) Widths[c] = MulDiv(Widths[c], Spec, sum);
+    if (Wanted <= 0 && sum <= 0) return;
+    std::int32_t share = u > 0 ? std::max(0, (Wanted - sum) / u) : 0;
+    if (u == 0 && Wanted > sum)
+        for (std::int32_t c = K; c < K + S; ++c) Widths[c] = MulDiv(Widths[c], Wanted, sum);
     for (std::int32_t c = K; c < K + S; ++c)
         if (Widths[c] <= 0) Widths[c] = share;
 }

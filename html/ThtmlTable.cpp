@@ -51,7 +51,7 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes
         }
     }
     WidthValue w = ReadWidth(Attributes);
-    WidthSpec = w.Spec;
+    WidthSpec = w.Amount;
     SpecPercent = w.Percent;
     HasBgColor = ReadColor(Attributes, syBgcolor, BgColor);
     HasBorderColor = ReadColor(Attributes, syBordercolor, BorderColor);

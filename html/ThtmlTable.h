@@ -101,9 +101,9 @@ class ThtmlTable : public TSectionBase {
 
     // Column widths.
     const ColumnMeasures &MeasureColumns(Canvas &ACanvas);
-    void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Spec,
+    void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
                           std::int32_t Mn, std::int32_t Mx);
-    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S, std::int32_t Spec);
+    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S, std::int32_t Wanted);
     // Fixed-mode widths for target N into Widths; returns their total.
     std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths);
     void PercentWidths(Canvas &ACanvas, std::int32_t N);

@@ -60,19 +60,19 @@ namespace {
 
 // Entries are shared by every requested face that resolves to the same installed font,
 // so a page naming many unknown faces costs one small map entry per name.
-QtFontEntry &EntryFor(const FontSpec &Spec) {
+QtFontEntry &EntryFor(const FontSpec &Requested) {
     static std::unordered_map<std::u16string, QtFontEntry *> byRequest;
     static std::unordered_map<QString, std::unique_ptr<QtFontEntry>> byResolved;
-    std::u16string key = Spec.Name;
+    std::u16string key = Requested.Name;
     key.push_back(u'\x01');
-    key.push_back(char16_t(Spec.Size & 0xFFFF));
-    key.push_back(char16_t(Spec.Size >> 16));
-    key.push_back(char16_t(Spec.Style));
+    key.push_back(char16_t(Requested.Size & 0xFFFF));
+    key.push_back(char16_t(Requested.Size >> 16));
+    key.push_back(char16_t(Requested.Style));
     QtFontEntry *&entry = byRequest[key];
     if (!entry) {
-        QFont font = ToQFont(Spec);
+        QFont font = ToQFont(Requested);
         QString resolved = QFontInfo(font).family() + QChar(1) + QString::number(font.pixelSize()) +
-                           QChar(1) + QString::number(Spec.Style);
+                           QChar(1) + QString::number(Requested.Style);
         auto &slot = byResolved[resolved];
         if (!slot) slot = std::make_unique<QtFontEntry>(font);
         entry = slot.get();
@@ -141,8 +141,8 @@ QColor ToQColor(TColor Color) {
     }
 }
 
-QFont ToQFont(const FontSpec &Spec) {
-    QString name = ToQString(Spec.Name.data(), std::int32_t(Spec.Name.size()));
+QFont ToQFont(const FontSpec &Requested) {
+    QString name = ToQString(Requested.Name.data(), std::int32_t(Requested.Name.size()));
     // The metric-compatible Liberation fonts stand for the original defaults.
     static const std::pair<const char *, const char *> Substitutes[] = {
         {"times new roman", "Liberation Serif"},
@@ -157,11 +157,11 @@ QFont ToQFont(const FontSpec &Spec) {
     QFont font(name);
     // Points at the 96 pixels per inch of the original screen, so layouts do not
     // depend on the display's reported resolution.
-    font.setPixelSize(std::max(1, (Spec.Size * 96 + 36) / 72));
-    font.setBold(Spec.Style & fsBold);
-    font.setItalic(Spec.Style & fsItalic);
-    font.setUnderline(Spec.Style & fsUnderline);
-    font.setStrikeOut(Spec.Style & fsStrikeOut);
+    font.setPixelSize(std::max(1, (Requested.Size * 96 + 36) / 72));
+    font.setBold(Requested.Style & fsBold);
+    font.setItalic(Requested.Style & fsItalic);
+    font.setUnderline(Requested.Style & fsUnderline);
+    font.setStrikeOut(Requested.Style & fsStrikeOut);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::PreferDefault);

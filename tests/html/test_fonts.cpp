@@ -104,7 +104,7 @@ TEST_F(LayoutTest, RunLookup) {
 }
 
 TEST_F(LayoutTest, FittingCharactersIntoAWidth) {
-    canvas.SetFont(fonts.Top().Spec());
+    canvas.SetFont(fonts.Top().AsFontSpec());
     const char16_t *text = u"abcdef";
     struct Case {
         std::int32_t count, avail, fits;
