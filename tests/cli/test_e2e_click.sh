@@ -20,21 +20,14 @@ printf '[Windows]\nTop=0\nLeft=0\nWidth=900\nHeight=700\nAutoSave=0\n' >"$work/h
 export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-e2e-$$"
 unset QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+source "$src/tests/cli/xvfb_session.sh"
 app=
 cleanup() {
   [ -n "$app" ] && kill $app 2>/dev/null && wait $app 2>/dev/null
-  kill $xvfb 2>/dev/null
-  wait $xvfb 2>/dev/null
+  stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 
 "$mervo" "$src/samples/index.htm" >"$work/mervo.log" 2>&1 &
 app=$!

@@ -16,19 +16,9 @@ mkdir -p "$work/home"
 export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-smoke-$$" MERVO_SOURCES="$src" MERVO_EXE="$mervo"
 unset QT_QPA_PLATFORM
 
-# Xvfb picks a free display itself and tells which (no race with other X servers
-# starting at the same moment).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-# Wait for it to end: a server still shutting down would remove the socket of the
-# next one on the same display.
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$src/tests/cli/xvfb_session.sh"
+trap stop_xvfb EXIT
+start_xvfb "$work"
 for _ in $(seq 1 100); do
   xwininfo -root >/dev/null 2>&1 && break
   sleep 0.1
