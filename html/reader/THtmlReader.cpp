@@ -342,9 +342,19 @@ void THtmlReader::ReadPlainValue(TAttribute &attribute) {
     }
 }
 
+void THtmlReader::NextCharInEntity() {
+    try {
+        NextChar();
+    } catch (const EParseError &) {
+        // The input ends inside a comment right after the reference: the reference is
+        // still delivered (CurChar is now the end), the error comes with the next symbol.
+        CommentErrorPending = true;
+    }
+}
+
 void THtmlReader::ReadEntity() {
     Sym = syText;
-    NextChar();  // past "&"
+    NextCharInEntity();  // past "&"
     if (CurChar == u'#') {
         ReadNumericEntity();
     } else {
@@ -353,13 +363,13 @@ void THtmlReader::ReadEntity() {
 }
 
 void THtmlReader::ReadNumericEntity() {
-    NextChar();  // past "#"
+    NextCharInEntity();  // past "#"
     std::u16string written = u"&#";
     bool hex = false;
     if (CurChar == u'x' || CurChar == u'X') {
         hex = true;
         written += CurChar;
-        NextChar();
+        NextCharInEntity();
     }
     std::size_t maxDigits = hex ? MaxHexDigits : MaxDecimalDigits;
     std::size_t digits = 0;
@@ -368,7 +378,7 @@ void THtmlReader::ReadNumericEntity() {
         char16_t c = CurChar;
         written += c;
         ++digits;
-        NextChar();
+        NextCharInEntity();
         if (digits > maxDigits) {
             // Too long to be a character: the reference stays as written, and what
             // follows is read as text.
@@ -381,7 +391,7 @@ void THtmlReader::ReadNumericEntity() {
     bool closed = false;
     if (CurChar == u';') {
         closed = true;
-        NextChar();
+        NextCharInEntity();
     }
     if (digits > 0 && IsDecodableCode(code)) {
         // 128 to 159 are the windows-1252 characters the collections meant by them.
@@ -404,17 +414,17 @@ void THtmlReader::ReadNamedEntity() {
             TokenText = u"&";
             for (std::size_t i = 0; i < length; ++i) TokenText += char16_t(name[i]);
             TokenText += CurChar;
-            NextChar();
+            NextCharInEntity();
             return;
         }
         if (letters == length && IsUpperLetter(CurUpper)) ++letters;
         name[length++] = char(CurChar);
-        NextChar();
+        NextCharInEntity();
     }
     bool closed = false;
     if (CurChar == u';') {
         closed = true;
-        NextChar();
+        NextCharInEntity();
     }
     std::string_view whole(name, length);
     if (char32_t code = LookupEntity(whole)) {

@@ -93,6 +93,7 @@ class THtmlReader {
     void ReadNumberValue(TAttribute &attribute);
     void ReadPlainValue(TAttribute &attribute);
     void ReadEntity();
+    void NextCharInEntity();
     void ReadNumericEntity();
     void ReadNamedEntity();
     bool ReadText();

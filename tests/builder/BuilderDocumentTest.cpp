@@ -154,6 +154,30 @@ TEST_F(BuilderEntry, UnterminatedCommentKeepsWhatCameBefore) {
     EXPECT_EQ(Describe(), "TSection a\nTParagraphSpace\nTSection b \n");
 }
 
+TEST_F(BuilderEntry, UnterminatedCommentKeepsThePreformattedLineBeforeIt) {
+    const std::string html = "<PRE>one\ntwo &amp; <B>three<!-- never closed";
+    WriteFileText(Dir.File("pre.htm"), html);
+    EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("pre.htm")));
+    EXPECT_EQ(Describe(), "TSection \nTPreFormated one\nTPreFormated two & three\n");
+
+    Document.Clear();
+    EXPECT_THROW(Builder.ParseBuffer(Document, Names, html.data(), html.size()), EParseError);
+    EXPECT_EQ(Describe(), "TSection \nTPreFormated one\nTPreFormated two & three\n");
+}
+
+TEST_F(BuilderEntry, UnterminatedCommentKeepsTheEntityBeforeIt) {
+    const std::string html = "<PRE>x &lt;<!-- never closed";
+    WriteFileText(Dir.File("entity.htm"), html);
+    EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("entity.htm")));
+    EXPECT_EQ(Describe(), "TSection \nTPreFormated x <\n");
+
+    Document.Clear();
+    const std::string body = "a &amp<!-- never closed";
+    WriteFileText(Dir.File("body.htm"), body);
+    EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("body.htm")));
+    EXPECT_EQ(Describe(), "TSection a &\n");
+}
+
 TEST_F(BuilderEntry, UnreadableFileThrows) {
     EXPECT_THROW(Builder.ParseFile(Document, Names, Dir.File("missing.htm")), std::system_error);
     EXPECT_THROW(Builder.ParseFile(Document, Names, Dir.Path()), std::system_error);

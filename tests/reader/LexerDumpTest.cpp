@@ -54,6 +54,14 @@ const TDumpCase Cases[] = {
     {"UnterminatedDeclaration", "<!DOCTYPE", S, "EParseError: Open Comment at End of HTML File\nsyEof\n"},
     {"UnterminatedCommentAfterText", "<b>a <!--", S,
      "syB\nsyText \"a \"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
+    {"UnterminatedCommentAfterEntity", "&amp<!-- x", S,
+     "syText \"&\"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
+    {"UnterminatedCommentAfterClosedEntity", "a&eacute;<!--", S,
+     "syText \"a\"\nsyText \"\\u{E9}\"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
+    {"UnterminatedCommentAfterNumericEntity", "&#233<!-- x", S,
+     "syText \"\\u{E9}\"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
+    {"UnterminatedCommentAfterUnknownEntity", "&#<!--", S,
+     "syText \"&#\"\nEParseError: Open Comment at End of HTML File\nsyEof\n"},
 
     // Tags and end tags.
     {"TagForms", "<b><B ><B CLASS=x></b>", S, "syB\nsyB\nsyB\nsyEndB\nsyEof\n"},

@@ -38,79 +38,85 @@ void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
     CurSection = std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, alLeft, &Fonts->State);
     std::u16string line;
 
-    for (;;) {
-        const char16_t c = CurChar;
-        if (c == EndOfInput) break;
-        if (c == u'&') {
-            NextSymbol();  // reads the entity
-            line += TokenText;
-            continue;
-        }
-        if (c == 13) {
-            PreformattedNewLine(Level, line);
-            NextChar();
-            continue;
-        }
-        if (c != u'<') {
-            line += c;
-            if (line.size() > PreformattedChunk) PreformattedFlush(line);
-            NextChar();
-            continue;
-        }
-
-        NextSymbol();  // reads the tag
-        if (Sym == syEndPre) break;
-        switch (Sym) {
-            case syP:
-            case syBr:
+    try {
+        for (;;) {
+            const char16_t c = CurChar;
+            if (c == EndOfInput) break;
+            if (c == u'&') {
+                NextSymbol();  // reads the entity
+                line += TokenText;
+                continue;
+            }
+            if (c == 13) {
                 PreformattedNewLine(Level, line);
-                // The line end right after the tag does not give a second line.
-                if (CurChar == 13) NextChar();
-                break;
-            case syFont:
-            case syBasefont:
-                PreformattedFlush(line);
-                if (FontAttributes(Sym == syBasefont, true)) ApplyFont();
-                break;
-            case syEndFont:
-                PopFont();
-                PreformattedFlush(line);
-                ApplyFont();
-                break;
-            case syA:
-                PreformattedFlush(line);
-                AnchorAttributes(Level);
-                break;
-            case syEndA:
-                PreformattedFlush(line);
-                EndAnchor();
-                break;
-            case syImg:
-                PreformattedFlush(line);
-                AddImage();
-                break;
-            case syInput:
-            case sySelect:
-            case syTextarea:
-                PreformattedFlush(line);
-                BuildFormField();
-                break;
-            case syForm:
-            case syEndForm:
-                BuildFormField();
-                break;
-            case syMap:
-                BuildMap();
-                break;
-            default:
-                // B, STRONG, I, EM, CITE, VAR, U and their ends; every other tag
-                // (TT, SUB, SUP, BIG, SMALL, headings, lists, tables) is ignored.
-                if (SetStyleFlag(Sym)) {
+                NextChar();
+                continue;
+            }
+            if (c != u'<') {
+                line += c;
+                if (line.size() > PreformattedChunk) PreformattedFlush(line);
+                NextChar();
+                continue;
+            }
+
+            NextSymbol();  // reads the tag
+            if (Sym == syEndPre) break;
+            switch (Sym) {
+                case syP:
+                case syBr:
+                    PreformattedNewLine(Level, line);
+                    // The line end right after the tag does not give a second line.
+                    if (CurChar == 13) NextChar();
+                    break;
+                case syFont:
+                case syBasefont:
+                    PreformattedFlush(line);
+                    if (FontAttributes(Sym == syBasefont, true)) ApplyFont();
+                    break;
+                case syEndFont:
+                    PopFont();
                     PreformattedFlush(line);
                     ApplyFont();
-                }
-                break;
+                    break;
+                case syA:
+                    PreformattedFlush(line);
+                    AnchorAttributes(Level);
+                    break;
+                case syEndA:
+                    PreformattedFlush(line);
+                    EndAnchor();
+                    break;
+                case syImg:
+                    PreformattedFlush(line);
+                    AddImage();
+                    break;
+                case syInput:
+                case sySelect:
+                case syTextarea:
+                    PreformattedFlush(line);
+                    BuildFormField();
+                    break;
+                case syForm:
+                case syEndForm:
+                    BuildFormField();
+                    break;
+                case syMap:
+                    BuildMap();
+                    break;
+                default:
+                    // B, STRONG, I, EM, CITE, VAR, U and their ends; every other tag
+                    // (TT, SUB, SUP, BIG, SMALL, headings, lists, tables) is ignored.
+                    if (SetStyleFlag(Sym)) {
+                        PreformattedFlush(line);
+                        ApplyFont();
+                    }
+                    break;
+            }
         }
+    } catch (const EParseError &) {
+        // The input ends inside a comment: the line read so far stays in the document.
+        if (CurSection) PreformattedFlush(line);
+        throw;
     }
 
     PreformattedFlush(line);
