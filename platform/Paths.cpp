@@ -19,8 +19,18 @@ std::string WithSlash(std::string dir) {
 }  // namespace
 
 std::string ProgramDirectory() {
-    if (const char *home = std::getenv("MERVO_HOME"); home && *home) return WithSlash(home);
     std::error_code ec;
+    if (const char *home = std::getenv("MERVO_HOME"); home && *home) {
+        // A relative MERVO_HOME means the directory the program was started in: the
+        // location bar changes the current directory later, and the settings must not
+        // follow it.
+        const std::filesystem::path dir(home);
+        if (dir.is_relative()) {
+            const std::filesystem::path full = std::filesystem::absolute(dir, ec);
+            if (!ec) return WithSlash(full.lexically_normal().string());
+        }
+        return WithSlash(home);
+    }
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) return WithSlash(std::filesystem::current_path(ec).string());
     return WithSlash(exe.parent_path().string());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+
 #include "platform/Paths.h"
 #include "tests/support/QtTestApp.h"
 
@@ -28,6 +30,12 @@ TEST(ProgramDirectory, FollowsMervoHomeAndEndsInASlash) {
     }
     test::ScopedMervoHome home("/tmp/x/");
     EXPECT_EQ(ProgramDirectory(), "/tmp/x/");
+}
+
+TEST(ProgramDirectory, ARelativeMervoHomeIsTakenFromTheStartingDirectory) {
+    const std::filesystem::path start = std::filesystem::current_path();
+    test::ScopedMervoHome home("./mervo-data/sub/..");
+    EXPECT_EQ(ProgramDirectory(), (start / "mervo-data").string() + "/");
 }
 
 TEST(PathParts, SplitAtTheLastSlashOrBackslash) {
