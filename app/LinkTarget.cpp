@@ -78,4 +78,25 @@ std::string LocationFileName(const std::string &Text) {
     return ResolveLinkName(name, std::string(), std::string()) + anchor;
 }
 
+std::string HandOverText(const std::string &Argument) {
+    const std::string upper = UpperCaseAscii(Argument);
+    if (upper == "MERVO" || upper == "MERVO RESULTS") return Argument;
+    std::string slashed = Argument;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (slashed.empty() || slashed.front() == '/') return Argument;
+    std::string file = LocationFileName(Argument);
+    std::string anchor;
+    if (!IsLoadableFile(file)) {
+        // LocationFileName keeps the "#anchor" at the end as written.
+        const std::size_t hash = slashed.find('#');
+        if (hash == std::string::npos) return Argument;
+        anchor = slashed.substr(hash);
+        if (file.size() < anchor.size() || file.compare(file.size() - anchor.size(), anchor.size(), anchor) != 0)
+            return Argument;
+        file.resize(file.size() - anchor.size());
+        if (!IsLoadableFile(file)) return Argument;
+    }
+    return ExpandFileName(file) + anchor;
+}
+
 }  // namespace mervo

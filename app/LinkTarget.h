@@ -34,6 +34,13 @@ bool IsProgramFile(const std::string &FileName);
 // tried, relative to the current directory. A "#anchor" is kept at the end.
 std::string LocationFileName(const std::string &Text);
 
+// The location a later start hands to the running instance for its first argument: a
+// relative name of an existing file becomes the full name, with its "#anchor", because
+// the running instance resolves names in its own current directory. Anything else (an
+// absolute name, the texts "MERVO" and "MERVO RESULTS", a name of no file) stays as
+// written.
+std::string HandOverText(const std::string &Argument);
+
 // ASCII letters upper- or lower-cased, all other bytes unchanged.
 std::string UpperCaseAscii(std::string Text);
 std::string LowerCaseAscii(std::string Text);

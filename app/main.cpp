@@ -3,6 +3,7 @@
 // the program directory, set the title, create the main window and run.
 #include <QApplication>
 
+#include "app/LinkTarget.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TInstanceChannel.h"
 #include "platform/Paths.h"
@@ -19,14 +20,16 @@ int main(int argc, char **argv) {
     for (int i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
 
     TInstanceChannel channel(TInstanceChannel::DefaultServerName());
+    // The running instance comes to the front and opens our first argument (a relative
+    // file name made full here, where it was meant); this start shows no window and
+    // touches no setting.
+    const std::string handOver = arguments.empty() ? std::string() : HandOverText(arguments.front());
     if (channel.FindRunningInstance()) {
-        // The running instance comes to the front and opens exactly our first argument;
-        // this start shows no window and touches no setting.
-        channel.HandOver(arguments.empty() ? std::string() : arguments.front());
+        channel.HandOver(handOver);
         return 0;
     }
     if (!channel.Listen() && channel.FindRunningInstance()) {  // started at the same moment
-        channel.HandOver(arguments.empty() ? std::string() : arguments.front());
+        channel.HandOver(handOver);
         return 0;
     }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/LinkTarget.h"
 #include "app/TInstanceChannel.h"
 #include "tests/support/QtTestApp.h"
 
@@ -123,6 +124,51 @@ TEST_F(SingleInstanceTest, ASecondProgramStartHandsOverAndExitsZero) {
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(received->toStdString(), "/docs/first file.htm");
     EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "no setting was read into being or written";
+}
+
+TEST_F(SingleInstanceTest, ARelativeFileNameIsHandedOverAsTheFullName) {
+    // The running instance has its own current directory; the name must mean the file
+    // in the directory the second start was made in.
+    const QString program = QString(MERVO_BINARY_DIR) + "/bin/mervo";
+    if (!QFileInfo::exists(program)) GTEST_SKIP() << "mervo is not built";
+    TempDir home, docs;
+    std::filesystem::create_directory(docs.File("sub"));
+    WriteFileText(docs.File("sub/page.htm"), "<title>Page</title>");
+    TInstanceChannel running(name);
+    ASSERT_TRUE(running.Listen());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MERVO_INSTANCE_NAME", name);
+    env.insert("MERVO_HOME", QString::fromStdString(home.Path()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(QString::fromStdString(docs.Path()));
+    auto received = WaitForHandOver(running, [&] {
+        second.start(program, {"sub\\page.htm#Top"});
+        ASSERT_TRUE(second.waitForStarted(20000));
+    });
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(received.has_value());
+    const std::string full = std::filesystem::canonical(docs.Path()).string() + "/sub/page.htm#Top";
+    EXPECT_EQ(received->toStdString(), full);
+}
+
+TEST(HandOverText, OnlyRelativeNamesOfExistingFilesChange) {
+    TempDir docs;
+    WriteFileText(docs.File("page.htm"), "<title>Page</title>");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(docs.Path());
+    const std::string dir = std::filesystem::current_path().string();
+    EXPECT_EQ(HandOverText("page.htm"), dir + "/page.htm");
+    EXPECT_EQ(HandOverText("./PAGE.HTM#a"), dir + "/page.htm#a") << "found as the location bar finds it";
+    EXPECT_EQ(HandOverText("missing.htm"), "missing.htm");
+    EXPECT_EQ(HandOverText("/docs/first file.htm"), "/docs/first file.htm");
+    EXPECT_EQ(HandOverText("mervo"), "mervo");
+    EXPECT_EQ(HandOverText("MERVO Results"), "MERVO Results");
+    EXPECT_EQ(HandOverText(""), "");
+    std::filesystem::current_path(before);
 }
 
 }  // namespace
