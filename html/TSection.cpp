@@ -18,6 +18,12 @@ constexpr std::int32_t PreformattedWidth = 32000;
 bool IsPlaceholder(char16_t C) {
     return C == ImageChar || C == ControlChar;
 }
+bool IsHighSurrogate(char16_t C) {
+    return C >= 0xD800 && C < 0xDC00;
+}
+bool IsLowSurrogate(char16_t C) {
+    return C >= 0xDC00 && C < 0xE000;
+}
 bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
 }
@@ -688,12 +694,20 @@ std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t 
     if (X < row->PaintX) return FirstPos + row->TextStart;
     std::int32_t dx = X - row->PaintX;
     std::int32_t n = CharsBefore(ACanvas, dx, row->TextStart, row->CharCount);
+    // A position never falls between the two halves of a surrogate pair: the character
+    // is taken whole, so selections and copies never split it.
+    auto pairAt = [&](std::int32_t i) {
+        return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[std::size_t(row->TextStart + i)]) &&
+               IsLowSurrogate(TextBuf[std::size_t(row->TextStart + i + 1)]);
+    };
+    if (n > 0 && pairAt(n - 1)) --n;
     std::int32_t w = RangeWidth(ACanvas, row->TextStart, n);
     XR = row->PaintX + w;
     if (n < row->CharCount) {
-        std::int32_t c = RangeWidth(ACanvas, row->TextStart + n, 1);
+        std::int32_t units = pairAt(n) ? 2 : 1;
+        std::int32_t c = RangeWidth(ACanvas, row->TextStart + n, units);
         if (w + c / 2 < dx) {
-            ++n;
+            n += units;
             XR += c;
         }
     }
@@ -740,7 +754,8 @@ void TSection::CopySelection() {
     for (const LineRec &row : Rows) {
         std::int32_t s = row.TextStart;
         if (s >= se) break;
-        if (s + row.CharCount < sb) continue;
+        // A row that ends where the selection starts gives nothing, not an empty line.
+        if (s + row.CharCount <= sb) continue;
         std::int32_t from = std::max(0, sb - s);
         std::int32_t to = std::min(row.CharCount, se - s);
         if (from == 0)

@@ -103,8 +103,15 @@ TEST_F(RandomDocumentTest, RowsPositionsAndPointsAgree) {
                 TCell *cell = nullptr;
                 std::int32_t hit =
                     doc.PositionAt(canvas, x + 1, top + row->ExtraAbove + 1, xr, yr, caret, cell);
-                // characters narrower than 3 pixels are hit in their right half
-                if (hit != p->FirstPos + c) {
+                // a point within a surrogate pair gives the position before or after the pair
+                bool inPair = c > 0 && p->TextBuf[std::size_t(c - 1)] >= 0xD800 &&
+                              p->TextBuf[std::size_t(c - 1)] < 0xDC00 &&
+                              p->TextBuf[std::size_t(c)] >= 0xDC00 && p->TextBuf[std::size_t(c)] < 0xE000;
+                if (inPair) {
+                    ASSERT_TRUE(hit == p->FirstPos + c - 1 || hit == p->FirstPos + c + 1)
+                        << "round " << round;
+                } else if (hit != p->FirstPos + c) {
+                    // characters narrower than 3 pixels are hit in their right half
                     ASSERT_LE(p->RangeWidth(canvas, c, 1), 2) << "round " << round;
                 }
             }

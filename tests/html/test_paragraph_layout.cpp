@@ -305,5 +305,32 @@ TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
     EXPECT_EQ(para.Images->Items[1]->FloatLeft, 65);
 }
 
+TEST_F(LayoutTest, CopyStartingAtARowsBeginningHasNoEmptyFirstLine) {
+    Para(u"aaaa bbbb cccc");
+    Layout(60);  // ten characters a row: "aaaa bbbb " and "cccc"
+    doc.SelB = 10;
+    doc.SelE = 14;
+    EXPECT_EQ(*doc.SelectedText(), u"cccc\r\n");
+    doc.SelB = 5;
+    EXPECT_EQ(*doc.SelectedText(), u"bbbb \r\ncccc\r\n");
+}
+
+TEST_F(LayoutTest, PositionAtNeverSplitsASurrogatePair) {
+    // "ab", a character outside the basic plane (two units, 12 pixels here), "cd".
+    Para(u"ab\U0001F600cd");
+    Layout(600);
+    Draw();
+    std::int32_t xr = 0, yr = 0, caret = 0;
+    TCell *cell = nullptr;
+    struct Case {
+        std::int32_t X, Pos, XR;
+    };
+    for (const Case &c :
+         {Case{13, 2, 12}, Case{17, 2, 12}, Case{19, 4, 24}, Case{23, 4, 24}, Case{25, 4, 24}}) {
+        EXPECT_EQ(doc.PositionAt(canvas, c.X, 5, xr, yr, caret, cell), c.Pos) << c.X;
+        EXPECT_EQ(xr, c.XR) << c.X;
+    }
+}
+
 }  // namespace
 }  // namespace mervo::test
