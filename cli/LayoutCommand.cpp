@@ -19,6 +19,7 @@
 #include "html/TStringBitmapList.h"
 #include "html/reader/TextDecoder.h"
 #include "html/reader/builder/THtmlBuilder.h"
+#include "html/viewer/LinkResolver.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
 #include "tests/support/FixedMetricsCanvas.h"
@@ -119,19 +120,15 @@ int RunLayout(const std::vector<std::string> &args) {
     else
         SetScreenMeasurer(&qtMeasurer);
 
+    // The page's BASE, known once it is read; pictures are only fetched at layout.
+    std::string base;
     TSectionList document;
     auto cache = std::make_unique<TStringBitmapList>(&document.OnGetBitmap);
-    // Image sources are relative to the page, as in the viewer.
-    const std::filesystem::path pageDir = std::filesystem::path(options.File).parent_path();
-    cache->ResolveFileName = [pageDir](const std::u16string &source) {
-        std::string name = ToUtf8(source);
-        const auto first = name.find_first_not_of(" \t\r\n");
-        if (first == std::string::npos) return std::string();
-        name = name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
-        for (char &c : name)
-            if (c == '\\') c = '/';
-        const std::filesystem::path path(name);
-        return (path.is_absolute() ? path : pageDir / path).string();
+    // Image sources are found as the viewer finds them: relative to BASE or the page,
+    // with "\" read as "/", and names written in another letter case.
+    const std::string page = ExpandFileName(options.File);
+    cache->ResolveFileName = [&base, page](const std::u16string &source) {
+        return ResolveLinkName(ToUtf8(source), base, page);
     };
     document.ImageCache = std::move(cache);
     document.SetFonts(u"Times New Roman", u"Courier New", options.FontSize, clBlack, clBlue, clWhite);
@@ -144,6 +141,7 @@ int RunLayout(const std::vector<std::string> &args) {
         document.Clear();
         return CannotRead(options.File, e.code().message());
     }
+    base = ToUtf8(builder.Base);
 
     std::int32_t maxWidth = 0, curs = 0;
     if (options.FixedMetrics) {
