@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
@@ -34,10 +35,19 @@ QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
+// The command-line file is opened again at later activations, after the location bar
+// may have changed the current directory: a relative name is taken in full at start.
+TStartInfo WithFullFileArgument(TStartInfo info) {
+    if (info.Arguments.size() == 1) info.Arguments[0] = HandOverText(info.Arguments[0]);
+    return info;
+}
+
 }  // namespace
 
 TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
-    : QMainWindow(parent), StartInfo(std::move(info)), ProgramDirectory(StartInfo.ProgramDirectory) {
+    : QMainWindow(parent),
+      StartInfo(WithFullFileArgument(std::move(info))),
+      ProgramDirectory(StartInfo.ProgramDirectory) {
     setObjectName("FM_PlatForm");
     setWindowTitle(Q(ApplicationTitle));
     BuildFrame();

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "app/TBrowserViewer.h"
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtDialogService.h"
@@ -313,6 +314,20 @@ TEST_F(MainWindowTest, ActivationRunsAgainAfterTheProgramsOwnDialogsOnly) {
     MarkAsCommonDialog(&common);  // such as the open dialog or a message box
     EXPECT_EQ(comeBackFrom(&common), "");
     w->hide();
+}
+
+TEST_F(MainWindowTest, ARelativeCommandLineFileOpensAgainAfterTheDirectoryChanged) {
+    TempDir docs;
+    WriteFileText(docs.File("first.htm"), "<title>First</title>x");
+    std::filesystem::current_path(docs.Path());
+    auto w = Create({"first.htm"});
+    w->FormActivate();
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "First");
+    std::filesystem::current_path(home.Path());  // as the location bar does
+    w->HTMLViewer1->Clear();
+    w->FormActivate();
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "First");
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front().text;
 }
 
 TEST_F(MainWindowTest, LocationEditFollowsTheWindowWidth) {
