@@ -547,6 +547,9 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
     Row.PaintTop = Y - Row.RowHeight;
     Row.PaintX = X;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
+    // Floats before anything else in the row were placed beside it, as layout did;
+    // floats after text or objects were placed below it.
+    bool rowStart = true;
     while (q < end) {
         std::int32_t toImage = Images->DistanceToImage(q);
         std::int32_t toControl = Controls.DistanceToNextControl(q);
@@ -556,8 +559,9 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
             if (!image->IsFloat()) {
                 image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
                 X += image->BoxWidth;
+                rowStart = false;
             } else {
-                std::int32_t top = q == Row.TextStart ? Y - Row.RowHeight : Y;
+                std::int32_t top = rowStart ? Y - Row.RowHeight : Y;
                 image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, top, Y - Row.RowDescent, run);
             }
             ++q;
@@ -582,8 +586,10 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
             }
             X += w;
             ++q;
+            rowStart = false;
             continue;
         }
+        rowStart = false;
         TFontObj &run = Runs->RunAt(q);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         // The selection splits the piece at its ends.

@@ -332,5 +332,26 @@ TEST_F(LayoutTest, PositionAtNeverSplitsASurrogatePair) {
     }
 }
 
+TEST_F(LayoutTest, FloatsFollowingEachOtherAtARowStartAreDrawnBesideTheRow) {
+    auto p = NewPara();
+    p->AddImage(std::make_unique<TestImage>(30, 40, plLeft));
+    p->AddImage(std::make_unique<TestImage>(20, 40, plLeft));
+    p->AddText(u"text beside");
+    p->AddImage(std::make_unique<TestImage>(10, 10, plLeft));
+    TSection &para = Add(std::move(p));
+    Layout(300);
+    ASSERT_EQ(para.Rows.size(), 1u);
+    EXPECT_EQ(para.Rows[0].RowLeft, 60);
+    Draw();
+    auto drawn = [&](std::size_t I) { return static_cast<TestImage *>(para.Images->Items[I].get()); };
+    // both were placed at the row's top, the second beside the first
+    EXPECT_EQ(drawn(0)->DrawnX, 0);
+    EXPECT_EQ(drawn(0)->DrawnTop, 0);
+    EXPECT_EQ(drawn(1)->DrawnX, 35);
+    EXPECT_EQ(drawn(1)->DrawnTop, 0);
+    // the float after the text was placed below the row
+    EXPECT_EQ(drawn(2)->DrawnTop, 16);
+}
+
 }  // namespace
 }  // namespace mervo::test
