@@ -387,6 +387,7 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
         row.RowLeft = Alignment == alCenter ? std::max(l, (r + l - w) / 2) : r - w;
     }
     row.PaintX = row.RowLeft;
+    row.ObjectsAbove = above;
     row.ExtraAbove += above;
     row.ExtraBelow = below;
     St.P = end;
@@ -547,8 +548,8 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
     Row.PaintTop = Y - Row.RowHeight;
     Row.PaintX = X;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
-    // Floats before anything else in the row were placed beside it, as layout did;
-    // floats after text or objects were placed below it.
+    // Floats before anything else in the row were placed beside it, at its top below any
+    // clearance; floats after text or objects were placed below the whole row.
     bool rowStart = true;
     while (q < end) {
         std::int32_t toImage = Images->DistanceToImage(q);
@@ -561,7 +562,7 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
                 X += image->BoxWidth;
                 rowStart = false;
             } else {
-                std::int32_t top = rowStart ? Y - Row.RowHeight : Y;
+                std::int32_t top = rowStart ? Y - Row.RowHeight - Row.ObjectsAbove : Y + Row.ExtraBelow;
                 image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, top, Y - Row.RowDescent, run);
             }
             ++q;

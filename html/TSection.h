@@ -40,6 +40,8 @@ struct LineRec {
     std::int32_t PaintX = 0;    // left edge as last painted (paint coordinates)
     std::int32_t PaintTop = 0;  // document Y of the text's top as last painted
     std::int32_t FlowTop = 0;   // document Y of the row's top as laid out
+    // The part of ExtraAbove taken by objects rising above the text (the rest is clearance).
+    std::int32_t ObjectsAbove = 0;
 
     std::int32_t FlowHeight() const { return ExtraAbove + RowHeight + ExtraBelow; }
 };

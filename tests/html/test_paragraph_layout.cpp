@@ -353,5 +353,34 @@ TEST_F(LayoutTest, FloatsFollowingEachOtherAtARowStartAreDrawnBesideTheRow) {
     EXPECT_EQ(drawn(2)->DrawnTop, 16);
 }
 
+TEST_F(LayoutTest, FloatsAreDrawnWhereTheyWerePlacedBesideTallObjects) {
+    // A float at the row's start beside a bottom-aligned image rising 34 pixels above
+    // the text: placed at the row's top, not at the text's top.
+    auto p = NewPara();
+    p->AddImage(std::make_unique<TestImage>(30, 20, plLeft));
+    p->AddImage(std::make_unique<TestImage>(40, 47, plBottom));
+    p->AddText(u"abc");
+    TSection &first = Add(std::move(p));
+    // A float after a top-aligned image hanging 24 pixels below the text: placed below
+    // the whole row.
+    auto q = NewPara();
+    q->AddText(u"x");
+    q->AddImage(std::make_unique<TestImage>(10, 40, plTop));
+    q->AddImage(std::make_unique<TestImage>(30, 20, plLeft));
+    q->AddText(u"y");
+    TSection &second = Add(std::move(q));
+    Layout(300);
+    ASSERT_EQ(first.Rows.size(), 1u);
+    EXPECT_EQ(first.Rows[0].ExtraAbove, 34);
+    ASSERT_EQ(second.Rows.size(), 1u);
+    EXPECT_EQ(second.Top, 50);
+    EXPECT_EQ(second.Rows[0].ExtraBelow, 24);
+    EXPECT_EQ(doc.Indents.L[0].YT, 0);
+    EXPECT_EQ(doc.Indents.L[1].YT, 90);
+    Draw();
+    EXPECT_EQ(static_cast<TestImage *>(first.Images->Items[0].get())->DrawnTop, 0);
+    EXPECT_EQ(static_cast<TestImage *>(second.Images->Items[1].get())->DrawnTop, 90);
+}
+
 }  // namespace
 }  // namespace mervo::test
