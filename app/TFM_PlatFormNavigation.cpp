@@ -150,6 +150,12 @@ void TFM_PlatForm::ED_LocationKeyPress() {
         std::error_code ec;
         std::filesystem::current_path(dir, ec);
         if (ec) {
+            // A collection written on a case-blind system links "Sub/A.HTM" to the folder
+            // "sub"; the file itself is found that way, and so is its folder.
+            const std::string match = MatchIgnoringCase(dir);
+            if (!match.empty()) std::filesystem::current_path(match, ec);
+        }
+        if (ec) {
             Dialogs().ShowMessage(MessageKind::Error,
                                   "Cannot change to directory " + dir + ": " + ec.message(),
                                   MessageButtons::Ok);

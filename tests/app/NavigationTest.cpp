@@ -63,6 +63,19 @@ TEST_F(NavigationTest, LocationBarEnterChangesDirectoryAndKeepsForwardSlashes) {
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
+TEST_F(NavigationTest, LocationBarFindsTheDirectoryInAnyLetterCase) {
+    // The link text "Sub/A.HTM" lands in the location bar as written; Enter opens it.
+    std::filesystem::create_directory(home.File("docs/sub"));
+    WriteFileText(Doc("sub/a.htm"), "<TITLE>Sub A</TITLE>x");
+    auto w = Create();
+    std::filesystem::current_path(Doc(""));
+    w->ED_Location->setText("Sub/A.HTM");
+    w->ED_LocationKeyPress();
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front().text;
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(Doc("sub")));
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Sub A");
+}
+
 TEST_F(NavigationTest, OpenStartsInTheShownDocumentsDirectory) {
     auto w = Create();
     w->OpenLocation(WritePage("a.htm", "A"));
