@@ -469,6 +469,10 @@ bool THtmlReader::ReadText() {
 
 void THtmlReader::NextTextAreaSymbol() {
     TokenText.clear();
+    if (CommentErrorPending) {
+        CommentErrorPending = false;
+        throw EParseError(OpenCommentMessage);
+    }
     if (CurChar == EndOfInput) {
         Sym = syEof;
         return;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -146,6 +147,24 @@ TEST(LexerState, EndOfInputIsDeliveredForEver) {
         EXPECT_EQ(reader.Sym, syEof);
         reader.NextChar();
         EXPECT_EQ(reader.CurChar, EndOfInput);
+    }
+}
+
+TEST(LexerState, UnterminatedCommentErrorComesWithEitherSymbolReader) {
+    // The text before the comment is delivered first; whichever reader asks next gets
+    // the error, and only once.
+    for (const char *input : {"a <!-- open", "&amp<!-- open"}) {
+        THtmlReader reader;
+        reader.OpenBuffer(input, std::strlen(input));
+        reader.NextChar();
+        reader.NextSymbol();
+        EXPECT_EQ(reader.Sym, syText) << input;
+        EXPECT_THROW(reader.NextTextAreaSymbol(), EParseError) << input;
+        EXPECT_EQ(reader.CurChar, EndOfInput) << input;
+        EXPECT_NO_THROW(reader.NextSymbol()) << input;
+        EXPECT_EQ(reader.Sym, syEof) << input;
+        EXPECT_NO_THROW(reader.NextTextAreaSymbol()) << input;
+        EXPECT_EQ(reader.Sym, syEof) << input;
     }
 }
 
