@@ -10,7 +10,11 @@ std::string QtClipboard::Text() const {
 }
 
 void QtClipboard::SetText(const std::string &text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    // Copied document text ends its lines with CR LF; applications on this desktop
+    // expect LF alone and would show the CR as a stray character.
+    QString plain = QString::fromStdString(text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QGuiApplication::clipboard()->setText(plain);
 }
 
 }  // namespace mervo

@@ -58,6 +58,9 @@ TEST(QtClipboard, CarriesPlainText) {
     QtClipboard clipboard;
     clipboard.SetText("/docs/a b.htm");
     EXPECT_EQ(clipboard.Text(), "/docs/a b.htm");
+    // Lines reach the desktop with its own line end.
+    clipboard.SetText("first\r\nsecond\r\n");
+    EXPECT_EQ(clipboard.Text(), "first\nsecond\n");
 }
 
 TEST(DefaultServices, RefuseQuietlyUntilInstalled) {
