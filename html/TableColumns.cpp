@@ -15,6 +15,20 @@ std::int32_t Sum(const std::vector<std::int32_t> &V) {
     return std::accumulate(V.begin(), V.end(), 0);
 }
 
+// Each column's share is rounded to the nearest pixel, so shares that should fill a
+// width exactly can overshoot it by a pixel or two (two 50 % columns of an odd width),
+// which gives a table that fits its window a horizontal scroll bar. Takes the excess
+// over Target off the last columns, a pixel each, never below Floor.
+void TrimRoundingExcess(std::vector<std::int32_t> &Widths, const std::vector<std::int32_t> &Floor,
+                        std::int32_t Target) {
+    std::int32_t excess = Sum(Widths) - Target;
+    for (std::size_t i = Widths.size(); i-- > 0 && excess > 0;)
+        if (Widths[i] > Floor[i]) {
+            --Widths[i];
+            --excess;
+        }
+}
+
 // MulDiv with a zero divisor giving 0 rather than the platform's -1, which no width may be.
 std::int32_t MulDivOr0(std::int32_t A, std::int32_t B, std::int32_t C) {
     return C == 0 ? 0 : MulDiv(A, B, C);
@@ -143,6 +157,7 @@ bool ThtmlTable::FitPercentColumns(ColumnMeasures &M, std::int32_t N) {
         for (std::int32_t i = 0; i < NumCols; ++i)
             ColWidth[i] =
                 M.Percent[i] > 0 ? MulDiv(need, M.Percent[i], 100) : MulDivOr0(M.MaxCol[i], restWidth, rest);
+        TrimRoundingExcess(ColWidth, M.MinCol, need);
         return true;
     }
     // Not every column gets what it asks for: shrink the percentages until the columns
@@ -167,8 +182,17 @@ bool ThtmlTable::FitPercentColumns(ColumnMeasures &M, std::int32_t N) {
         }
         if (!anyPercent || pctSum <= 0) break;
         if (pctSum + restSum <= N) {
+            // The check above counted each share a pixel short, so the rounded shares
+            // may overshoot N by that pixel: trim back to at most the checked width.
+            std::vector<std::int32_t> floor = M.MinCol;
             for (std::int32_t i = 0; i < NumCols; ++i)
-                if (M.Percent[i] > 0) M.MinCol[i] = M.MaxCol[i] = MulDiv(N, M.Percent[i], 100);
+                if (M.Percent[i] > 0) {
+                    M.MinCol[i] = MulDiv(N, M.Percent[i], 100);
+                    floor[i] = M.MinCol[i] - 1;
+                }
+            TrimRoundingExcess(M.MinCol, floor, N);
+            for (std::int32_t i = 0; i < NumCols; ++i)
+                if (M.Percent[i] > 0) M.MaxCol[i] = M.MinCol[i];
             M.MinTotal = Sum(M.MinCol);
             M.MaxTotal = Sum(M.MaxCol);
             break;
@@ -188,6 +212,7 @@ void ThtmlTable::DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N
     }
     for (std::int32_t i = 0; i < NumCols; ++i)
         ColWidth[i] = M.MinCol[i] + MulDiv(M.MaxCol[i] - M.MinCol[i], N - M.MinTotal, d);
+    TrimRoundingExcess(ColWidth, M.MinCol, N);
 }
 
 // --- fixed mode ------------------------------------------------------------------------
