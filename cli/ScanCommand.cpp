@@ -1,7 +1,9 @@
 // mervo-cli scan: runs one file scan the way the search screen configures it and prints
 // the result lines, one per line, as they are found. Also the scanner's benchmark entry.
+#include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -124,6 +126,14 @@ int RunScan(const std::vector<std::string> &args) {
     if (!haveDir) return Fail("no directory given");
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Fail("not a directory: " + dir);
+    // The scanner passes over folders it cannot list; for the folder asked for that would
+    // read as "nothing found", so it is an error here.
+    if (DIR *listing = ::opendir(dir.c_str())) {
+        ::closedir(listing);
+    } else {
+        std::fprintf(stderr, "mervo-cli scan: cannot read directory %s: %s\n", dir.c_str(), std::strerror(errno));
+        return 1;
+    }
     scan.Directory = dir;
 
     TPrintSink sink;
@@ -136,8 +146,14 @@ int RunScan(const std::vector<std::string> &args) {
     static char outBuffer[1 << 16];
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     scan.SetStartScan(true);
-    std::fflush(stdout);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
     std::signal(SIGINT, SIG_DFL);
+    // Lines that never reached their destination (a full disk) must not pass for a scan
+    // that found nothing.
+    if (!written) {
+        std::fprintf(stderr, "mervo-cli scan: cannot write the result lines\n");
+        return 1;
+    }
     return 0;
 }
 

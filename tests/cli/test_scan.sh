@@ -52,6 +52,34 @@ for bad in "" "--mask" "$t --size >" "$t --size ~ 3 x" "$t --limit -1" "$t --bog
     check "exit 2 for: scan $bad" 2 "$code"
     check "usage for: scan $bad" 1 "$(grep -c '^usage: mervo-cli scan DIR' "$work/err")"
 done
+# Lines that cannot be written are a failure, not an empty result.
+"$cli" scan "$t" Hello >/dev/full 2>"$work/err"
+check "exit 1 when the lines cannot be written" 1 "$?"
+check "says so when the lines cannot be written" 1 "$(grep -c 'cannot write' "$work/err")"
+# A start folder the user may not list is an error, not "nothing found". Root may list
+# any folder, so it is tried as an unprivileged user where that is possible.
+locked=$(mktemp -d)
+mkdir "$locked/in"
+printf 'Hello' >"$locked/in/a.htm"
+chmod 0755 "$locked"
+chmod 0700 "$locked/in"
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null && [ -x "$cli" ] && as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+if [ "$(id -u)" -ne 0 ] || [ ${#as[@]} -gt 0 ]; then
+    chmod 0000 "$locked/in"
+    # A user who cannot reach the executable cannot test it.
+    if "${as[@]}" test -x "$cli"; then
+        out=$("${as[@]}" "$cli" scan "$locked/in" Hello 2>"$work/err")
+        check "exit 1 for a start folder that cannot be listed" 1 "$?"
+        check "no lines for a start folder that cannot be listed" '' "$out"
+        check "says so for a start folder that cannot be listed" 1 "$(grep -c 'cannot read directory' "$work/err")"
+    fi
+fi
+chmod -R u+rwx "$locked"
+rm -rf "$locked"
+
 check "listed in --help" 1 "$("$cli" --help | grep -c '^  scan DIR')"
 
 echo "$passed passed, $failed failed"
