@@ -39,7 +39,12 @@ TFileScan::TFileScan() : Directory(HomeDirectory()) {}
 TFileScan::~TFileScan() = default;
 
 void TFileScan::SetStartScan(bool value) {
-    if (!value) return;
+    if (!value || scanning_) return;
+    scanning_ = true;
+    struct TRunning {
+        bool &flag;
+        ~TRunning() { flag = false; }
+    } running{scanning_};
     StopRequested = false;
     abortReported_ = false;
     if (!AppendItems) sink_->Clear();

@@ -76,7 +76,8 @@ class TFileScan : private TWalkVisitor {
     // --- Running -----------------------------------------------------------------------
     // Writing True runs one scan and returns when it has ended, been stopped or hit the
     // limit; False does nothing. Exceptions from event handlers end the scan and
-    // propagate to the caller.
+    // propagate to the caller. Written while a scan runs (from a handler or the host's
+    // event processing) it does nothing: the running scan owns the scanner's state.
     void SetStartScan(bool value);
     // Reads back False.
     bool GetStartScan() const { return false; }
@@ -111,6 +112,7 @@ class TFileScan : private TWalkVisitor {
     // State of the scan in progress.
     double endOfToday_ = 0;
     bool abortReported_ = false;
+    bool scanning_ = false;
     std::unique_ptr<TNeedleSet> needles_;
     std::unique_ptr<TContentMatcher> matcher_;
     std::unique_ptr<TReadAhead> readAhead_;

@@ -416,6 +416,31 @@ TEST_F(ScanFixture, AStopRequestEndsTheScanWithTheAbortLineOnce) {
     EXPECT_EQ(r.size(), 5u);  // the four files of the top directory, then the abort line
 }
 
+// The host processes its pending events after every file, so a second press of the
+// start button can arrive while a scan runs; it must leave the running scan whole.
+TEST_F(ScanFixture, AStartWrittenWhileAScanRunsDoesNothing) {
+    for (int i = 0; i < 3; ++i) tree.Write("f" + std::to_string(i) + ".txt", "needle here");
+    tree.Write("sub/g.txt", "a needle too");
+    scan.SearchStrings = {"needle"};
+    int nestedStarts = 0, starts = 0, ends = 0;
+    scan.OnStartSearch = [&] { ++starts; };
+    scan.OnEndSearch = [&] { ++ends; };
+    scan.OnProcessMessages = [&] {
+        ++nestedStarts;
+        scan.SetStartScan(true);
+    };
+    const auto r = Run();
+    EXPECT_EQ(nestedStarts, 4);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Sorted(r), Lines({"f0.txt", "f1.txt", "f2.txt", "sub/g.txt"}));
+
+    // Once the scan is over a start runs again.
+    scan.OnProcessMessages = nullptr;
+    EXPECT_EQ(Sorted(Run()), Lines({"f0.txt", "f1.txt", "f2.txt", "sub/g.txt"}));
+    EXPECT_EQ(starts, 2);
+}
+
 TEST_F(ScanFixture, AppendItemsKeepsEarlierLinesAndIncDirNameFalseGivesBareNames) {
     tree.Write("a.htm", "");
     tree.Write("sub/b.htm", "");
