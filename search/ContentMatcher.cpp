@@ -1,6 +1,7 @@
 #include "search/ContentMatcher.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +14,15 @@ bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::strin
     Close();
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     fd_ = dirFd >= 0 ? ::openat(dirFd, name.c_str(), flags) : ::open(path.c_str(), flags);
-    return fd_ >= 0;
+    if (fd_ < 0) return false;
+    // The name was a regular file when listed, but may have become a device or a link to
+    // one since (/dev/zero never ends); only a regular file is read.
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 std::ptrdiff_t TPosixFileReader::Read(char *buffer, std::size_t size) {

@@ -36,8 +36,9 @@ class TFileReader {
     virtual void Close() = 0;
 };
 
-// Reads through the operating system. Opening never blocks, so a FIFO that replaced a
-// file after it was listed cannot hang the scan.
+// Reads through the operating system. Opening never blocks and only a regular file is
+// opened, so a FIFO or device that replaced a file after it was listed cannot hang the
+// scan.
 class TPosixFileReader : public TFileReader {
   public:
     ~TPosixFileReader() override { Close(); }

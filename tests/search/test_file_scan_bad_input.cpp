@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "search/ScanTestTree.h"
 #include "search/TFileScan.h"
@@ -34,6 +36,26 @@ TEST(FileScanBadInput, ASparseFileOfSeveralHundredMegabytesIsScannedToTheEnd) {
     scan.SearchStrings = {"absent"};
     scan.SetStartScan(true);
     EXPECT_TRUE(scan.Results().empty());
+}
+
+// A file that turns into something endless between the listing and the reading (here a
+// link to /dev/zero) is not read for ever: it cannot be scanned, and the scan goes on.
+TEST(FileScanBadInput, AFileReplacedByALinkToADeviceAfterListingIsNotReadForEver) {
+    TScanTestTree tree;
+    const std::string path = tree.Write("a.txt", "needle");
+    tree.Write("b.txt", "needle");
+    TFileScan scan;
+    scan.Directory = tree.Root();
+    scan.SearchStrings = {"needle"};
+    scan.CurrInfoLabel = [&](const std::string &current) {
+        if (current != path) return;
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+    };
+    scan.SetStartScan(true);
+    std::vector<std::string> r = scan.Results();
+    std::sort(r.begin(), r.end());
+    EXPECT_EQ(r, (std::vector<std::string>{kErrorScanningPrefix + path, tree.Path("b.txt") + " "}));
 }
 
 TEST(FileScanBadInput, FilesOfTwoGibibytesAndMoreCompareByTheirTrueSize) {
