@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/SoundPlayer.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace mervo {
 
@@ -93,12 +94,10 @@ bool TFM_PlatForm::SaveLinkedFile(const std::string &target) {
         Dialogs().ShowMessage(MessageKind::Warning, "File already exists, overwrite?",
                               MessageButtons::YesNo) != MessageResult::Yes)
         return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        WaitCursor wait;
         CopyFileStamped(target, *chosen);
-        QApplication::restoreOverrideCursor();
     } catch (const std::exception &error) {
-        QApplication::restoreOverrideCursor();
         ShowFileError(error);
     }
     return true;

@@ -17,6 +17,7 @@
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace mervo {
 
@@ -25,15 +26,6 @@ namespace {
 QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
-
-// The hourglass for a scope, restored on every way out.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 }  // namespace
 

@@ -239,18 +239,9 @@ void THtmlReader::ReadTag() {
     }
     Sym = syOtherTag;
     char name[MaxTagName];
-    std::size_t length = 0;
-    bool tooLong = false;
-    while (IsUpperLetter(CurUpper)) {
-        if (length < MaxTagName) {
-            name[length++] = char(CurUpper);
-        } else {
-            tooLong = true;
-        }
-        NextChar();
-    }
+    const std::size_t length = ReadUpperName(name, MaxTagName);
     THtmlSymbol found;
-    if (!tooLong && LookupTag(std::string_view(name, length), isEnd, found)) Sym = found;
+    if (length <= MaxTagName && LookupTag(std::string_view(name, length), isEnd, found)) Sym = found;
 
     SkipWhite();
     HeadingLevel = 0;
@@ -268,21 +259,27 @@ void THtmlReader::ReadTag() {
     NextChar();
 }
 
-bool THtmlReader::ReadAttribute(TAttribute &attribute) {
-    SkipWhite();
-    if (!IsUpperLetter(CurUpper)) return false;
-    char name[MaxAttributeName];
+std::size_t THtmlReader::ReadUpperName(char *Name, std::size_t Max) {
     std::size_t length = 0;
     bool tooLong = false;
     while (IsUpperLetter(CurUpper)) {
-        if (length < MaxAttributeName) {
-            name[length++] = char(CurUpper);
+        if (length < Max) {
+            Name[length++] = char(CurUpper);
         } else {
             tooLong = true;
         }
         NextChar();
     }
-    attribute.Symbol = tooLong ? syNoAttr : LookupAttribute(std::string_view(name, length));
+    return tooLong ? Max + 1 : length;
+}
+
+bool THtmlReader::ReadAttribute(TAttribute &attribute) {
+    SkipWhite();
+    if (!IsUpperLetter(CurUpper)) return false;
+    char name[MaxAttributeName];
+    const std::size_t length = ReadUpperName(name, MaxAttributeName);
+    attribute.Symbol =
+        length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
     SkipWhite();
     attribute.Text.clear();
     attribute.Number = attribute.Symbol == syBorder ? 1 : 0;  // a bare BORDER means 1

@@ -89,6 +89,9 @@ class THtmlReader {
     void SkipDashComment();
     void ReadTag();
     bool ReadAttribute(TAttribute &attribute);
+    // Reads a run of letters, upper-cased, into Name (room for Max characters); returns
+    // its length, or Max + 1 when the run was longer and so names nothing in the tables.
+    std::size_t ReadUpperName(char *Name, std::size_t Max);
     void ReadQuotedValue(TAttribute &attribute);
     void ReadNumberValue(TAttribute &attribute);
     void ReadPlainValue(TAttribute &attribute);

@@ -9,19 +9,11 @@
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
 #include "html/viewer/ViewerText.h"
+#include "platform/qt/WaitCursor.h"
 
 namespace mervo {
 
 namespace {
-
-// The hourglass for the duration of a load.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // Sets a flag for a scope and clears it on every way out.
 class FlagScope {
@@ -34,6 +26,18 @@ class FlagScope {
   private:
     bool &Flag_;
 };
+
+// Runs a parse and returns its failure (an unclosed comment, a read error) instead of
+// throwing it, so what was read before the failure is still laid out and shown.
+template <class Parse>
+std::exception_ptr RunParse(Parse &&ParseDocument) {
+    try {
+        ParseDocument();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
 
 }  // namespace
 
@@ -63,12 +67,7 @@ void THTMLViewer::LoadFile(const std::string &FileName) {
 
     PrepareDocument();
     THtmlBuilder reader;
-    std::exception_ptr failure;
-    try {
-        reader.ParseFile(Document, NameList, name);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    std::exception_ptr failure = RunParse([&] { reader.ParseFile(Document, NameList, name); });
     const std::string oldFile = CurrentFile_;
     CurrentFile_ = ExpandFileName(name);
     DocumentTitle_ = ToUtf8(reader.Title);
@@ -115,12 +114,7 @@ void THTMLViewer::LoadStrings(const std::vector<std::string> &Strings) {
     FlagScope busy(Processing_);
     PrepareDocument();
     THtmlBuilder reader;
-    std::exception_ptr failure;
-    try {
-        reader.ParseStrings(Document, NameList, Strings);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    std::exception_ptr failure = RunParse([&] { reader.ParseStrings(Document, NameList, Strings); });
     FinishParse(reader.Title, reader.Base);
     if (failure) std::rethrow_exception(failure);
 }
@@ -130,13 +124,9 @@ void THTMLViewer::LoadFromBuffer(const char *Buffer, std::int32_t BufSize) {
     FlagScope busy(Processing_);
     PrepareDocument();
     THtmlBuilder reader;
-    std::exception_ptr failure;
-    try {
-        const std::size_t length = (Buffer && BufSize > 0) ? std::size_t(BufSize) : 0;
-        reader.ParseBuffer(Document, NameList, length ? Buffer : "", length);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::size_t length = (Buffer && BufSize > 0) ? std::size_t(BufSize) : 0;
+    std::exception_ptr failure =
+        RunParse([&] { reader.ParseBuffer(Document, NameList, length ? Buffer : "", length); });
     FinishParse(reader.Title, reader.Base);
     if (failure) std::rethrow_exception(failure);
 }
