@@ -2,26 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/FixedMetricsMeasurer.h"
+
 namespace mervo {
 
 namespace {
 
-// The measurer used when the host installs none: the fixed metrics of the tests.
-class DefaultMeasurer : public TextMeasurer {
-  public:
-    TTextMetrics MetricsOf(const FontSpec &Font) override {
-        TTextMetrics m;
-        m.Height = Font.Size + 4;
-        m.Descent = Font.Size / 4;
-        m.Ascent = m.Height - m.Descent;
-        return m;
-    }
-    std::int32_t WidthOf(const FontSpec &Font, const char16_t *, std::int32_t Count) override {
-        return std::max(1, Font.Size / 2) * std::max(0, Count);
-    }
-};
-
-DefaultMeasurer defaultMeasurer;
+// The fixed metrics stand for the screen until the host installs a measurer.
+FixedMetricsMeasurer defaultMeasurer;
 TextMeasurer *installed = nullptr;
 
 }  // namespace

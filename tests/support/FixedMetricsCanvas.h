@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/FixedMetricsMeasurer.h"
 
 namespace mervo {
 
@@ -21,15 +22,6 @@ struct DrawOp {
     bool Filled = false;   // the brush was solid (shapes) / the background opaque (text)
     TColor TextColor = 0;  // text only
     FontSpec Font;         // text only
-};
-
-// The fixed metrics as a measurer (install with SetScreenMeasurer).
-class FixedMetricsMeasurer : public TextMeasurer {
-  public:
-    TTextMetrics MetricsOf(const FontSpec &Font) override;
-    std::int32_t WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) override;
-    // The advance of every character in Font.
-    static std::int32_t Advance(const FontSpec &Font);
 };
 
 class FixedMetricsCanvas : public Canvas {
