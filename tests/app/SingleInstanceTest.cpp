@@ -39,6 +39,18 @@ std::optional<QString> WaitForHandOver(TInstanceChannel &running, const std::fun
 class SingleInstanceTest : public ::testing::Test {
   protected:
     SingleInstanceTest() { EnsureQtApp(); }
+
+    // Prepares a real second start of mervo: this test's instance name, settings in
+    // Home, offscreen, started from WorkingDirectory when one is given.
+    void PrepareSecondStart(QProcess &Second, const std::string &Home, const std::string &WorkingDirectory = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MERVO_INSTANCE_NAME", name);
+        env.insert("MERVO_HOME", QString::fromStdString(Home));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        Second.setProcessEnvironment(env);
+        if (!WorkingDirectory.empty()) Second.setWorkingDirectory(QString::fromStdString(WorkingDirectory));
+    }
+
     QString name = UniqueName();
 };
 
@@ -108,11 +120,7 @@ TEST_F(SingleInstanceTest, ASecondProgramStartHandsOverAndExitsZero) {
     ASSERT_TRUE(running.Listen());
 
     QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MERVO_INSTANCE_NAME", name);
-    env.insert("MERVO_HOME", QString::fromStdString(home.Path()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    second.setProcessEnvironment(env);
+    PrepareSecondStart(second, home.Path());
     auto received = WaitForHandOver(running, [&] {
         second.start(program, {"/docs/first file.htm", "second.htm"});
         ASSERT_TRUE(second.waitForStarted(20000));
@@ -138,12 +146,7 @@ TEST_F(SingleInstanceTest, ARelativeFileNameIsHandedOverAsTheFullName) {
     ASSERT_TRUE(running.Listen());
 
     QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MERVO_INSTANCE_NAME", name);
-    env.insert("MERVO_HOME", QString::fromStdString(home.Path()));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    second.setProcessEnvironment(env);
-    second.setWorkingDirectory(QString::fromStdString(docs.Path()));
+    PrepareSecondStart(second, home.Path(), docs.Path());
     auto received = WaitForHandOver(running, [&] {
         second.start(program, {"sub\\page.htm#Top"});
         ASSERT_TRUE(second.waitForStarted(20000));
