@@ -1,0 +1,189 @@
+#include "app/BookmarkFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "html/reader/TextDecoder.h"
+#include "html/viewer/EInOutError.h"
+
+namespace mervo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *kLineEnd = "\r\n";
+
+[[noreturn]] void Fail(const std::string &what, const std::string &file, int code) {
+    std::string message = what + file;
+    if (code != 0) message += " (" + std::string(std::strerror(code)) + ")";
+    throw EInOutError(message);
+}
+
+// Escapes that stand for the characters a location on one line cannot hold.
+struct TLocationEscape {
+    char Character;
+    const char *Escape;
+};
+constexpr TLocationEscape kLocationEscapes[] = {{' ', "%20"}, {'\r', "%0D"}, {'\n', "%0A"}};
+
+std::string DecodeLocation(const std::string &text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool decoded = false;
+        if (text[i] == '%' && i + 2 < text.size()) {
+            for (const TLocationEscape &e : kLocationEscapes) {
+                if (text[i + 1] == e.Escape[1] && std::toupper(static_cast<unsigned char>(text[i + 2])) ==
+                                                      static_cast<unsigned char>(e.Escape[2])) {
+                    out += e.Character;
+                    i += 2;
+                    decoded = true;
+                    break;
+                }
+            }
+        }
+        if (!decoded) out += text[i];
+    }
+    return out;
+}
+
+std::string EncodeLocation(const std::string &location) {
+    std::string out;
+    out.reserve(location.size());
+    for (char c : location) {
+        const char *escape = nullptr;
+        for (const TLocationEscape &e : kLocationEscapes)
+            if (c == e.Character) escape = e.Escape;
+        if (escape)
+            out += escape;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A line as UTF-8: kept when it is valid UTF-8, else read as windows-1252.
+std::string LineAsUtf8(const std::string &bytes) {
+    const std::string asUtf8 = ToUtf8(DecodeBytes(bytes, TTextEncoding::Utf8));
+    // Malformed UTF-8 decodes to replacement characters, so only valid text comes back
+    // byte for byte.
+    if (asUtf8 == bytes) return bytes;
+    return ToUtf8(DecodeBytes(bytes, TTextEncoding::Windows1252));
+}
+
+// The file a write replaces: the target of a symbolic link, so the link stays.
+std::string WriteTarget(const std::string &fileName) {
+    std::error_code ec;
+    if (fs::is_symlink(fileName, ec)) {
+        const fs::path target = fs::weakly_canonical(fileName, ec);
+        if (!ec) return target.string();
+    }
+    return fileName;
+}
+
+bool WriteAll(int fd, const std::string &text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+TBookmark ParseBookmarkLine(const std::string &Line) {
+    const std::size_t blank = Line.find(' ');
+    if (blank == std::string::npos) return {"", Line};
+    return {DecodeLocation(Line.substr(0, blank)), Line.substr(blank + 1)};
+}
+
+std::string BookmarkLine(const TBookmark &Bookmark) {
+    std::string title = Bookmark.Title;
+    for (char &c : title)
+        if (c == '\r' || c == '\n') c = ' ';
+    return EncodeLocation(Bookmark.Location) + " " + title;
+}
+
+std::vector<TBookmark> ReadBookmarkFile(const std::string &FileName) {
+    std::vector<TBookmark> bookmarks;
+    std::error_code ec;
+    if (!fs::exists(FileName, ec)) return bookmarks;
+    errno = 0;
+    // Only a regular file is read: a FIFO or device would block or never end.
+    if (!fs::is_regular_file(FileName, ec)) Fail("Cannot read file: ", FileName, EINVAL);
+    std::ifstream in(FileName, std::ios::binary);
+    if (!in.is_open()) Fail("Cannot read file: ", FileName, errno);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) Fail("Cannot read file: ", FileName, errno);
+    std::string text = content.str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        bookmarks.push_back(ParseBookmarkLine(LineAsUtf8(line)));
+        start = end + 1;
+    }
+    return bookmarks;
+}
+
+void AppendBookmark(const std::string &FileName, const TBookmark &Bookmark) {
+    errno = 0;
+    std::ofstream out(FileName, std::ios::binary | std::ios::app);
+    if (!out.is_open()) Fail("Cannot write file: ", FileName, errno);
+    out << BookmarkLine(Bookmark) << kLineEnd;
+    out.close();
+    if (out.fail()) Fail("Cannot write file: ", FileName, errno);
+}
+
+void WriteBookmarkFile(const std::string &FileName, const std::vector<TBookmark> &Bookmarks) {
+    std::string text;
+    for (const TBookmark &b : Bookmarks) text += BookmarkLine(b) + kLineEnd;
+
+    const std::string target = WriteTarget(FileName);
+    std::string temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) Fail("Cannot write file: ", FileName, errno);
+    // The new file gets the old one's permissions, or the usual ones for a new file.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        Fail("Cannot write file: ", FileName, written ? errno : writeError);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        Fail("Cannot write file: ", FileName, code);
+    }
+}
+
+}  // namespace mervo
