@@ -20,6 +20,8 @@
 
 #include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
+#include "app/TDirButtonBar.h"
+#include "app/TFM_BMMgr.h"
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
@@ -91,6 +93,8 @@ void TFM_PlatForm::ConnectCommands() {
     on(Copy1, &TFM_PlatForm::Copy1Click);
     on(Copy2, &TFM_PlatForm::Copy1Click);
     on(MNU_Helper, &TFM_PlatForm::MNU_HelperClick);
+    on(AddBookmark1, &TFM_PlatForm::AddBookmark1Click);
+    on(BookmarkManager1, &TFM_PlatForm::BookmarkManager1Click);
     onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
     // Back and forward share one handler that tells them apart by the sender.
     for (QToolButton *b : {BT_Prev, BT_Next})
@@ -124,9 +128,12 @@ void TFM_PlatForm::FormCreate() {
     HTMLViewer1Settings.HistoryMaxCount = 10;
     ReadINISettings();
     CreateHistoryItems();
-    ReadDirButtons();
-    BuildDirButtons();
+    PA_DIRBTN->ProgramDirectory = ProgramDirectory;
+    PA_DIRBTN->SettingsFilePath = SettingsFilePath;
+    PA_DIRBTN->ReadDirButtons();
+    PA_DIRBTN->RefreshDirButtons();
     BookmarkFilePath = ProgramDirectory + "BOOKMARK.TXT";
+    FM_BMMgr = new TFM_BMMgr(BookmarkFilePath, this);
 
     ResultsPageLines.clear();
     setWindowIcon(QIcon(IMG_VUNOICON->pixmap()));
@@ -280,10 +287,6 @@ void TFM_PlatForm::BT_SearchClick() {
 
 void TFM_PlatForm::BT_EXITClick() {
     close();
-}
-
-void TFM_PlatForm::GenerateBMList() {
-    // FIXME: rebuild the bookmark items of MNU_BookMark with the bookmarks.
 }
 
 }  // namespace mervo

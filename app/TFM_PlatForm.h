@@ -10,8 +10,8 @@
 // TFM_PlatFormHistory.cpp (back, forward and the history menu),
 // TFM_PlatFormHelpers.cpp (helper applications and the tool button),
 // TFM_PlatFormSearchPage.cpp (search page and its defaults), TFM_PlatFormSettings.cpp
-// (reading and saving the settings, view toggles), TFM_PlatFormDirButtons.cpp (the
-// directory-button bar).
+// (reading and saving the settings, view toggles), TFM_PlatFormBookmarks.cpp (the
+// Bookmark menu). The directory-button bar is a widget of its own (TDirButtonBar).
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -39,6 +39,8 @@ class QToolButton;
 namespace mervo {
 
 class TBrowserViewer;
+class TDirButtonBar;
+class TFM_BMMgr;
 class THTMLViewer;
 class TIniFile;
 class TPanel;
@@ -121,10 +123,11 @@ class TFM_PlatForm : public QMainWindow {
     // Hands the kept viewer values to the two viewers.
     void ApplyViewerSettings();
 
-    // Directory buttons.
-    void ReadDirButtons();
-    void RefreshDirButtons();
-    void DirButtonClick(int index);
+    // Bookmarks.
+    void AddBookmark1Click();
+    void BookmarkManager1Click();
+    // A bookmark item: opens the bookmark its tag names, from the program directory.
+    void BookMarkClick(QAction *Sender);
 
     // The three application hooks.
     void ApplicationMessageHook(QEvent *event);
@@ -142,7 +145,6 @@ class TFM_PlatForm : public QMainWindow {
     ViewerSettings HTMLViewer1Settings;
     ViewerSettings HTML_MSGSettings;
     TSearchDefaults SearchDefaults;
-    std::array<TDirButtonEntry, 7> DirButtons;
     bool LoadHome = false;
     bool ShowVUNO = false;
     bool GoBack = false;
@@ -161,9 +163,7 @@ class TFM_PlatForm : public QMainWindow {
     QLineEdit *ED_Location = nullptr;
     QMenu *POP_Location = nullptr;
     QAction *cut1 = nullptr, *Copy3 = nullptr, *Paste1 = nullptr;
-    TPanel *PA_DIRBTN = nullptr;
-    std::array<QPushButton *, 7> DirButtonControls{};
-    QToolButton *BT_CfgDirBtn = nullptr;
+    TDirButtonBar *PA_DIRBTN = nullptr;
     QLineEdit *EDIT_Clipboard = nullptr;
     QWidget *PA_Viewer = nullptr;  // the slot of the browser viewer
     TBrowserViewer *HTMLViewer1 = nullptr;
@@ -216,6 +216,9 @@ class TFM_PlatForm : public QMainWindow {
     QAction *MNU_AutoSave = nullptr, *MNU_SaveOpt = nullptr, *AboutItem = nullptr;
     std::array<QAction *, 10> HistoryItems{};
 
+    // The bookmark manager window, made once with the window; it holds the bookmarks.
+    TFM_BMMgr *FM_BMMgr = nullptr;
+
     // The top-level menus in menu-bar order.
     std::vector<QMenu *> TopLevelMenus() const;
     // The status bar's text (the link under the mouse).
@@ -234,7 +237,6 @@ class TFM_PlatForm : public QMainWindow {
     void BuildToolBar();
     void BuildBrowserPage(QWidget *page);
     void BuildSearchPage(QWidget *page);
-    void BuildDirButtons();
     void BuildViewers();
     void ConnectCommands();
     void CreateHistoryItems();
@@ -254,6 +256,8 @@ class TFM_PlatForm : public QMainWindow {
     // "(Save to disk)" for a clicked link: asks for the destination and copies target.
     // False when the user declined to overwrite an existing file.
     bool SaveLinkedFile(const std::string &target);
+    // Appends a bookmark item to the Bookmark menu.
+    QAction *AddBookmarkItem(const std::string &Title, int Tag);
 
     bool hooksInstalled_ = false;
     bool activatedOnce_ = false;

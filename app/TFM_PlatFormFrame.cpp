@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
 
@@ -158,13 +159,8 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     PA_Location->installEventFilter(this);
     column->addWidget(PA_Location);
 
-    PA_DIRBTN = new TPanel("PA_DIRBTN", page);
-    PA_DIRBTN->setFixedHeight(32);
-    BT_CfgDirBtn = new QToolButton(PA_DIRBTN);
-    BT_CfgDirBtn->setObjectName("BT_CfgDirBtn");
-    BT_CfgDirBtn->setToolTip("Config Directory Bar");
-    BT_CfgDirBtn->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogListView));
-    BT_CfgDirBtn->setGeometry(5, 3, 25, 25);
+    PA_DIRBTN = new TDirButtonBar(page);
+    PA_DIRBTN->OnOpenLocation = [this](const std::string &location) { OpenLocation(location); };
     EDIT_Clipboard = new QLineEdit(PA_DIRBTN);
     EDIT_Clipboard->setObjectName("EDIT_Clipboard");
     EDIT_Clipboard->setVisible(false);

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "app/TBrowserViewer.h"
+#include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
 #include "platform/IniFile.h"

@@ -43,11 +43,4 @@ struct TSearchDefaults {
     bool ConvertSymbol = true;
 };
 
-// One entry of the directory-button bar, section [Directory].
-struct TDirButtonEntry {
-    std::string DirCaption;
-    std::string DirTarget;
-    bool DirLocal = false;  // DirTarget is a file name in the program directory
-};
-
 }  // namespace mervo

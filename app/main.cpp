@@ -46,7 +46,6 @@ int main(int argc, char **argv) {
     {
         TFM_PlatForm window(std::move(info));
         window.FormCreate();
-        // FIXME: create the bookmark manager window FM_BMMgr here, with the bookmarks.
         QObject::connect(&channel, &TInstanceChannel::HandOverReceived, &window,
                          [&window](const QString &text) { window.ReceiveHandOver(text.toStdString()); });
         window.show();

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/TBrowserViewer.h"
+#include "app/TDirButtonBar.h"
 #include "app/TPanel.h"
 #include "platform/Clipboard.h"
 #include "platform/qt/QtDialogService.h"
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, ToolBarButtonsWithCaptionsHintsAndIcons) {
     EXPECT_EQ(w->BT_FindText->text().toStdString(), "Find Text");
     EXPECT_EQ(w->BT_FindText->toolTip().toStdString(), "Find text within current document");
     EXPECT_EQ(w->BT_FindText->width(), 81);
-    EXPECT_EQ(w->BT_CfgDirBtn->toolTip().toStdString(), "Config Directory Bar");
+    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->toolTip().toStdString(), "Config Directory Bar");
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNames) {

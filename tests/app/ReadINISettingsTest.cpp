@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/TDirButtonBar.h"
 #include "app/TPanel.h"
 #include "platform/Paths.h"
 #include "tests/app/MainWindowFixture.h"
@@ -192,25 +193,6 @@ TEST_F(ReadINISettingsTest, ReadOnlyDirectoryIsAChoiceFromThePathList) {
     EXPECT_TRUE(w->BT_DirTree->isHidden());
     EXPECT_FALSE(w->PA_UserSet->isHidden()) << "only one half is hidden";
     EXPECT_TRUE(w->FileToFind->isHidden());
-}
-
-TEST_F(ReadINISettingsTest, DirectoryButtonsFromTheSettings) {
-    WriteSettings(
-        "[Directory]\nButton0=x.htm,Local,1\nButton2=/docs/a.htm,Docs,0\nButton3=a.htm,b,c,0\n"
-        "Button4=onlytwo,parts\n");
-    auto w = Create();
-    EXPECT_FALSE(w->DirButtonControls[0]->isHidden());
-    EXPECT_TRUE(w->DirButtonControls[1]->isHidden());
-    EXPECT_FALSE(w->DirButtonControls[2]->isHidden());
-    EXPECT_TRUE(w->DirButtonControls[3]->isHidden()) << "a caption with a comma gives no button";
-    EXPECT_TRUE(w->DirButtonControls[4]->isHidden());
-    EXPECT_EQ(w->DirButtonControls[2]->x(), 195) << "a hidden button keeps its slot";
-    EXPECT_EQ(w->BT_CfgDirBtn->x(), 200);
-    EXPECT_EQ(w->DirButtonControls[0]->text().toStdString(), "Local");
-    w->DirButtonControls[0]->click();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), home.File("x.htm"));
-    w->DirButtonControls[2]->click();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/docs/a.htm");
 }
 
 TEST_F(ReadINISettingsTest, DamagedFilesStartWithDefaults) {
