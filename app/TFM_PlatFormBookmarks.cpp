@@ -72,8 +72,16 @@ void TFM_PlatForm::AddBookmark1Click() {
 void TFM_PlatForm::BookmarkManager1Click() {
     const int result = FM_BMMgr->exec();
     GenerateBMList();
-    if (result == TFM_BMMgr::kGoResult && FM_BMMgr->GoIndex() >= 0 && FM_BMMgr->GoIndex() < FM_BMMgr->Count())
-        OpenLocation(FM_BMMgr->BookmarkTargets[std::size_t(FM_BMMgr->GoIndex())]);
+    const int go = FM_BMMgr->GoIndex();
+    if (result != TFM_BMMgr::kGoResult || go < 0 || go >= FM_BMMgr->Count()) return;
+    // The window takes the activation back from the manager only after this returns, and
+    // its activation routine opens the start page again: run it now, before the bookmark
+    // opens, so the bookmark is what stays on show.
+    if (backFromProgramWindow_) {
+        backFromProgramWindow_ = false;
+        FormActivate();
+    }
+    OpenLocation(FM_BMMgr->BookmarkTargets[std::size_t(go)]);
 }
 
 void TFM_PlatForm::BookMarkClick(QAction *Sender) {

@@ -1,10 +1,13 @@
 // Bookmarks on the main window: the Bookmark menu from the file, Add Bookmark, the
 // Bookmark Manager with its entry dialog, and bookmarks that survive a restart.
 #include <QAction>
+#include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/TFM_BMMgr.h"
@@ -14,6 +17,13 @@
 
 namespace mervo::test {
 namespace {
+
+// Lets queued calls and window events run for a while.
+void Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 class BookmarksTest : public BrowserTest {
   protected:
@@ -172,6 +182,28 @@ TEST_F(BookmarksTest, UpThenGotoChangesTheMenuOrderButNotTheFile) {
         emit m.List_BMS->itemDoubleClicked(m.List_BMS->item(2));
     });
     EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p1.htm"));
+}
+
+TEST_F(BookmarksTest, GotoWinsOverTheHomePageOfTheReturningActivation) {
+    // Closing the manager gives the activation back to the main window, whose activation
+    // routine opens the home page again; the chosen bookmark must be what stays on show.
+    WriteBookmarks(Pages(2));
+    WriteSettings("[StartUp]\nLoadHome=1\nHomePage=" + Doc("p0.htm") + "\n");
+    auto w = Create();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    Wait(50);
+    ASSERT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p0.htm"));
+    RunManager(*w, [](TFM_BMMgr &m) {
+        QApplication::setActiveWindow(&m);
+        Wait(20);
+        m.List_BMS->setCurrentRow(1);
+        m.BT_Go->click();
+    });
+    QApplication::setActiveWindow(w.get());
+    Wait(50);
+    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p1.htm"));
+    EXPECT_EQ(Location(*w), Doc("p1.htm"));
 }
 
 TEST_F(BookmarksTest, DoneRewritesTheFileFromTheManagersLists) {
