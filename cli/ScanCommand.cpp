@@ -22,20 +22,8 @@ const char *const kUsage =
     "DIR [--mask \"*.htm;*.txt\"] [--and|--or] [--case] [--size OP N] [--age OP N] [--limit N] "
     "[--show-size] [--show-date] [--show-attr] [--] WORD...   (OP: = > < >= <=)";
 
-// Prints each line at once, so long scans show progress and memory stays flat.
-class TPrintSink : public TScanSink {
-  public:
-    void Clear() override {}
-    void AddLine(TResultKind, const std::string &line) override {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
-        ++count_;
-    }
-    std::size_t LineCount() const override { return count_; }
-
-  private:
-    std::size_t count_ = 0;
-};
+// Result lines are written in blocks of this many bytes.
+constexpr std::size_t kOutputBufferSize = 1 << 16;
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) {
@@ -70,21 +58,21 @@ int Fail(const std::string &message) {
     return 2;
 }
 
-int RunScan(const std::vector<std::string> &args) {
-    TFileScan scan;
+// Sets up a scan from the command line. Returns an empty text on success, else what is
+// wrong with the arguments.
+std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &scan) {
     // As the search screen runs it: every attribute class, full paths, subdirectories.
     scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
     scan.IncSubDir = true;
     scan.IncDirName = true;
     scan.ReadAhead = true;  // two cores: read and match the files ahead on a second thread
-    std::string dir;
     bool haveDir = false, optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
         auto needs = [&](std::size_t count) { return i + count < args.size(); };
         if (optionsDone || a.size() < 2 || a.compare(0, 2, "--") != 0) {
             if (!haveDir) {
-                dir = a;
+                scan.Directory = a;
                 haveDir = true;
             } else {
                 scan.SearchStrings.push_back(a);
@@ -92,7 +80,7 @@ int RunScan(const std::vector<std::string> &args) {
         } else if (a == "--") {
             optionsDone = true;
         } else if (a == "--mask") {
-            if (!needs(1)) return Fail("--mask needs a value");
+            if (!needs(1)) return "--mask needs a value";
             scan.FileSpecs = args[++i];
         } else if (a == "--and") {
             scan.SearchType = st_And;
@@ -101,17 +89,17 @@ int RunScan(const std::vector<std::string> &args) {
         } else if (a == "--case") {
             scan.CaseSense = true;
         } else if (a == "--size" || a == "--age") {
-            if (!needs(2)) return Fail(a + " needs a relation and a number");
+            if (!needs(2)) return a + " needs a relation and a number";
             TFileCompType comp;
             std::int32_t n;
-            if (!ParseRelation(args[i + 1], comp)) return Fail("unknown relation '" + args[i + 1] + "'");
-            if (!ParseNumber(args[i + 2], n)) return Fail("not a number: '" + args[i + 2] + "'");
+            if (!ParseRelation(args[i + 1], comp)) return "unknown relation '" + args[i + 1] + "'";
+            if (!ParseNumber(args[i + 2], n)) return "not a number: '" + args[i + 2] + "'";
             (a == "--size" ? scan.FileSizeComp : scan.FileAgeComp) = comp;
             (a == "--size" ? scan.FileSize : scan.FileAge) = n;
             i += 2;
         } else if (a == "--limit") {
             if (!needs(1) || !ParseNumber(args[i + 1], scan.MatchLimit) || scan.MatchLimit < 0)
-                return Fail("--limit needs a number of 0 or more");
+                return "--limit needs a number of 0 or more";
             ++i;
         } else if (a == "--show-size") {
             scan.ShowSize = true;
@@ -120,37 +108,54 @@ int RunScan(const std::vector<std::string> &args) {
         } else if (a == "--show-attr") {
             scan.ShowAttr = true;
         } else {
-            return Fail("unknown option '" + a + "'");
+            return "unknown option '" + a + "'";
         }
     }
-    if (!haveDir) return Fail("no directory given");
+    return haveDir ? std::string() : "no directory given";
+}
+
+// The scanner passes over folders it cannot list; for the folder asked for that would
+// read as "nothing found", so it is an error here. Returns the exit code, 0 when the
+// folder can be scanned.
+int CheckStartFolder(const std::string &dir) {
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Fail("not a directory: " + dir);
-    // The scanner passes over folders it cannot list; for the folder asked for that would
-    // read as "nothing found", so it is an error here.
-    if (DIR *listing = ::opendir(dir.c_str())) {
-        ::closedir(listing);
-    } else {
-        std::fprintf(stderr, "mervo-cli scan: cannot read directory %s: %s\n", dir.c_str(), std::strerror(errno));
+    DIR *listing = ::opendir(dir.c_str());
+    if (!listing) {
+        std::fprintf(stderr, "mervo-cli scan: cannot read directory %s: %s\n", dir.c_str(),
+                     std::strerror(errno));
         return 1;
     }
-    scan.Directory = dir;
+    ::closedir(listing);
+    return 0;
+}
 
-    TPrintSink sink;
+// Runs the scan, printing each line as it is found. Returns whether every line was
+// written; the first line that cannot be written stops the scan.
+bool ScanToStandardOutput(TFileScan &scan) {
+    TStreamSink sink(stdout);
     scan.SetSink(&sink);
     // Ctrl-C stops the scan the way the STOP button does: with the abort line.
     std::signal(SIGINT, OnInterrupt);
     scan.OnProcessMessages = [&scan] {
         if (interrupted) scan.StopRequested = true;
     };
-    static char outBuffer[1 << 16];
+    static char outBuffer[kOutputBufferSize];
     std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
     scan.SetStartScan(true);
-    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool written = sink.Written() && std::fflush(stdout) == 0 && !std::ferror(stdout);
     std::signal(SIGINT, SIG_DFL);
+    scan.SetSink(nullptr);
+    return written;
+}
+
+int RunScan(const std::vector<std::string> &args) {
+    TFileScan scan;
+    if (const std::string error = ParseScanArguments(args, scan); !error.empty()) return Fail(error);
+    if (const int code = CheckStartFolder(scan.Directory); code != 0) return code;
     // Lines that never reached their destination (a full disk) must not pass for a scan
     // that found nothing.
-    if (!written) {
+    if (!ScanToStandardOutput(scan)) {
         std::fprintf(stderr, "mervo-cli scan: cannot write the result lines\n");
         return 1;
     }

@@ -10,6 +10,25 @@ const char *const kAbortLine = "   ***** Search Aborted by User *****   ";
 const char *const kLimitLine = "  *** Search Match Limit has been meet!  Search Stopped.";
 const char *const kErrorScanningPrefix = "*** Error Scanning: ";
 
+TSinkAnswer TStreamSink::AddLine(TResultKind, const std::string &line) {
+    if (failed_) return TSinkAnswer::Stop;
+    std::fwrite(line.data(), 1, line.size(), stream_);
+    std::fputc('\n', stream_);
+    // A buffered stream reports a failed write when its buffer could not be emptied.
+    failed_ = std::ferror(stream_) != 0;
+    if (failed_) return TSinkAnswer::Stop;
+    ++count_;
+    return TSinkAnswer::Continue;
+}
+
+TSinkAnswer TMatchLimitSink::AddLine(TResultKind kind, const std::string &line) {
+    if (next_.AddLine(kind, line) == TSinkAnswer::Stop) return TSinkAnswer::Stop;
+    if (kind == TResultKind::Aborted || kind == TResultKind::LimitReached) return TSinkAnswer::Continue;
+    if (next_.LineCount() < limit_) return TSinkAnswer::Continue;
+    next_.AddLine(TResultKind::LimitReached, kLimitLine);
+    return TSinkAnswer::Stop;
+}
+
 std::string FormatSizeColumn(std::int64_t size) {
     // Sizes come from the file system and are never negative.
     std::string digits = std::to_string(size < 0 ? 0 : size);

@@ -1,7 +1,10 @@
 #pragma once
 // Where a scan's result lines go. The scanner's own Results list is one sink; mervo-cli
-// plugs in one that prints each line as it comes.
+// plugs in one that prints each line as it comes. A sink answers every line with
+// continue or stop, so a sink that cannot take more (a failed write, a full limit) ends
+// the scan at once.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,9 @@
 namespace mervo {
 
 enum class TResultKind { Match, Error, Aborted, LimitReached };
+
+// A sink's answer to a line: whether the scan goes on.
+enum class TSinkAnswer { Continue, Stop };
 
 extern const char *const kAbortLine;
 extern const char *const kLimitLine;
@@ -20,8 +26,9 @@ class TScanSink {
     virtual ~TScanSink() = default;
     // A scan starts without AppendItems: drop earlier lines.
     virtual void Clear() = 0;
-    // One result line (a match, an error, the abort or the limit line).
-    virtual void AddLine(TResultKind kind, const std::string &line) = 0;
+    // One result line (a match, an error, the abort or the limit line). Stop ends the
+    // scan before the next file; the scanner adds no line after a Stop.
+    virtual TSinkAnswer AddLine(TResultKind kind, const std::string &line) = 0;
     // Lines held now, earlier ones included; the match limit compares with this.
     virtual std::size_t LineCount() const = 0;
 };
@@ -30,12 +37,47 @@ class TScanSink {
 class TResultList : public TScanSink {
   public:
     void Clear() override { lines_.clear(); }
-    void AddLine(TResultKind, const std::string &line) override { lines_.push_back(line); }
+    TSinkAnswer AddLine(TResultKind, const std::string &line) override {
+        lines_.push_back(line);
+        return TSinkAnswer::Continue;
+    }
     std::size_t LineCount() const override { return lines_.size(); }
     const std::vector<std::string> &Lines() const { return lines_; }
 
   private:
     std::vector<std::string> lines_;
+};
+
+// Writes each line to a stream as it comes, so long scans show progress and memory stays
+// flat. A line the stream refuses (a full disk, a closed pipe) stops the scan: the lines
+// after it could not be written either.
+class TStreamSink : public TScanSink {
+  public:
+    explicit TStreamSink(std::FILE *stream) : stream_(stream) {}
+    void Clear() override {}
+    TSinkAnswer AddLine(TResultKind kind, const std::string &line) override;
+    std::size_t LineCount() const override { return count_; }
+    // False once a write has failed.
+    bool Written() const { return !failed_; }
+
+  private:
+    std::FILE *stream_;
+    std::size_t count_ = 0;
+    bool failed_ = false;
+};
+
+// Passes lines on to another sink until it holds Limit lines, earlier ones included; then
+// adds the limit line and stops the scan.
+class TMatchLimitSink : public TScanSink {
+  public:
+    TMatchLimitSink(TScanSink &next, std::size_t limit) : next_(next), limit_(limit) {}
+    void Clear() override { next_.Clear(); }
+    TSinkAnswer AddLine(TResultKind kind, const std::string &line) override;
+    std::size_t LineCount() const override { return next_.LineCount(); }
+
+  private:
+    TScanSink &next_;
+    std::size_t limit_;
 };
 
 // Which columns a match line carries.

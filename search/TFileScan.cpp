@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "search/ScanClock.h"
 
@@ -57,8 +58,20 @@ void TFileScan::SetStartScan(bool value) {
             s.readAhead_.reset();
             s.matcher_.reset();
             s.needles_.reset();
+            s.out_ = nullptr;
         }
     } state{*this};
+    PrepareMatching();
+    std::optional<TMatchLimitSink> limited;
+    if (MatchLimit > 0) limited.emplace(*sink_, std::size_t(MatchLimit));
+    out_ = limited ? &*limited : sink_;
+
+    // The one file system root stands for every drive.
+    ScanRoot(SearchAllDrives ? std::string("/") : Directory);
+    if (OnEndSearch) OnEndSearch();
+}
+
+void TFileScan::PrepareMatching() {
     needles_ = std::make_unique<TNeedleSet>(SearchStrings, CaseSense);
     matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
     matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
@@ -66,10 +79,6 @@ void TFileScan::SetStartScan(bool value) {
     if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
         reader_ == &posixReader_)
         readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType);
-
-    // The one file system root stands for every drive.
-    ScanRoot(SearchAllDrives ? std::string("/") : Directory);
-    if (OnEndSearch) OnEndSearch();
 }
 
 void TFileScan::ScanRoot(const std::string &root) {
@@ -114,31 +123,28 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
     if (accepted && !SearchStrings.empty()) {
         const TScanFileResult r = readAhead_ ? readAhead_->Result(c.Index, *matcher_)
                                              : matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
-        if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError)
-            sink_->AddLine(TResultKind::Error, kErrorScanningPrefix + path);
+        if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError) {
+            if (out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
+                return TWalkStep::Stop;
+        }
         accepted = r == TScanFileResult::Found;
     }
     if (accepted) {
         if (OnFoundFile) OnFoundFile(c.Dir, c.Rec);
-        sink_->AddLine(TResultKind::Match,
-                       FormatMatchLine(c.Dir, c.Rec, {IncDirName, ShowSize, ShowDate, ShowAttr}));
+        const std::string line = FormatMatchLine(c.Dir, c.Rec, {IncDirName, ShowSize, ShowDate, ShowAttr});
+        if (out_->AddLine(TResultKind::Match, line) == TSinkAnswer::Stop) return TWalkStep::Stop;
     }
     return AfterCandidate();
 }
 
 TWalkStep TFileScan::AfterCandidate() {
     if (OnProcessMessages) OnProcessMessages();
-    if (StopRequested) return ReportAbort();
-    if (MatchLimit > 0 && sink_->LineCount() >= std::size_t(MatchLimit)) {
-        sink_->AddLine(TResultKind::LimitReached, kLimitLine);
-        return TWalkStep::Stop;
-    }
-    return TWalkStep::Continue;
+    return StopRequested ? ReportAbort() : TWalkStep::Continue;
 }
 
 // A stop request ends the walk wherever it is seen; the abort line is written once.
 TWalkStep TFileScan::ReportAbort() {
-    if (!abortReported_) sink_->AddLine(TResultKind::Aborted, kAbortLine);
+    if (!abortReported_) out_->AddLine(TResultKind::Aborted, kAbortLine);
     abortReported_ = true;
     return TWalkStep::Stop;
 }

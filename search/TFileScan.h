@@ -86,7 +86,8 @@ class TFileScan : private TWalkVisitor {
     const std::vector<std::string> &Results() const { return results_.Lines(); }
     void ClearResults() { results_.Clear(); }
 
-    // Sends the lines to another sink instead of Results; null restores Results.
+    // Sends the lines to another sink instead of Results; null restores Results. A sink
+    // that answers Stop ends the scan at once; the scanner adds no line after it.
     void SetSink(TScanSink *sink) { sink_ = sink ? sink : &results_; }
     // Reads candidates through another reader (tests); null restores the system's.
     void SetFileReader(TFileReader *reader) { reader_ = reader ? reader : &posixReader_; }
@@ -102,10 +103,13 @@ class TFileScan : private TWalkVisitor {
     bool PassesSizeAndAge(const TSearchRec &rec) const;
     TWalkStep AfterCandidate();
     TWalkStep ReportAbort();
+    void PrepareMatching();
     void ScanRoot(const std::string &root);
 
     TResultList results_;
     TScanSink *sink_ = &results_;
+    // Where the running scan writes: sink_, behind the match limit when there is one.
+    TScanSink *out_ = nullptr;
     TPosixFileReader posixReader_;
     TFileReader *reader_ = &posixReader_;
 

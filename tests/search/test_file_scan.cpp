@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -367,9 +368,94 @@ class TRecordingSink : public TScanSink {
   public:
     std::vector<TResultKind> kinds;
     void Clear() override { kinds.clear(); }
-    void AddLine(TResultKind kind, const std::string &) override { kinds.push_back(kind); }
+    // Answers Stop from this many lines on; 0 never stops.
+    std::size_t stopAt = 0;
+    TSinkAnswer AddLine(TResultKind kind, const std::string &) override {
+        kinds.push_back(kind);
+        return stopAt > 0 && kinds.size() >= stopAt ? TSinkAnswer::Stop : TSinkAnswer::Continue;
+    }
     std::size_t LineCount() const override { return kinds.size(); }
 };
+
+// A sink that answers Stop ends the walk at once, whatever line made it stop, and the
+// scanner writes nothing after that answer: no abort line, no limit line.
+TEST_F(ScanFixture, ASinkThatStopsEndsTheScanAtOnce) {
+    for (int i = 0; i < 4; ++i) tree.Write("f" + std::to_string(i) + ".txt", "match");
+    for (int i = 0; i < 4; ++i) tree.Write("sub/g" + std::to_string(i) + ".txt", "match");
+    scan.SearchStrings = {"match"};
+    for (const std::size_t limit : {0, 3, 20}) {
+        SCOPED_TRACE(limit);
+        scan.MatchLimit = int(limit);
+        TRecordingSink sink;
+        sink.stopAt = 2;
+        int candidates = 0, found = 0;
+        scan.CurrInfoLabel = [&](const std::string &) { ++candidates; };
+        scan.OnFoundFile = [&](const std::string &, const TSearchRec &) { ++found; };
+        scan.SetSink(&sink);
+        scan.SetStartScan(true);
+        EXPECT_EQ(sink.kinds, (std::vector<TResultKind>{TResultKind::Match, TResultKind::Match}));
+        EXPECT_EQ(candidates, 2);
+        EXPECT_EQ(found, 2);
+    }
+
+    // An error line is answered the same way.
+    TFaultyReader reader;
+    reader.failEveryOpen = true;
+    scan.SetFileReader(&reader);
+    scan.MatchLimit = 0;
+    TRecordingSink sink;
+    sink.stopAt = 1;
+    scan.SetSink(&sink);
+    scan.SetStartScan(true);
+    EXPECT_EQ(sink.kinds, std::vector<TResultKind>{TResultKind::Error});
+    EXPECT_EQ(reader.opens, 1);
+}
+
+// mervo-cli's sink: a stream that refuses the lines stops the scan at the first failed
+// write instead of walking the rest of the tree.
+TEST_F(ScanFixture, AStreamThatCannotBeWrittenStopsTheScan) {
+    std::FILE *full = std::fopen("/dev/full", "w");
+    if (!full) GTEST_SKIP() << "no /dev/full here";
+    for (int i = 0; i < 50; ++i) tree.Write("f" + std::to_string(i) + ".txt", "");
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    TStreamSink sink(full);
+    int candidates = 0;
+    scan.CurrInfoLabel = [&](const std::string &) { ++candidates; };
+    scan.SetSink(&sink);
+    scan.SetStartScan(true);
+    std::fclose(full);
+    EXPECT_FALSE(sink.Written());
+    EXPECT_EQ(candidates, 1);
+    EXPECT_EQ(sink.LineCount(), 0u);
+
+    // A stream that takes the lines keeps them all.
+    std::FILE *memory = std::tmpfile();
+    ASSERT_NE(memory, nullptr);
+    TStreamSink kept(memory);
+    scan.SetSink(&kept);
+    scan.MatchLimit = 10;
+    scan.SetStartScan(true);
+    EXPECT_TRUE(kept.Written());
+    EXPECT_EQ(kept.LineCount(), 11u);  // ten matches and the limit line
+    std::rewind(memory);
+    std::string text(4096, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), memory));
+    std::fclose(memory);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+    EXPECT_EQ(text.substr(text.size() - std::string(kLimitLine).size() - 1), std::string(kLimitLine) + "\n");
+}
+
+// With AppendItems the limit counts the lines kept from earlier scans.
+TEST_F(ScanFixture, TheMatchLimitCountsLinesKeptFromEarlierScans) {
+    for (int i = 0; i < 5; ++i) tree.Write("f" + std::to_string(i) + ".txt", "");
+    scan.AppendItems = true;
+    scan.IncSubDir = false;
+    EXPECT_EQ(Run().size(), 5u);
+    scan.MatchLimit = 7;
+    const auto r = Run();
+    ASSERT_EQ(r.size(), 8u);
+    EXPECT_EQ(r.back(), kLimitLine);
+}
 
 TEST_F(ScanFixture, MatchLimitThreeOnTenMatchesGivesThreeLinesAndTheLimitLine) {
     for (int i = 0; i < 5; ++i) tree.Write("f" + std::to_string(i) + ".txt", "match");
