@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/LinkTarget.h"
+#include "app/SettingsKeys.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -14,7 +15,7 @@ std::string FindHelperApplication(const std::string &SettingsFile, const std::st
     if (Extension.empty()) return {};
     const TIniFile ini(SettingsFile);
     if (!ini.Exists()) return {};
-    return ini.ReadString("Helpers", Extension, "");
+    return ini.ReadString(settings::kHelpers, Extension, "");
 }
 
 bool LaunchProgram(const std::string &Program, const std::string &Parameter) {

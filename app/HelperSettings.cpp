@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/SettingsKeys.h"
 #include "app/TFM_Helpers.h"
 #include "platform/IniFile.h"
 
@@ -9,14 +10,14 @@ namespace mervo {
 
 namespace {
 
-constexpr const char *kHelpers = "Helpers";
+using settings::kHelpers;
 
-void SaveProgram(TIniFile &ini, const char *section, const QLineEdit *edit) {
+void SaveProgram(TIniFile &ini, const TTextSetting &setting, const QLineEdit *edit) {
     const std::string program = edit->text().toStdString();
     if (IsBlank(program))
-        ini.EraseSection(section);
+        ini.EraseSection(setting.Section);
     else
-        ini.WriteString(section, "Program", program);
+        WriteSetting(ini, setting, program);
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ void SaveProgram(TIniFile &ini, const char *section, const QLineEdit *edit) {
 void LoadHelperSettings(TFM_Helpers &Dialog, const std::string &SettingsFile) {
     const TIniFile ini(SettingsFile);
     if (!ini.Exists()) return;
-    Dialog.ED_Editor->setText(QString::fromStdString(ini.ReadString("Editor", "Program", "")));
-    Dialog.ED_WEB->setText(QString::fromStdString(ini.ReadString("WebBrowser", "Program", "")));
+    Dialog.ED_Editor->setText(QString::fromStdString(ReadSetting(ini, settings::EditorProgram)));
+    Dialog.ED_WEB->setText(QString::fromStdString(ReadSetting(ini, settings::WebBrowserProgram)));
     Dialog.SetPairs(ini.ReadSectionValues(kHelpers));
 }
 
@@ -34,8 +35,8 @@ void SaveHelperSettings(const TFM_Helpers &Dialog, const std::string &SettingsFi
     ini.EraseSection(kHelpers);
     for (const auto &[extension, application] : Dialog.Pairs())
         ini.WriteString(kHelpers, extension, application);
-    SaveProgram(ini, "Editor", Dialog.ED_Editor);
-    SaveProgram(ini, "WebBrowser", Dialog.ED_WEB);
+    SaveProgram(ini, settings::EditorProgram, Dialog.ED_Editor);
+    SaveProgram(ini, settings::WebBrowserProgram, Dialog.ED_WEB);
 }
 
 }  // namespace mervo

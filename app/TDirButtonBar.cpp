@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/SettingsKeys.h"
 #include "app/TFM_DirBtn.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -15,13 +16,8 @@ namespace mervo {
 
 namespace {
 
-constexpr const char *kDirectory = "Directory";
 constexpr int kLeftMargin = 5;
 constexpr int kTop = 3;
-
-std::string ButtonKey(int index) {
-    return "Button" + std::to_string(index);
-}
 
 }  // namespace
 
@@ -50,15 +46,17 @@ void TDirButtonBar::ReadDirButtons() {
     const TIniFile ini(SettingsFilePath);
     for (int i = 0; i < kDirButtonCount; ++i)
         DirButtons[std::size_t(i)] =
-            ParseDirButtonValue(ini.ReadString(kDirectory, ButtonKey(i), "")).value_or(TDirButtonEntry{});
+            ParseDirButtonValue(ini.ReadString(settings::kDirectory, settings::DirButtonKey(i), ""))
+                .value_or(TDirButtonEntry{});
 }
 
 bool TDirButtonBar::WriteDirButtons() {
     TIniFile ini(SettingsFilePath);
     bool written = true;
     for (int i = 0; i < kDirButtonCount; ++i)
-        written =
-            ini.WriteString(kDirectory, ButtonKey(i), DirButtonValue(DirButtons[std::size_t(i)])) && written;
+        written = ini.WriteString(settings::kDirectory, settings::DirButtonKey(i),
+                                  DirButtonValue(DirButtons[std::size_t(i)])) &&
+                  written;
     return written;
 }
 

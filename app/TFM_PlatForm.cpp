@@ -55,7 +55,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     BuildFrame();
     BuildViewers();
     // The designed place and size.
-    move(122, 85);
+    move(settings::Left.Default, settings::Top.Default);
     resize(kDesignWidth, kDesignHeight);
     ConnectCommands();
 }

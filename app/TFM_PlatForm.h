@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingsKeys.h"
 #include "app/ViewerSettings.h"
 
 class QAction;
@@ -55,8 +56,8 @@ class TFM_PlatForm : public QMainWindow {
     Q_OBJECT
 
   public:
-    static constexpr int kDesignWidth = 622;
-    static constexpr int kDesignHeight = 458;
+    static constexpr int kDesignWidth = settings::Width.Default;
+    static constexpr int kDesignHeight = settings::Height.Default;
     static constexpr int kPageBrowser = 0;
     static constexpr int kPageSearch = 1;
 
@@ -145,9 +146,9 @@ class TFM_PlatForm : public QMainWindow {
     ViewerSettings HTMLViewer1Settings;
     ViewerSettings HTML_MSGSettings;
     TSearchDefaults SearchDefaults;
-    bool LoadHome = false;
-    bool ShowVUNO = false;
-    bool GoBack = false;
+    bool LoadHome = settings::LoadHome.Default;
+    bool ShowVUNO = settings::ShowVUNO.Default;
+    bool GoBack = settings::GoBack.Default;
     std::string HomePage;
 
     // Tool bar.
@@ -262,7 +263,7 @@ class TFM_PlatForm : public QMainWindow {
     bool hooksInstalled_ = false;
     bool activatedOnce_ = false;
     bool backFromProgramWindow_ = false;
-    int idleMilliseconds_ = 5000;
+    int idleMilliseconds_ = settings::IdleSec.Default * 1000;
     QPointer<QWidget> focusBeforeProcessing_;  // given back when the viewer is no longer busy
 };
 

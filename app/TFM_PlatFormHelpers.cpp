@@ -10,6 +10,7 @@
 
 #include "app/HelperApplications.h"
 #include "app/HelperSettings.h"
+#include "app/SettingsKeys.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_Helpers.h"
 #include "app/TFM_PlatForm.h"
@@ -41,13 +42,13 @@ void TFM_PlatForm::MNU_HelperClick() {
 }
 
 void TFM_PlatForm::BT_EditClick() {
-    const std::string program = TIniFile(SettingsFilePath).ReadString("Editor", "Program", "");
+    const std::string program = ReadSetting(TIniFile(SettingsFilePath), settings::EditorProgram);
     if (IsBlank(program)) return;
     LaunchProgram(program, HTMLViewer1->ShownFile());
 }
 
 void TFM_PlatForm::SetToolButtonProgram() {
-    const std::string program = TIniFile(SettingsFilePath).ReadString("Editor", "Program", "");
+    const std::string program = ReadSetting(TIniFile(SettingsFilePath), settings::EditorProgram);
     if (IsBlank(program)) return;
     const QString file = ProgramFile(program);
     // A program that does not exist leaves the button as it was.

@@ -11,6 +11,7 @@
 #include "app/CopyFileStamped.h"
 #include "app/HelperApplications.h"
 #include "app/LinkTarget.h"
+#include "app/SettingsKeys.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
 #include "html/viewer/LinkResolver.h"
@@ -38,7 +39,7 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
 
     // Remote links belong to the web browser; without one the click does nothing.
     if (LowerCaseAscii(SRC).rfind("http", 0) == 0) {
-        const std::string browser = TIniFile(SettingsFilePath).ReadString("WebBrowser", "Program", "");
+        const std::string browser = ReadSetting(TIniFile(SettingsFilePath), settings::WebBrowserProgram);
         if (!IsBlank(browser)) LaunchProgram(browser, SRC);
         Handled = true;
         return;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "app/SettingsKeys.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
 #include "platform/IniFile.h"
@@ -185,21 +186,19 @@ void TFM_PlatForm::BuildSearchPage(QWidget *page) {
 }
 
 void TFM_PlatForm::ReadSearchDefaults(const TIniFile &ini) {
-    const char *S = "MERVO";
-    TSearchDefaults d;
-    d.Directory = HomeDirectory();
-    SearchDefaults.Heading = ini.ReadString(S, "Heading", d.Heading);
-    SearchDefaults.SubHeading = ini.ReadString(S, "SubHeading", d.SubHeading);
-    SearchDefaults.StartCpt = ini.ReadString(S, "StartCpt", d.StartCpt);
-    SearchDefaults.FileType = ini.ReadString(S, "FileType", d.FileType);
-    SearchDefaults.Directory = ini.ReadString(S, "Directory", d.Directory);
-    SearchDefaults.SrhBanner = ini.ReadString(S, "SrhBanner", d.SrhBanner);
-    SearchDefaults.IncludeSub = ini.ReadBool(S, "IncludeSub", d.IncludeSub);
-    SearchDefaults.HideDir = ini.ReadBool(S, "HideDir", d.HideDir);
-    SearchDefaults.HideFT = ini.ReadBool(S, "HideFT", d.HideFT);
-    SearchDefaults.HideAdv = ini.ReadBool(S, "HideAdv", d.HideAdv);
-    SearchDefaults.DIR_RO = ini.ReadBool(S, "DIR_RO", d.DIR_RO);
-    SearchDefaults.ConvertSymbol = ini.ReadBool(S, "ConvertSymbol", d.ConvertSymbol);
+    TSearchDefaults &d = SearchDefaults;
+    d.Heading = ReadSetting(ini, settings::Heading);
+    d.SubHeading = ReadSetting(ini, settings::SubHeading);
+    d.StartCpt = ReadSetting(ini, settings::StartCpt);
+    d.FileType = ReadSetting(ini, settings::FileType);
+    d.Directory = ReadSetting(ini, settings::Directory, HomeDirectory());
+    d.SrhBanner = ReadSetting(ini, settings::SrhBanner);
+    d.IncludeSub = ReadSetting(ini, settings::IncludeSub);
+    d.HideDir = ReadSetting(ini, settings::HideDir);
+    d.HideFT = ReadSetting(ini, settings::HideFT);
+    d.HideAdv = ReadSetting(ini, settings::HideAdv);
+    d.DIR_RO = ReadSetting(ini, settings::Dir_RO);
+    d.ConvertSymbol = ReadSetting(ini, settings::ConvertSymbol);
 }
 
 void TFM_PlatForm::ApplySearchDefaults() {
@@ -236,7 +235,7 @@ void TFM_PlatForm::ApplySearchDefaults() {
 void TFM_PlatForm::RefreshPathCombo() {
     const QString text = DirTreeLimit->currentText();
     DirTreeLimit->clear();
-    for (const std::string &name : TIniFile(SettingsFilePath).ReadSection("SrhPath"))
+    for (const std::string &name : TIniFile(SettingsFilePath).ReadSection(settings::kSrhPath))
         DirTreeLimit->addItem("- " + Q(name));
     if (DirTreeLimit->isEditable()) DirTreeLimit->setEditText(text);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/SettingsKeys.h"
 #include "app/TBrowserViewer.h"
 #include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
@@ -19,10 +20,6 @@
 namespace mervo {
 
 namespace {
-
-constexpr const char *kWindows = "Windows";
-constexpr const char *kViewer = "HTMLViewer1";
-constexpr const char *kStartUp = "StartUp";
 
 // A panel takes the viewer's background and text colour and font name; its labels and
 // fields follow the panel's font.
@@ -67,57 +64,57 @@ void TFM_PlatForm::ReadINISettings() {
     // default, applied the same way.
     if (!ini.Exists()) CenterOnScreen();
 
-    const std::string title = ini.ReadString(kWindows, "RTitle", "");
+    const std::string title = ReadSetting(ini, settings::RTitle);
     if (!IsBlank(title)) {
         ApplicationTitle = title;
         setWindowTitle(QString::fromStdString(title));
     }
 
-    const int winState = ini.ReadInteger(kWindows, "WinState", 0);
-    if (winState == 0) {
-        const int top = ini.ReadInteger(kWindows, "Top", y());
-        const int left = ini.ReadInteger(kWindows, "Left", x());
-        const int h = ini.ReadInteger(kWindows, "Height", height());
-        const int w = ini.ReadInteger(kWindows, "Width", width());
+    const int winState = ReadSetting(ini, settings::WinState);
+    if (winState == settings::kWinStateNormal) {
+        const int top = ReadSetting(ini, settings::Top, y());
+        const int left = ReadSetting(ini, settings::Left, x());
+        const int h = ReadSetting(ini, settings::Height, height());
+        const int w = ReadSetting(ini, settings::Width, width());
         move(left, top);
         resize(w, h);
     }
 
-    MNU_ViewToolBar->setChecked(ini.ReadBool(kWindows, "Toolbar", true));
-    MNU_ShowLocation->setChecked(ini.ReadBool(kWindows, "Location", true));
-    MNU_DirBtn->setChecked(ini.ReadBool(kWindows, "DirButton", true));
-    MNU_ShowURL->setChecked(ini.ReadBool(kWindows, "StatusBar", true));
+    MNU_ViewToolBar->setChecked(ReadSetting(ini, settings::ToolBar));
+    MNU_ShowLocation->setChecked(ReadSetting(ini, settings::Location));
+    MNU_DirBtn->setChecked(ReadSetting(ini, settings::DirButton));
+    MNU_ShowURL->setChecked(ReadSetting(ini, settings::StatusBar));
     ShowBars();
 
-    MNU_AutoSave->setChecked(ini.ReadBool(kWindows, "AutoSave", true));
-    MNU_ImgCache->setChecked(ini.ReadBool(kViewer, "ImgCache", true));
-    MNU_DisplayImg->setChecked(ini.ReadBool(kViewer, "DisplayImg", true));
-    MNU_AutoRefresh->setChecked(ini.ReadBool(kViewer, "AutoRefresh", false));
+    MNU_AutoSave->setChecked(ReadSetting(ini, settings::AutoSave));
+    MNU_ImgCache->setChecked(ReadSetting(ini, settings::ImgCache));
+    MNU_DisplayImg->setChecked(ReadSetting(ini, settings::DisplayImg));
+    MNU_AutoRefresh->setChecked(ReadSetting(ini, settings::AutoRefresh));
     HTMLViewer1Settings.ViewImages = MNU_DisplayImg->isChecked();
-    HTMLViewer1Settings.ImageCacheCount = MNU_ImgCache->isChecked() ? 5 : 0;
+    HTMLViewer1Settings.ImageCacheCount = MNU_ImgCache->isChecked() ? settings::kImageCacheCountOn : 0;
 
-    MNU_MenuBar->setChecked(ini.ReadBool(kWindows, "MENUBAR", true));
+    MNU_MenuBar->setChecked(ReadSetting(ini, settings::MenuBar));
     if (!MNU_MenuBar->isChecked())
         for (QMenu *m : TopLevelMenus()) m->menuAction()->setVisible(false);
 
-    if (winState == 1)
+    if (winState == settings::kWinStateMinimized)
         setWindowState(Qt::WindowMinimized);
-    else if (winState == 2)
+    else if (winState == settings::kWinStateMaximized)
         setWindowState(Qt::WindowMaximized);
 
-    LoadHome = ini.ReadBool(kStartUp, "LoadHome", LoadHome);
-    ShowVUNO = ini.ReadBool(kStartUp, "ShowVUNO", ShowVUNO);
-    HomePage = ini.ReadString(kStartUp, "HomePage", HomePage);
-    GoBack = ini.ReadBool(kStartUp, "GoBack", GoBack);
-    SetIdleInterval(ini.ReadInteger(kStartUp, "IdleSec", idleMilliseconds_ / 1000));
+    LoadHome = ReadSetting(ini, settings::LoadHome, LoadHome);
+    ShowVUNO = ReadSetting(ini, settings::ShowVUNO, ShowVUNO);
+    HomePage = ReadSetting(ini, settings::HomePage, HomePage);
+    GoBack = ReadSetting(ini, settings::GoBack, GoBack);
+    SetIdleInterval(ReadSetting(ini, settings::IdleSec, idleMilliseconds_ / 1000));
 
     ViewerSettings &v = HTMLViewer1Settings;
-    v.DefFontName = ini.ReadString(kViewer, "FontName", v.DefFontName);
-    v.DefPreFontName = ini.ReadString(kViewer, "PreFontName", v.DefPreFontName);
-    v.DefFontSize = ini.ReadInteger(kViewer, "FontSize", v.DefFontSize);
-    v.DefFontColor = ini.ReadColor(kViewer, "FontColor", v.DefFontColor);
-    v.DefHotSpotColor = ini.ReadColor(kViewer, "LinkColor", v.DefHotSpotColor);
-    v.DefBackground = ini.ReadColor(kViewer, "Background", v.DefBackground);
+    v.DefFontName = ReadSetting(ini, settings::FontName, v.DefFontName);
+    v.DefPreFontName = ReadSetting(ini, settings::PreFontName, v.DefPreFontName);
+    v.DefFontSize = ReadSetting(ini, settings::FontSize, v.DefFontSize);
+    v.DefFontColor = ReadSetting(ini, settings::FontColor, v.DefFontColor);
+    v.DefHotSpotColor = ReadSetting(ini, settings::LinkColor, v.DefHotSpotColor);
+    v.DefBackground = ReadSetting(ini, settings::Background, v.DefBackground);
     ApplyViewerSettingsTo(*HTMLViewer1, HTMLViewer1Settings);
 
     ApplyViewerColors();
@@ -142,21 +139,23 @@ void TFM_PlatForm::ReadINISettings() {
 void TFM_PlatForm::MNU_SaveOptClick() {
     TIniFile ini(SettingsFilePath);
     const Qt::WindowStates state = windowState();
-    const int winState = (state & Qt::WindowMinimized) ? 1 : (state & Qt::WindowMaximized) ? 2 : 0;
-    ini.WriteInteger(kWindows, "Top", y());
-    ini.WriteInteger(kWindows, "Left", x());
-    ini.WriteInteger(kWindows, "Height", height());
-    ini.WriteInteger(kWindows, "Width", width());
-    ini.WriteInteger(kWindows, "WinState", winState);
-    ini.WriteBool(kWindows, "ToolBar", MNU_ViewToolBar->isChecked());
-    ini.WriteBool(kWindows, "Location", MNU_ShowLocation->isChecked());
-    ini.WriteBool(kWindows, "DirButton", MNU_DirBtn->isChecked());
-    ini.WriteBool(kWindows, "MenuBar", MNU_MenuBar->isChecked());
-    ini.WriteBool(kWindows, "StatusBar", MNU_ShowURL->isChecked());
-    ini.WriteBool(kWindows, "AutoSave", MNU_AutoSave->isChecked());
-    ini.WriteBool(kViewer, "ImgCache", MNU_ImgCache->isChecked());
-    ini.WriteBool(kViewer, "DisplayImg", MNU_DisplayImg->isChecked());
-    ini.WriteBool(kViewer, "AutoRefresh", MNU_AutoRefresh->isChecked());
+    const int winState = (state & Qt::WindowMinimized)   ? settings::kWinStateMinimized
+                         : (state & Qt::WindowMaximized) ? settings::kWinStateMaximized
+                                                         : settings::kWinStateNormal;
+    WriteSetting(ini, settings::Top, y());
+    WriteSetting(ini, settings::Left, x());
+    WriteSetting(ini, settings::Height, height());
+    WriteSetting(ini, settings::Width, width());
+    WriteSetting(ini, settings::WinState, winState);
+    WriteSetting(ini, settings::ToolBar, MNU_ViewToolBar->isChecked());
+    WriteSetting(ini, settings::Location, MNU_ShowLocation->isChecked());
+    WriteSetting(ini, settings::DirButton, MNU_DirBtn->isChecked());
+    WriteSetting(ini, settings::MenuBar, MNU_MenuBar->isChecked());
+    WriteSetting(ini, settings::StatusBar, MNU_ShowURL->isChecked());
+    WriteSetting(ini, settings::AutoSave, MNU_AutoSave->isChecked());
+    WriteSetting(ini, settings::ImgCache, MNU_ImgCache->isChecked());
+    WriteSetting(ini, settings::DisplayImg, MNU_DisplayImg->isChecked());
+    WriteSetting(ini, settings::AutoRefresh, MNU_AutoRefresh->isChecked());
 }
 
 void TFM_PlatForm::MNU_ShowDirClick() {
@@ -178,7 +177,7 @@ void TFM_PlatForm::MNU_DisplayImgClick() {
 }
 
 void TFM_PlatForm::MNU_ImgCacheClick() {
-    HTMLViewer1Settings.ImageCacheCount = MNU_ImgCache->isChecked() ? 5 : 0;
+    HTMLViewer1Settings.ImageCacheCount = MNU_ImgCache->isChecked() ? settings::kImageCacheCountOn : 0;
     HTMLViewer1->SetImageCacheCount(HTMLViewer1Settings.ImageCacheCount);
 }
 

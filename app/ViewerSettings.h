@@ -3,6 +3,7 @@
 // preferences set, and what the viewer takes when it is placed into its slot.
 #include <string>
 
+#include "app/SettingsKeys.h"
 #include "platform/Color.h"
 
 namespace mervo {
@@ -11,13 +12,13 @@ class THTMLViewer;
 
 struct ViewerSettings {
     bool ViewImages = true;
-    int ImageCacheCount = 5;  // images kept by the cache; 0 turns the cache off
-    std::string DefFontName = "Times New Roman";
-    std::string DefPreFontName = "Courier New";
-    int DefFontSize = 12;
-    TColor DefFontColor = clBtnText;
-    TColor DefHotSpotColor = clBlue;
-    TColor DefBackground = clBtnFace;
+    int ImageCacheCount = settings::kImageCacheCountOn;  // images kept by the cache; 0 turns the cache off
+    std::string DefFontName = settings::FontName.Default;
+    std::string DefPreFontName = settings::PreFontName.Default;
+    int DefFontSize = settings::FontSize.Default;
+    TColor DefFontColor = settings::FontColor.Default;
+    TColor DefHotSpotColor = settings::LinkColor.Default;
+    TColor DefBackground = settings::Background.Default;
     int HistoryMaxCount = 0;
 };
 
@@ -26,21 +27,18 @@ void ApplyViewerSettingsTo(THTMLViewer &Viewer, const ViewerSettings &Settings);
 
 // The search engine defaults, section [MERVO] of the settings file.
 struct TSearchDefaults {
-    std::string Heading = "MERVO HyperText Information Retrieval System";
-    std::string SubHeading =
-        "You may change the default headings by goto OPTIONS | Search Engine Preferences.";
-    std::string StartCpt = "Start";
-    std::string FileType = "*.htm";
+    std::string Heading = settings::Heading.Default;
+    std::string SubHeading = settings::SubHeading.Default;
+    std::string StartCpt = settings::StartCpt.Default;
+    std::string FileType = settings::FileType.Default;
     std::string Directory;  // the user's home directory unless the settings say otherwise
-    std::string SrhBanner =
-        "<H4><IMG SRC=MERVO.GIF>You can change the color of screen by goto OPTIONS | Viewer Perferences. "
-        "You may display your own message and logo here by goto OPTIONS | Search Engine Preferences.</H4>";
-    bool IncludeSub = true;
-    bool HideDir = false;
-    bool HideFT = false;
-    bool HideAdv = false;
-    bool DIR_RO = false;
-    bool ConvertSymbol = true;
+    std::string SrhBanner = settings::SrhBanner.Default;
+    bool IncludeSub = settings::IncludeSub.Default;
+    bool HideDir = settings::HideDir.Default;
+    bool HideFT = settings::HideFT.Default;
+    bool HideAdv = settings::HideAdv.Default;
+    bool DIR_RO = settings::Dir_RO.Default;
+    bool ConvertSymbol = settings::ConvertSymbol.Default;
 };
 
 }  // namespace mervo
