@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/TerminalEscape.h"
 #include "search/TFileScan.h"
 
 namespace mervo::cli {
@@ -24,6 +25,21 @@ const char *const kUsage =
 
 // Result lines are written in blocks of this many bytes.
 constexpr std::size_t kOutputBufferSize = 1 << 16;
+
+// Passes each line on with the control characters of file names escaped: one result is
+// always one line, and nothing in a name reaches the terminal as a command.
+class TEscapingSink : public TScanSink {
+  public:
+    explicit TEscapingSink(TScanSink &next) : next_(next) {}
+    void Clear() override { next_.Clear(); }
+    TSinkAnswer AddLine(TResultKind kind, const std::string &line) override {
+        return next_.AddLine(kind, EscapeControlCharacters(line));
+    }
+    std::size_t LineCount() const override { return next_.LineCount(); }
+
+  private:
+    TScanSink &next_;
+};
 
 volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) {
@@ -134,7 +150,8 @@ int CheckStartFolder(const std::string &dir) {
 // written; the first line that cannot be written stops the scan.
 bool ScanToStandardOutput(TFileScan &scan) {
     TStreamSink sink(stdout);
-    scan.SetSink(&sink);
+    TEscapingSink escaped(sink);
+    scan.SetSink(&escaped);
     // Ctrl-C stops the scan the way the STOP button does: with the abort line.
     std::signal(SIGINT, OnInterrupt);
     scan.OnProcessMessages = [&scan] {

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/KernelFileSystem.h"
+
 namespace mervo {
 
 bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::string &path) {
@@ -19,6 +21,15 @@ bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::strin
     // one since (/dev/zero never ends); only a regular file is read.
     struct stat st;
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close();
+        return false;
+    }
+    if (!checkedAny_ || st.st_dev != checkedDevice_) {
+        checkedIsKernel_ = IsKernelFileSystem(fd_);
+        checkedDevice_ = st.st_dev;
+        checkedAny_ = true;
+    }
+    if (checkedIsKernel_) {
         Close();
         return false;
     }
@@ -87,6 +98,7 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         carry = keep;
         // A short read that reaches the listed size is the end of a regular file.
         if (std::size_t(n) < kBlockSize && knownSize >= 0 && total >= knownSize) break;
+        if (StopBetweenBlocks && StopBetweenBlocks()) return TScanFileResult::Stopped;
     }
     return TScanFileResult::NotFound;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The per-file part of a scan: reads one candidate with large sequential reads and
 // decides whether it holds the search strings.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,7 +40,7 @@ class TFileReader {
 
 // Reads through the operating system. Opening never blocks and only a regular file is
 // opened, so a FIFO or device that replaced a file after it was listed cannot hang the
-// scan.
+// scan. A file on a kernel file system (reached through a link, say) is not opened.
 class TPosixFileReader : public TFileReader {
   public:
     ~TPosixFileReader() override { Close(); }
@@ -48,9 +50,14 @@ class TPosixFileReader : public TFileReader {
 
   private:
     int fd_ = -1;
+    // The last file system looked at, so a scan asks once per device, not per file.
+    dev_t checkedDevice_ = 0;
+    bool checkedIsKernel_ = true;
+    bool checkedAny_ = false;
 };
 
-enum class TScanFileResult : int { Found = 1, NotFound = 0, CannotOpen = -1, ReadError = -2 };
+// Stopped: the stop check asked to end the scan before the file was read to its end.
+enum class TScanFileResult : int { Found = 1, NotFound = 0, CannotOpen = -1, ReadError = -2, Stopped = -3 };
 
 class TContentMatcher {
   public:
@@ -65,6 +72,9 @@ class TContentMatcher {
     // string by string so the events see every step.
     const TBeforeBufferScanEvent *OnBeforeBufferScan = nullptr;
     const TAfterBufferScanEvent *OnAfterBufferScan = nullptr;
+    // Asked between two reads of one file; true ends its scan as Stopped, so a stop
+    // request need not wait for the end of a large file.
+    std::function<bool()> StopBetweenBlocks;
 
     // Scans one file. knownSize (from the directory listing) lets a short read that
     // reaches it end the file without one more read; pass -1 when unknown.

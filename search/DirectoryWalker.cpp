@@ -2,23 +2,57 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/KernelFileSystem.h"
 
 namespace mervo {
 
-bool IsVirtualFileSystem(const std::string &path) {
-    struct statfs fs;
-    if (::statfs(path.c_str(), &fs) != 0) return false;
-    static const long kVirtual[] = {
-        PROC_SUPER_MAGIC, SYSFS_MAGIC,    DEVPTS_SUPER_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC,
-        DEBUGFS_MAGIC,    TRACEFS_MAGIC,  SECURITYFS_MAGIC,   BPF_FS_MAGIC,       PSTOREFS_MAGIC,
-        BINFMTFS_MAGIC,   EFIVARFS_MAGIC, HUGETLBFS_MAGIC};
-    return std::find(std::begin(kVirtual), std::end(kVirtual), long(fs.f_type)) != std::end(kVirtual);
+const char *const kKernelFileSystemReason = "a kernel file system, not scanned";
+static const char *const kMovedReason = "moved while it was scanned";
+
+// An open file descriptor, closed when it goes.
+class TDirectoryWalker::TFd {
+  public:
+    explicit TFd(int fd = -1) : fd_(fd) {}
+    ~TFd() { Reset(); }
+    TFd(const TFd &) = delete;
+    TFd &operator=(const TFd &) = delete;
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    void Reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int Release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+  private:
+    int fd_;
+};
+
+// Links are not followed: a link to a directory is no way into it.
+static int OpenSubdirectory(int parentFd, const std::string &name) {
+    return ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+static bool IsDirectory(int fd, dev_t device, ino_t inode) {
+    struct stat st;
+    return fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == device && st.st_ino == inode;
+}
+
+// A folder that became a mount point of a kernel file system after it was listed.
+static bool IsOtherKernelFileSystem(int fd, dev_t parentDevice) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && st.st_dev != parentDevice && IsKernelFileSystem(fd);
 }
 
 TDirectoryWalker::TDirectoryWalker(TWalkOptions options, TWalkVisitor &visitor)
@@ -57,7 +91,93 @@ bool TDirectoryWalker::MakeRecord(int dirFd, const std::string &name, bool follo
 }
 
 TWalkStep TDirectoryWalker::Walk(const std::string &root) {
-    return ScanDirectory(root);
+    path_ = root;
+    if (path_.empty() || path_.back() != '/') path_ += '/';
+    levels_.clear();
+    visitor_.EnterDirectory(path_);
+    TFd fd(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid()) return visitor_.DirectoryError(path_, std::strerror(errno));
+    if (IsKernelFileSystem(fd.Get())) return visitor_.DirectoryError(path_, kKernelFileSystemReason);
+    if (ScanDirectory(fd.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
+    return WalkBelow(fd);
+}
+
+// The subdirectories of every level, depth first, without recursion: the depth of a
+// tree is bounded only by its file system. fd is the directory of levels_.back() at the
+// top of each turn; only that one directory is open.
+TWalkStep TDirectoryWalker::WalkBelow(TFd &fd) {
+    while (!levels_.empty()) {
+        TLevel &top = levels_.back();
+        path_.resize(top.pathLength);
+        if (top.next == top.subdirs.size()) {
+            levels_.pop_back();
+            if (levels_.empty()) break;
+            if (ReturnToParent(fd) == TWalkStep::Stop) return TWalkStep::Stop;
+            continue;
+        }
+        const TSubdir &sub = top.subdirs[top.next++];
+        // A mount point of /proc, /sys and their kind is passed over without a word. It is
+        // looked at before the subdirectory is announced, other folders after.
+        TFd child;
+        if (sub.device != top.device) {
+            child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
+            if (child.Valid() && IsKernelFileSystem(child.Get())) continue;
+        }
+        if (visitor_.Subdirectory(path_, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
+        if (!child.Valid()) child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
+        const int openError = errno;
+        if (child.Valid() && IsOtherKernelFileSystem(child.Get(), top.device)) continue;
+        path_ += sub.rec.Name;
+        path_ += '/';
+        visitor_.EnterDirectory(path_);
+        if (!child.Valid()) {
+            if (visitor_.DirectoryError(path_, std::strerror(openError)) == TWalkStep::Stop)
+                return TWalkStep::Stop;
+            continue;
+        }
+        const std::size_t depth = levels_.size();
+        if (ScanDirectory(child.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
+        // The child has subdirectories of its own: it becomes the open directory.
+        if (levels_.size() > depth) fd.Reset(child.Release());
+    }
+    return TWalkStep::Continue;
+}
+
+// fd is a directory just finished; its parent is levels_.back(). ".." leads there unless
+// the directory was moved meanwhile, which the parent's identity shows.
+TWalkStep TDirectoryWalker::ReturnToParent(TFd &fd) {
+    const TLevel &parent = levels_.back();
+    TFd up(::openat(fd.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (IsDirectory(up.Get(), parent.device, parent.inode)) {
+        fd.Reset(up.Release());
+        return TWalkStep::Continue;
+    }
+    return ReopenFromRoot(fd);
+}
+
+// Finds the way from the root down to levels_.back() again, name by name. A directory
+// on the way that is not the one walked before is given up with everything below it.
+TWalkStep TDirectoryWalker::ReopenFromRoot(TFd &fd) {
+    TFd dir;
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const TLevel &level = levels_[i];
+        TFd next;
+        if (i == 0) {
+            next.Reset(::open(path_.substr(0, level.pathLength).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        } else {
+            const std::size_t from = levels_[i - 1].pathLength;
+            next.Reset(OpenSubdirectory(dir.Get(), path_.substr(from, level.pathLength - from - 1)));
+        }
+        if (!IsDirectory(next.Get(), level.device, level.inode)) {
+            path_.resize(level.pathLength);
+            levels_.resize(i);
+            fd.Reset(dir.Release());
+            return visitor_.DirectoryError(path_, kMovedReason);
+        }
+        dir.Reset(next.Release());
+    }
+    fd.Reset(dir.Release());
+    return TWalkStep::Continue;
 }
 
 std::vector<TDirectoryWalker::TEntry> TDirectoryWalker::ListEntries(DIR *listing) {
@@ -133,38 +253,28 @@ std::vector<TDirectoryWalker::TSubdir> TDirectoryWalker::CollectSubdirectories(
     return subdirs;
 }
 
-TWalkStep TDirectoryWalker::ScanDirectory(std::string dir) {
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    visitor_.EnterDirectory(dir);
-
-    DIR *listing = ::opendir(dir.c_str());
-    if (!listing) return TWalkStep::Continue;
-    struct TListingCloser {
-        DIR *&d;
-        ~TListingCloser() {
-            if (d) ::closedir(d);
-        }
-    } closer{listing};
-    const int dirFd = ::dirfd(listing);
+// Lists the directory open as dirFd (path_), hands its candidates to the visitor, and
+// queues its subdirectories as a new level when there are any.
+TWalkStep TDirectoryWalker::ScanDirectory(int dirFd) {
     struct stat dirStat;
-    if (::fstat(dirFd, &dirStat) != 0) return TWalkStep::Continue;
-
+    if (::fstat(dirFd, &dirStat) != 0) return visitor_.DirectoryError(path_, std::strerror(errno));
+    // The listing reads through a copy of the descriptor, which closedir closes.
+    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    DIR *listing = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!listing) {
+        const int error = errno;
+        if (listFd >= 0) ::close(listFd);
+        return visitor_.DirectoryError(path_, std::strerror(error));
+    }
     std::vector<TEntry> entries = ListEntries(listing);
-    if (VisitCandidates(dir, dirFd, CollectCandidates(dirFd, entries)) == TWalkStep::Stop)
+    ::closedir(listing);
+
+    if (VisitCandidates(path_, dirFd, CollectCandidates(dirFd, entries)) == TWalkStep::Stop)
         return TWalkStep::Stop;
     if (!options_.IncSubDir) return TWalkStep::Continue;
-
-    const std::vector<TSubdir> subdirs = CollectSubdirectories(dirFd, entries);
-    ::closedir(listing);  // no directory stays open while the walk goes deeper
-    listing = nullptr;
-    entries = {};
-
-    for (const TSubdir &sub : subdirs) {
-        const std::string path = dir + sub.rec.Name;
-        if (sub.device != dirStat.st_dev && IsVirtualFileSystem(path)) continue;
-        if (visitor_.Subdirectory(dir, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
-        if (ScanDirectory(path) == TWalkStep::Stop) return TWalkStep::Stop;
-    }
+    std::vector<TSubdir> subdirs = CollectSubdirectories(dirFd, entries);
+    if (!subdirs.empty())
+        levels_.push_back(TLevel{path_.size(), dirStat.st_dev, dirStat.st_ino, std::move(subdirs)});
     return TWalkStep::Continue;
 }
 

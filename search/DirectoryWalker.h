@@ -1,7 +1,9 @@
 #pragma once
 // The enumeration part of a scan: visits a directory's files mask by mask, then its
 // subdirectories, depth first. Only regular files are candidates; links to directories
-// are not followed, so no loop can form.
+// are not followed, so no loop can form. The walk goes folder by folder through open
+// directories (openat), so neither the length of a path nor the depth of the tree
+// limits it, and it keeps one directory open at a time.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -30,6 +32,9 @@ class TWalkVisitor {
     virtual ~TWalkVisitor() = default;
     // A directory is about to be listed (dir ends with "/").
     virtual void EnterDirectory(const std::string &dir) = 0;
+    // A directory that cannot be scanned: it cannot be opened or listed (reason says
+    // why), or the start directory lies on a kernel file system. Stop ends the walk.
+    virtual TWalkStep DirectoryError(const std::string &dir, const std::string &reason) = 0;
     // All candidates of a directory, in the order Candidate receives them, before the
     // first of them; the list and dirFd stay valid until CandidatesDone, which follows on
     // every way out of the directory's files.
@@ -47,12 +52,17 @@ struct TWalkOptions {
     bool IncSubDir = true;
 };
 
+// Reason given for a start directory on a kernel file system.
+extern const char *const kKernelFileSystemReason;
+
 class TDirectoryWalker {
   public:
     TDirectoryWalker(TWalkOptions options, TWalkVisitor &visitor);
 
     // Walks the tree at root; returns Stop when the visitor ended it. A directory that
-    // cannot be listed is passed over.
+    // cannot be opened or listed is reported to the visitor and passed over; a
+    // subdirectory on a kernel file system (a mount point such as /proc) is passed over
+    // without a word.
     TWalkStep Walk(const std::string &root);
 
   private:
@@ -64,7 +74,20 @@ class TDirectoryWalker {
         TSearchRec rec;
         dev_t device;
     };
-    TWalkStep ScanDirectory(std::string dir);
+    // A directory on the way down from the root whose subdirectories are being walked.
+    struct TLevel {
+        std::size_t pathLength;  // path_ up to and including this directory's "/"
+        dev_t device;
+        ino_t inode;
+        std::vector<TSubdir> subdirs;
+        std::size_t next = 0;  // the subdirectory to walk next
+    };
+    class TFd;
+
+    TWalkStep ScanDirectory(int dirFd);
+    TWalkStep WalkBelow(TFd &fd);
+    TWalkStep ReturnToParent(TFd &fd);
+    TWalkStep ReopenFromRoot(TFd &fd);
     static std::vector<TEntry> ListEntries(DIR *listing);
     std::vector<TSearchRec> CollectCandidates(int dirFd, const std::vector<TEntry> &entries) const;
     TWalkStep VisitCandidates(const std::string &dir, int dirFd, const std::vector<TSearchRec> &candidates);
@@ -76,10 +99,10 @@ class TDirectoryWalker {
     TWalkVisitor &visitor_;
     uid_t uid_;
     std::vector<gid_t> groups_;
+    // The walk in progress: the path of the directory being handled (ending with "/")
+    // and the directories above it whose subdirectories are not all walked yet.
+    std::string path_;
+    std::vector<TLevel> levels_;
 };
-
-// True for the kernel's virtual file systems (proc, sysfs and the like), whose files
-// are not documents and may be endless or have side effects when read.
-bool IsVirtualFileSystem(const std::string &path);
 
 }  // namespace mervo

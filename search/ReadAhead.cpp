@@ -1,9 +1,13 @@
 #include "search/ReadAhead.h"
 
+#include <chrono>
+
 namespace mervo {
 
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType)
-    : matcher_(needles, searchType, reader_), worker_([this] { Work(); }) {}
+    : matcher_(needles, searchType, reader_), worker_([this] { Work(); }) {
+    matcher_.StopBetweenBlocks = [this] { return abandon_.load(std::memory_order_relaxed); };
+}
 
 TReadAhead::~TReadAhead() {
     Finish();
@@ -27,12 +31,13 @@ void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSea
         results_.assign(candidates.size(), TScanFileResult::NotFound);
         mainAt_ = 0;
         workerFrom_ = candidates.size();
+        abandon_ = false;
         active_ = true;
     }
     workToDo_.notify_one();
 }
 
-TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own) {
+TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const std::function<bool()> &stop) {
     std::unique_lock lock(mutex_);
     mainAt_ = j;
     if (slots_[j] == TSlot::Pending) {
@@ -45,15 +50,28 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own) {
         results_[j] = r;
         return r;
     }
-    mainWaiting_ = true;
-    workerDone_.wait(lock, [&] { return slots_[j] == TSlot::Done; });
-    mainWaiting_ = false;
-    return results_[j];
+    // The worker may be reading a large file: the host is asked between short waits, so
+    // that it stays alive and can stop the scan.
+    while (true) {
+        mainWaiting_ = true;
+        const bool done = workerDone_.wait_for(lock, std::chrono::milliseconds(50),
+                                               [&] { return slots_[j] == TSlot::Done; });
+        mainWaiting_ = false;
+        if (done) return results_[j];
+        lock.unlock();
+        const bool stopNow = stop && stop();
+        lock.lock();
+        if (stopNow && slots_[j] != TSlot::Done) {
+            abandon_ = true;
+            return TScanFileResult::Stopped;
+        }
+    }
 }
 
 void TReadAhead::Finish() {
     std::unique_lock lock(mutex_);
     active_ = false;
+    abandon_ = true;
     mainWaiting_ = true;
     workerDone_.wait(lock, [&] { return !workerBusy_; });
     mainWaiting_ = false;

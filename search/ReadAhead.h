@@ -3,8 +3,10 @@
 // through the candidates in order, a worker takes them from the other end, so reading
 // and matching run on two cores. Results are the same as scanning each file in turn; the
 // scanner still hands them out, raises its events and writes its lines in order.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,9 +32,11 @@ class TReadAhead {
     void Start(int dirFd, const std::string &dir, const std::vector<TSearchRec> &candidates,
                std::vector<char> wanted);
     // The content result of candidate j: the worker's, or computed now with `own` when
-    // the worker has not started on it.
-    TScanFileResult Result(std::size_t j, TContentMatcher &own);
-    // Ends work on the directory: returns when the worker no longer touches it.
+    // the worker has not started on it. While it waits for the worker it asks stop now
+    // and then; when stop answers true it gives up on the file with Stopped.
+    TScanFileResult Result(std::size_t j, TContentMatcher &own, const std::function<bool()> &stop);
+    // Ends work on the directory: returns when the worker no longer touches it. A file
+    // the worker is reading is given up at its next block.
     void Finish();
 
   private:
@@ -46,10 +50,11 @@ class TReadAhead {
     std::condition_variable workToDo_;    // the worker waits here for a directory
     std::condition_variable workerDone_;  // the scanner waits here for the worker
     bool quit_ = false;
-    bool active_ = false;         // a directory is offered
-    bool workerBusy_ = false;     // the worker is testing a file of it
-    bool mainWaiting_ = false;    // the scanner waits for the worker
-    std::size_t mainAt_ = 0;      // the candidate the scanner is at; the worker stays ahead
+    bool active_ = false;               // a directory is offered
+    bool workerBusy_ = false;           // the worker is testing a file of it
+    std::atomic<bool> abandon_{false};  // the worker gives up the file it reads
+    bool mainWaiting_ = false;          // the scanner waits for the worker
+    std::size_t mainAt_ = 0;            // the candidate the scanner is at; the worker stays ahead
     std::size_t workerFrom_ = 0;  // the worker looks below this next; every slot from here on is settled
     int dirFd_ = -1;
     const std::string *dir_ = nullptr;

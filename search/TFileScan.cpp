@@ -76,6 +76,7 @@ void TFileScan::PrepareMatching() {
     matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
     matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
     matcher_->OnAfterBufferScan = &OnAfterBufferScan;
+    matcher_->StopBetweenBlocks = [this] { return StopBetweenBlocks(); };
     if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
         reader_ == &posixReader_)
         readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType);
@@ -92,6 +93,19 @@ void TFileScan::ScanRoot(const std::string &root) {
 
 void TFileScan::EnterDirectory(const std::string &) {
     endOfToday_ = EndOfToday(std::time(nullptr));
+}
+
+bool TFileScan::StopBetweenBlocks() {
+    if (OnProcessMessages) OnProcessMessages();
+    return StopRequested;
+}
+
+// A directory that cannot be opened or listed: its files would otherwise be missing
+// from the results without a word.
+TWalkStep TFileScan::DirectoryError(const std::string &dir, const std::string &reason) {
+    const std::string line = kErrorScanningPrefix + dir + " (" + reason + ")";
+    return out_->AddLine(TResultKind::Error, line) == TSinkAnswer::Stop ? TWalkStep::Stop
+                                                                        : TWalkStep::Continue;
 }
 
 bool TFileScan::PassesSizeAndAge(const TSearchRec &rec) const {
@@ -121,8 +135,9 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
 
     bool accepted = PassesSizeAndAge(c.Rec);
     if (accepted && !SearchStrings.empty()) {
-        const TScanFileResult r = readAhead_ ? readAhead_->Result(c.Index, *matcher_)
-                                             : matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        const TScanFileResult r = readAhead_
+                                      ? readAhead_->Result(c.Index, *matcher_, matcher_->StopBetweenBlocks)
+                                      : matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
         if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError) {
             if (out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
                 return TWalkStep::Stop;

@@ -54,8 +54,8 @@ class TFileScan : private TWalkVisitor {
     // file may be read before its turn comes. Has no effect while a buffer event is
     // assigned or another file reader is set.
     bool ReadAhead = false;
-    // Set from outside (the STOP button) to end a running scan at the next file. Stays
-    // set after an abort until the next start.
+    // Set from outside (the STOP button) to end a running scan at the next file, or
+    // between two blocks of a large one. Stays set after an abort until the next start.
     bool StopRequested = false;
 
     // --- Events -------------------------------------------------------------------------
@@ -69,8 +69,9 @@ class TFileScan : private TWalkVisitor {
     // Stands for the progress label: receives the path of each candidate before it is
     // tested, so the search screen can show the current file.
     std::function<void(const std::string &currentFile)> CurrInfoLabel;
-    // Called after every candidate so the host can process its pending events (repaint,
-    // the STOP button) before the scanner looks at StopRequested.
+    // Called after every candidate, and between two blocks of a file being read, so the
+    // host can process its pending events (repaint, the STOP button) before the scanner
+    // looks at StopRequested.
     std::function<void()> OnProcessMessages;
 
     // --- Running -----------------------------------------------------------------------
@@ -94,6 +95,7 @@ class TFileScan : private TWalkVisitor {
 
   private:
     void EnterDirectory(const std::string &dir) override;
+    TWalkStep DirectoryError(const std::string &dir, const std::string &reason) override;
     void DirectoryCandidates(const std::string &dir, int dirFd,
                              const std::vector<TSearchRec> &candidates) override;
     void CandidatesDone() override;
@@ -101,6 +103,7 @@ class TFileScan : private TWalkVisitor {
     TWalkStep Subdirectory(const std::string &dir, const TSearchRec &rec) override;
 
     bool PassesSizeAndAge(const TSearchRec &rec) const;
+    bool StopBetweenBlocks();
     TWalkStep AfterCandidate();
     TWalkStep ReportAbort();
     void PrepareMatching();

@@ -80,6 +80,28 @@ fi
 chmod -R u+rwx "$locked"
 rm -rf "$locked"
 
+# Control characters in names are written escaped: one result stays one line, and an
+# escape sequence never reaches the terminal.
+odd=$work/odd
+mkdir -p "$odd"
+printf 'word' >"$odd/$(printf 'two\nlines\033[2J back\\slash \302\233\377 é.htm')"
+check "control characters escaped" \
+    "$odd/two\\nlines\\033[2J back\\\\slash \\302\\233\\377 é.htm " "$("$cli" scan "$odd" word)"
+
+# Kernel file systems are never read: a link to an endless /proc file is an error line,
+# and /proc as the start folder gives one error line.
+if [ -e /proc/self/pagemap ]; then
+    kern=$work/kern
+    mkdir -p "$kern"
+    ln -s /proc/self/pagemap "$kern/evil.htm"
+    printf 'word' >"$kern/good.htm"
+    check "a link to pagemap is not read" \
+        "$(printf '*** Error Scanning: %s\n%s ' "$kern/evil.htm" "$kern/good.htm")" \
+        "$("$cli" scan "$kern" word | LC_ALL=C sort)"
+    check "/proc as the start folder" "*** Error Scanning: /proc/ (a kernel file system, not scanned)" \
+        "$("$cli" scan /proc word)"
+fi
+
 check "listed in --help" 1 "$("$cli" --help | grep -c '^  scan DIR')"
 
 echo "$passed passed, $failed failed"

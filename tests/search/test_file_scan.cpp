@@ -337,26 +337,31 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFile,
                          ::testing::Values(Unreadable::RemovedBeforeOpening, Unreadable::ReadFails,
                                            Unreadable::NoPermission));
 
-// The ways a subdirectory can fail to be listed; the scan goes on without it.
+// The ways a subdirectory can fail to be listed; an error line names it and the scan
+// goes on without it.
 enum class UnlistableDir { RemovedBeforeEntering, NoPermission };
 
 class UnlistableDirectory : public ScanFixture, public ::testing::WithParamInterface<UnlistableDir> {};
 
-TEST_P(UnlistableDirectory, IsPassedOverAndTheScanGoesOn) {
+TEST_P(UnlistableDirectory, GivesAnErrorLineAndTheScanGoesOn) {
     tree.Write("top.htm", "");
     tree.Write("bad/inside.htm", "");
     tree.Write("good/inside.htm", "");
+    std::string reason;
     if (GetParam() == UnlistableDir::RemovedBeforeEntering) {
         scan.OnFoundDirectory = [&](const std::string &, const TSearchRec &rec) {
             if (rec.Name == "bad") std::filesystem::remove_all(tree.Path("bad"));
         };
+        reason = "No such file or directory";
     } else {
         if (::geteuid() == 0) {
             GTEST_SKIP() << "root lists directories without read permission; removal covers the error path";
         }
         ::chmod(tree.Path("bad").c_str(), 0);
+        reason = "Permission denied";
     }
-    EXPECT_EQ(Sorted(Run()), Lines({"top.htm", "good/inside.htm"}));
+    EXPECT_EQ(Sorted(Run()), Sorted({kErrorScanningPrefix + tree.Path("bad/") + " (" + reason + ")",
+                                     Line("top.htm"), Line("good/inside.htm")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnlistableDirectory,
@@ -645,18 +650,13 @@ TEST(FileScanRoots, SearchAllDrivesScansTheFileSystemRoot) {
     EXPECT_EQ(scan.Results()[1], kLimitLine);
 }
 
-TEST(FileScanRoots, AMissingStartDirectoryGivesNoLines) {
+TEST(FileScanRoots, AMissingStartDirectoryGivesAnErrorLine) {
     TFileScan scan;
     scan.Directory = "/nonexistent-start-directory";
     scan.SetStartScan(true);
-    EXPECT_TRUE(scan.Results().empty());
-}
-
-TEST(FileScanRoots, VirtualFileSystemsAreRecognised) {
-    if (std::filesystem::exists("/proc/self")) {
-        EXPECT_TRUE(IsVirtualFileSystem("/proc"));
-    }
-    EXPECT_FALSE(IsVirtualFileSystem(std::filesystem::temp_directory_path().string()));
+    EXPECT_EQ(scan.Results(),
+              (std::vector<std::string>{std::string(kErrorScanningPrefix) +
+                                        "/nonexistent-start-directory/ (No such file or directory)"}));
 }
 
 }  // namespace
