@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
+#include "app/DialogPlacement.h"
 #include "app/HelperApplications.h"
 #include "platform/DialogService.h"
 #include "platform/Paths.h"
@@ -103,10 +103,7 @@ TFM_Helpers::TFM_Helpers(const THelperDialogUse &Use, QWidget *Parent) : QDialog
         height -= kProgramsHeight;
     }
     setFixedSize(kDesignWidth, height);
-    if (QScreen *s = QApplication::primaryScreen()) {
-        const QRect area = s->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height) / 2);
-    }
+    CenterOnScreen(*this);
     Connect();
     (Use.ShowPrograms ? ED_Editor : ED_EXT)->setFocus();
 }

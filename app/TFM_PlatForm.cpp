@@ -96,6 +96,9 @@ void TFM_PlatForm::ConnectCommands() {
     on(AddBookmark1, &TFM_PlatForm::AddBookmark1Click);
     on(BookmarkManager1, &TFM_PlatForm::BookmarkManager1Click);
     onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
+    on(Fonts, &TFM_PlatForm::FontsClick);
+    on(MNU_Home, &TFM_PlatForm::MNU_HomeClick);
+    on(AboutItem, &TFM_PlatForm::AboutItemClick);
     // Back and forward share one handler that tells them apart by the sender.
     for (QToolButton *b : {BT_Prev, BT_Next})
         connect(b, &QToolButton::clicked, this, [this, b] { BT_PrevClick(b); });

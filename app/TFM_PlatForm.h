@@ -9,6 +9,7 @@
 // Reload, Home), TFM_PlatFormLinks.cpp (the link dispatch and the link under the mouse),
 // TFM_PlatFormHistory.cpp (back, forward and the history menu),
 // TFM_PlatFormHelpers.cpp (helper applications and the tool button),
+// TFM_PlatFormPreferences.cpp (Viewer Preferences, Home Page and About),
 // TFM_PlatFormSearchPage.cpp (search page and its defaults), TFM_PlatFormSettings.cpp
 // (reading and saving the settings, view toggles), TFM_PlatFormBookmarks.cpp (the
 // Bookmark menu). The directory-button bar is a widget of its own (TDirButtonBar).
@@ -107,6 +108,11 @@ class TFM_PlatForm : public QMainWindow {
     // Helper applications and the tool button.
     void MNU_HelperClick();
     void BT_EditClick();
+
+    // Preferences and About.
+    void FontsClick();
+    void MNU_HomeClick();
+    void AboutItemClick();
 
     // View toggles. The click on a checkable menu item has already reversed its tick.
     void MNU_ShowDirClick();
