@@ -10,7 +10,8 @@ void CenterOnScreen(QWidget &Window) {
     QScreen *screen = Window.screen() ? Window.screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    Window.move(area.x() + (area.width() - Window.width()) / 2, area.y() + (area.height() - Window.height()) / 2);
+    Window.move(area.x() + (area.width() - Window.width()) / 2,
+                area.y() + (area.height() - Window.height()) / 2);
 }
 
 }  // namespace mervo

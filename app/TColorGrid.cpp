@@ -24,9 +24,9 @@ QString CellName(TColor color) {
 }  // namespace
 
 const std::array<TColor, TColorGrid::kCellCount> &TColorGrid::StandardColors() {
-    static const std::array<TColor, kCellCount> colors{clBlack, clMaroon, clGreen,  clOlive, clNavy,    clPurple,
-                                                       clTeal,  clGray,   clSilver, clRed,   clLime,    clYellow,
-                                                       clBlue,  clFuchsia, clAqua,  clWhite};
+    static const std::array<TColor, kCellCount> colors{
+        clBlack,  clMaroon, clGreen, clOlive,  clNavy, clPurple,  clTeal, clGray,
+        clSilver, clRed,    clLime,  clYellow, clBlue, clFuchsia, clAqua, clWhite};
     return colors;
 }
 
@@ -79,9 +79,9 @@ bool TColorGrid::event(QEvent *Event) {
         auto *help = static_cast<QHelpEvent *>(Event);
         const int cell = CellAt(help->pos());
         if (cell >= 0) {
-            const QString tip = toolTip().isEmpty() ? CellName(StandardColors()[std::size_t(cell)])
-                                                    : CellName(StandardColors()[std::size_t(cell)]) + " - " +
-                                                          toolTip();
+            const QString tip = toolTip().isEmpty()
+                                    ? CellName(StandardColors()[std::size_t(cell)])
+                                    : CellName(StandardColors()[std::size_t(cell)]) + " - " + toolTip();
             QToolTip::showText(help->globalPos(), tip, this, CellRect(cell));
         }
         return true;

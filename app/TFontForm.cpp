@@ -94,7 +94,8 @@ QWidget *TFontForm::BuildColorPanel() {
 
     auto *fonts = new QGroupBox("Set Font", panel);
     fonts->setObjectName("GB_SetFont");
-    auto *fontRow = new QHBoxLayout(fonts);
+    // One above the other: side by side the captions do not fit the panel.
+    auto *fontRow = new QVBoxLayout(fonts);
     fontRow->setContentsMargins(4, 2, 4, 4);
     BT_PFONT = Button(fonts, "BT_PFONT", "Proportional Font");
     BT_FFONT = Button(fonts, "BT_FFONT", "Fixed Font");
@@ -117,10 +118,10 @@ QWidget *TFontForm::BuildColorPanel() {
     column->addLayout(buttons);
 
     // Tab goes down the panel in reading order; the preview comes last.
-    QWidget *const order[] = {BGColorGrid, SpeedButton3, LinkColorGrid, SpeedButton4, FntColorGrid, SpeedButton2,
-                              BT_PFONT,    BT_FFONT,     CHK_Default,   BT_OK,        BT_Cancel,    Viewer};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget *const order[] = {BGColorGrid,  SpeedButton3, LinkColorGrid, SpeedButton4,
+                              FntColorGrid, SpeedButton2, BT_PFONT,      BT_FFONT,
+                              CHK_Default,  BT_OK,        BT_Cancel,     Viewer};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     return panel;
 }
 

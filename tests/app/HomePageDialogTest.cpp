@@ -82,8 +82,8 @@ TEST_F(HomePageDialogTest, OkWritesTheFiveKeysAndRestartsTheIdleTime) {
         Key(*d.ED_HomeURl, Qt::Key_Return);
     });
     const std::string stored = Settings();
-    for (const char *line : {"[StartUp]", "LoadHome=1", "ShowVUNO=0", "HOMEPAGE=/docs/start.htm", "GoBack=1",
-                             "IdleSec=20"})
+    for (const char *line :
+         {"[StartUp]", "LoadHome=1", "ShowVUNO=0", "HOMEPAGE=/docs/start.htm", "GoBack=1", "IdleSec=20"})
         EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
     EXPECT_TRUE(w->LoadHome);
     EXPECT_FALSE(w->ShowVUNO);

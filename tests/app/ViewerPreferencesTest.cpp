@@ -103,7 +103,8 @@ struct GridCase {
     TColor (THTMLViewer::*value)() const;
 };
 
-class ViewerPreferencesGridTest : public ViewerPreferencesTest, public ::testing::WithParamInterface<GridCase> {};
+class ViewerPreferencesGridTest : public ViewerPreferencesTest,
+                                  public ::testing::WithParamInterface<GridCase> {};
 
 TEST_P(ViewerPreferencesGridTest, EachGridSetsItsOwnColourAndWorksFromTheKeyboard) {
     auto d = ShownDialog();
@@ -255,7 +256,8 @@ TEST_F(ViewerPreferencesTest, AfterOkTheSearchPageShowsTheNewBackgroundFontAndTe
     });
     const QColor yellow = ToQColor(clYellow), maroon = ToQColor(clMaroon);
     EXPECT_EQ(w->NB_MAIN->palette().color(QPalette::Window), yellow);
-    for (QWidget *panel : std::initializer_list<QWidget *>{w->PA_VUNO, w->PA_UserSet, w->BOX_Advance, w->PA_Result}) {
+    for (QWidget *panel :
+         std::initializer_list<QWidget *>{w->PA_VUNO, w->PA_UserSet, w->BOX_Advance, w->PA_Result}) {
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_EQ(panel->palette().color(QPalette::Window), yellow);
         EXPECT_EQ(panel->palette().color(QPalette::WindowText), maroon);
