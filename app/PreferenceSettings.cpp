@@ -1,5 +1,6 @@
 #include "app/PreferenceSettings.h"
 
+#include "app/SettingsKeys.h"
 #include "app/TFM_HomePage.h"
 #include "app/ViewerSettings.h"
 #include "platform/IniFile.h"
@@ -7,24 +8,22 @@
 namespace mervo {
 
 void SaveViewerDefaults(const std::string &SettingsFile, const ViewerSettings &Values) {
-    constexpr const char *S = "HTMLViewer1";
     TIniFile ini(SettingsFile);
-    ini.WriteString(S, "FontName", Values.DefFontName);
-    ini.WriteString(S, "PreFontName", Values.DefPreFontName);
-    ini.WriteColor(S, "FontColor", Values.DefFontColor);
-    ini.WriteInteger(S, "FontSize", Values.DefFontSize);
-    ini.WriteColor(S, "LinkColor", Values.DefHotSpotColor);
-    ini.WriteColor(S, "Background", Values.DefBackground);
+    WriteSetting(ini, settings::FontName, Values.DefFontName);
+    WriteSetting(ini, settings::PreFontName, Values.DefPreFontName);
+    WriteSetting(ini, settings::FontColor, Values.DefFontColor);
+    WriteSetting(ini, settings::FontSize, Values.DefFontSize);
+    WriteSetting(ini, settings::LinkColor, Values.DefHotSpotColor);
+    WriteSetting(ini, settings::Background, Values.DefBackground);
 }
 
 void SaveHomePageSettings(const std::string &SettingsFile, const THomePageSettings &Values) {
-    constexpr const char *S = "StartUp";
     TIniFile ini(SettingsFile);
-    ini.WriteBool(S, "LoadHome", Values.LoadHome);
-    ini.WriteBool(S, "ShowVUNO", Values.ShowVUNO);
-    ini.WriteString(S, "HOMEPAGE", Values.HomePage);
-    ini.WriteBool(S, "GoBack", Values.GoBack);
-    ini.WriteInteger(S, "IdleSec", Values.IdleSec);
+    WriteSetting(ini, settings::LoadHome, Values.LoadHome);
+    WriteSetting(ini, settings::ShowVUNO, Values.ShowVUNO);
+    WriteSetting(ini, settings::HomePage, Values.HomePage);
+    WriteSetting(ini, settings::GoBack, Values.GoBack);
+    WriteSetting(ini, settings::IdleSec, Values.IdleSec);
 }
 
 }  // namespace mervo

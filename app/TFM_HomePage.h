@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <string>
 
+#include "app/SettingsKeys.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -17,11 +19,11 @@ namespace mervo {
 
 // The [StartUp] values the dialog edits.
 struct THomePageSettings {
-    bool LoadHome = false;
-    bool ShowVUNO = false;
-    std::string HomePage;
-    bool GoBack = false;
-    int IdleSec = 5;
+    bool LoadHome = settings::LoadHome.Default;
+    bool ShowVUNO = settings::ShowVUNO.Default;
+    std::string HomePage = settings::HomePage.Default;
+    bool GoBack = settings::GoBack.Default;
+    int IdleSec = settings::IdleSec.Default;
 };
 
 class TFM_HomePage : public QDialog {

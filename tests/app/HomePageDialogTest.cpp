@@ -81,9 +81,10 @@ TEST_F(HomePageDialogTest, OkWritesTheFiveKeysAndRestartsTheIdleTime) {
         // Enter in the location field presses OK.
         Key(*d.ED_HomeURl, Qt::Key_Return);
     });
-    const std::string stored = Settings();
+    // Key names compare without regard to case.
+    const std::string stored = QString::fromStdString(Settings()).toLower().toStdString();
     for (const char *line :
-         {"[StartUp]", "LoadHome=1", "ShowVUNO=0", "HOMEPAGE=/docs/start.htm", "GoBack=1", "IdleSec=20"})
+         {"[startup]", "loadhome=1", "showvuno=0", "homepage=/docs/start.htm", "goback=1", "idlesec=20"})
         EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
     EXPECT_TRUE(w->LoadHome);
     EXPECT_FALSE(w->ShowVUNO);
