@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,40 +21,53 @@ namespace mervo {
 namespace {
 
 constexpr int kProgramsHeight = 70;
+constexpr int kMargin = 8;
+// The list of first items is a third as wide as the list of second items.
+constexpr int kFirstColumnStretch = 1;
+constexpr int kSecondColumnStretch = 3;
+constexpr int kListHeight = 120;
+constexpr int kCommandButtonWidth = 95;
+constexpr int kDialogButtonWidth = 88;
+constexpr int kDialogButtonHeight = 28;
 
 QString Q(const std::string &s) {
     return QString::fromStdString(s);
 }
 
-QLabel *Label(QWidget *parent, const char *name, const std::string &caption, int x, int y, int w) {
+QLabel *Label(QWidget *parent, const char *name, const std::string &caption) {
     auto *label = new QLabel(Q(caption), parent);
     label->setObjectName(name);
-    label->setGeometry(x, y, w, 18);
     return label;
 }
 
-QLineEdit *Edit(QWidget *parent, const char *name, int x, int y, int w, const char *hint = nullptr) {
+QLineEdit *Edit(QWidget *parent, const char *name, const char *hint = nullptr) {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 23);
     if (hint) edit->setToolTip(hint);
     return edit;
 }
 
-QToolButton *Browse(QWidget *parent, const char *name, int x, int y, QStyle::StandardPixmap icon) {
+QToolButton *Browse(QWidget *parent, const char *name, QStyle::StandardPixmap icon) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(QApplication::style()->standardIcon(icon));
-    button->setGeometry(x, y, 25, 23);
     return button;
 }
 
-QPushButton *Button(QWidget *parent, const char *name, const char *caption, int x, int y, int w, int h = 25) {
+QPushButton *Button(QWidget *parent, const char *name, const char *caption, int width) {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
+    button->setMinimumWidth(width);
     button->setAutoDefault(false);
     return button;
+}
+
+// A row of widgets side by side, for one cell of a grid.
+QHBoxLayout *Row(std::initializer_list<QWidget *> widgets) {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : widgets) row->addWidget(w);
+    return row;
 }
 
 }  // namespace
@@ -86,6 +101,11 @@ TFM_Helpers::TFM_Helpers(const THelperDialogUse &Use, QWidget *Parent) : QDialog
     setWindowTitle(Q(Use.Caption));
     BuildPrograms();
     BuildLists();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(PA_WEBEDIT);
+    column->addWidget(PA_List, 1);
     LB_FirstHeading->setText(Q(Use.FirstHeading));
     LB_SecondHeading->setText(Q(Use.SecondHeading));
     LB_EXT->setText(Q(Use.FirstLabel));
@@ -94,12 +114,9 @@ TFM_Helpers::TFM_Helpers(const THelperDialogUse &Use, QWidget *Parent) : QDialog
     BT_SetApp->setVisible(Use.ShowProgramChooser);
     BT_TREE->setVisible(Use.ShowDirectoryChooser);
     int height = kDesignHeight;
-    if (Use.ShowPrograms) {
-        PA_List->move(0, kProgramsHeight);
-    } else {
+    if (!Use.ShowPrograms) {
         // Without the programs panel the window is shorter by its height.
         PA_WEBEDIT->setVisible(false);
-        PA_List->move(0, 0);
         height -= kProgramsHeight;
     }
     setFixedSize(kDesignWidth, height);
@@ -111,54 +128,84 @@ TFM_Helpers::TFM_Helpers(const THelperDialogUse &Use, QWidget *Parent) : QDialog
 void TFM_Helpers::BuildPrograms() {
     PA_WEBEDIT = new QWidget(this);
     PA_WEBEDIT->setObjectName("PA_WEBEDIT");
-    PA_WEBEDIT->setGeometry(0, 0, kDesignWidth, kProgramsHeight);
-    LB_Editor = Label(PA_WEBEDIT, "LB_Editor", "Tool Button", 8, 12, 80);
-    ED_Editor = Edit(PA_WEBEDIT, "ED_Editor", 92, 8, 290, "Assign an application to TOOL BUTTON");
-    BT_SetEditor = Browse(PA_WEBEDIT, "BT_SetEditor", 388, 8, QStyle::SP_DirOpenIcon);
-    LB_WEB = Label(PA_WEBEDIT, "LB_WEB", "Web Browser", 8, 42, 80);
-    ED_WEB =
-        Edit(PA_WEBEDIT, "ED_WEB", 92, 38, 290, "Web Browser to launch when click on remote links (http://)");
-    BT_WEB = Browse(PA_WEBEDIT, "BT_WEB", 388, 38, QStyle::SP_DirOpenIcon);
+    PA_WEBEDIT->setFixedHeight(kProgramsHeight);
+    LB_Editor = Label(PA_WEBEDIT, "LB_Editor", "Tool Button");
+    ED_Editor = Edit(PA_WEBEDIT, "ED_Editor", "Assign an application to TOOL BUTTON");
+    BT_SetEditor = Browse(PA_WEBEDIT, "BT_SetEditor", QStyle::SP_DirOpenIcon);
+    LB_WEB = Label(PA_WEBEDIT, "LB_WEB", "Web Browser");
+    ED_WEB = Edit(PA_WEBEDIT, "ED_WEB", "Web Browser to launch when click on remote links (http://)");
+    BT_WEB = Browse(PA_WEBEDIT, "BT_WEB", QStyle::SP_DirOpenIcon);
     LB_Editor->setBuddy(ED_Editor);
     LB_WEB->setBuddy(ED_WEB);
+
+    auto *grid = new QGridLayout(PA_WEBEDIT);
+    grid->setContentsMargins(kMargin, kMargin, kMargin, 0);
+    grid->addWidget(LB_Editor, 0, 0);
+    grid->addWidget(ED_Editor, 0, 1);
+    grid->addWidget(BT_SetEditor, 0, 2);
+    grid->addWidget(LB_WEB, 1, 0);
+    grid->addWidget(ED_WEB, 1, 1);
+    grid->addWidget(BT_WEB, 1, 2);
+    grid->setColumnStretch(1, 1);
 }
 
 void TFM_Helpers::BuildLists() {
     PA_List = new QWidget(this);
     PA_List->setObjectName("PA_List");
-    PA_List->setGeometry(0, kProgramsHeight, kDesignWidth, kDesignHeight - kProgramsHeight);
-    LB_FirstHeading = Label(PA_List, "LB_FirstHeading", "", 10, 4, 97);
-    LB_SecondHeading = Label(PA_List, "LB_SecondHeading", "", 112, 4, 297);
+    LB_FirstHeading = Label(PA_List, "LB_FirstHeading", "");
+    LB_SecondHeading = Label(PA_List, "LB_SecondHeading", "");
     Ext_List = new QListWidget(PA_List);
     Ext_List->setObjectName("Ext_List");
-    Ext_List->setGeometry(10, 22, 97, 120);
     App_List = new QListWidget(PA_List);
     App_List->setObjectName("App_List");
-    App_List->setGeometry(112, 22, 297, 120);
-    LB_EXT = Label(PA_List, "LB_EXT", "", 10, 152, 100);
-    ED_EXT = Edit(PA_List, "ED_EXT", 112, 150, 110);
+    for (QListWidget *list : {Ext_List, App_List}) list->setMinimumHeight(kListHeight);
+    LB_EXT = Label(PA_List, "LB_EXT", "");
+    ED_EXT = Edit(PA_List, "ED_EXT");
     LB_EXT->setBuddy(ED_EXT);
     CHK_SAVE = new QCheckBox("Save to Disk", PA_List);
     CHK_SAVE->setObjectName("CHK_SAVE");
     CHK_SAVE->setToolTip("Show the save dialog for links with this extension, to keep a copy of the file");
-    CHK_SAVE->setGeometry(232, 150, 150, 23);
-    LB_App = Label(PA_List, "LB_App", "", 10, 174, 100);
+    LB_App = Label(PA_List, "LB_App", "");
     // "Launch Application" takes two lines beside its edit.
     LB_App->setWordWrap(true);
-    LB_App->resize(100, 34);
-    ED_App = Edit(PA_List, "ED_App", 112, 180, 270);
+    ED_App = Edit(PA_List, "ED_App");
     LB_App->setBuddy(ED_App);
-    BT_SetApp = Browse(PA_List, "BT_SetApp", 388, 180, QStyle::SP_DirOpenIcon);
-    BT_TREE = Browse(PA_List, "BT_TREE", 388, 180, QStyle::SP_DirIcon);
-    BT_NewItem = Button(PA_List, "BT_NewItem", "&New Item", 10, 212, 95);
-    BT_Delete = Button(PA_List, "BT_Delete", "&Delete Item", 110, 212, 95);
-    BT_Apply = Button(PA_List, "BT_Apply", "&Apply", 210, 212, 95);
-    BT_CancelEdit = Button(PA_List, "BT_CancelEdit", "Cancel", 310, 212, 95);
+    BT_SetApp = Browse(PA_List, "BT_SetApp", QStyle::SP_DirOpenIcon);
+    BT_TREE = Browse(PA_List, "BT_TREE", QStyle::SP_DirIcon);
+    BT_NewItem = Button(PA_List, "BT_NewItem", "&New Item", kCommandButtonWidth);
+    BT_Delete = Button(PA_List, "BT_Delete", "&Delete Item", kCommandButtonWidth);
+    BT_Apply = Button(PA_List, "BT_Apply", "&Apply", kCommandButtonWidth);
+    BT_CancelEdit = Button(PA_List, "BT_CancelEdit", "Cancel", kCommandButtonWidth);
     BT_Apply->setEnabled(false);
     BT_CancelEdit->setEnabled(false);
-    BitBtn1 = Button(PA_List, "BitBtn1", "&OK", 226, 254, 88, 28);
-    BitBtn2 = Button(PA_List, "BitBtn2", "Cancel", 320, 254, 88, 28);
+    BitBtn1 = Button(PA_List, "BitBtn1", "&OK", kDialogButtonWidth);
+    BitBtn2 = Button(PA_List, "BitBtn2", "Cancel", kDialogButtonWidth);
+    for (QPushButton *b : {BitBtn1, BitBtn2}) b->setMinimumHeight(kDialogButtonHeight);
     BitBtn1->setDefault(true);
+
+    auto *grid = new QGridLayout(PA_List);
+    grid->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin);
+    grid->addWidget(LB_FirstHeading, 0, 0);
+    grid->addWidget(LB_SecondHeading, 0, 1);
+    grid->addWidget(Ext_List, 1, 0);
+    grid->addWidget(App_List, 1, 1);
+    grid->addWidget(LB_EXT, 2, 0);
+    QHBoxLayout *extension = Row({ED_EXT, CHK_SAVE});
+    extension->addStretch(1);
+    grid->addLayout(extension, 2, 1);
+    grid->addWidget(LB_App, 3, 0);
+    grid->addLayout(Row({ED_App, BT_SetApp, BT_TREE}), 3, 1);
+    QHBoxLayout *commands = Row({BT_NewItem, BT_Delete, BT_Apply, BT_CancelEdit});
+    commands->addStretch(1);
+    grid->addLayout(commands, 4, 0, 1, 2);
+    auto *confirm = new QHBoxLayout;
+    confirm->addStretch(1);
+    confirm->addWidget(BitBtn1);
+    confirm->addWidget(BitBtn2);
+    grid->addLayout(confirm, 5, 0, 1, 2);
+    grid->setColumnStretch(0, kFirstColumnStretch);
+    grid->setColumnStretch(1, kSecondColumnStretch);
+    grid->setRowStretch(1, 1);
 }
 
 void TFM_Helpers::Connect() {

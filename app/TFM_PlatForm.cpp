@@ -191,20 +191,7 @@ void TFM_PlatForm::showEvent(QShowEvent *event) {
     }
 }
 
-void TFM_PlatForm::resizeEvent(QResizeEvent *event) {
-    QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TFM_PlatForm::FormResize() {
-    ED_Location->resize(std::max(PA_Location->width() - 140, 20), ED_Location->height());
-    const int indexRight = ED_Location->x() + ED_Location->width() - 10;
-    BT_Index->move(indexRight - BT_Index->width(), BT_Index->y());
-    BT_FindText->move(indexRight + 2, BT_FindText->y());
-}
-
 bool TFM_PlatForm::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == PA_Location && event->type() == QEvent::Resize) FormResize();
     if (hooksInstalled_) ApplicationMessageHook(event);
     // The activation routine runs at the first display and whenever the window takes the
     // activation back from another window of the program; message boxes and common

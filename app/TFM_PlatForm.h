@@ -70,7 +70,6 @@ class TFM_PlatForm : public QMainWindow {
     void FormCreate();
     void FormActivate();
     void FormClose();
-    void FormResize();
 
     // Settings.
     void ReadINISettings();
@@ -235,7 +234,6 @@ class TFM_PlatForm : public QMainWindow {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
   private:

@@ -2,6 +2,7 @@
 // their "&" marks, shortcuts, hints, sizes and the designed visibility that FormCreate
 // and ReadINISettings then change.
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
@@ -48,19 +50,55 @@ QAction *AddSeparator(QMenu *menu, const char *name = nullptr) {
     return bar;
 }
 
+// The tool bar's buttons are 40 pixels high, 5 below the bar's top edge.
+constexpr int kToolBarHeight = 50;
+constexpr int kToolButtonTop = 5;
+constexpr int kToolButtonHeight = 40;
+constexpr int kToolIconSize = 20;
+// The location bar: its label, then the edit, which ends this far from the bar's right.
+constexpr int kLocationBarHeight = 31;
+constexpr int kLocationLabelLeft = 8;
+constexpr int kLocationLabelWidth = 54;
+constexpr int kLocationEditLeft = 64;
+constexpr int kLocationEditTop = 4;
+constexpr int kLocationEditRightGap = 76;
+// The status bar's index button ends 10 pixels left of the location edit's right edge;
+// the find button follows it.
+constexpr int kStatusBarHeight = 22;
+constexpr int kStatusButtonTop = 1;
+constexpr int kStatusButtonHeight = 20;
+constexpr int kIndexButtonWidth = 120;
+constexpr int kFindTextButtonWidth = 81;
+constexpr int kStatusButtonGap = 2;
+constexpr int kIndexButtonInset = 10;
+constexpr int kStatusButtonsRightGap =
+    kLocationEditRightGap + kIndexButtonInset - kStatusButtonGap - kFindTextButtonWidth;
+
+// A layout for a panel's children, with margins measured from the panel's outer edge
+// (a frame's width is part of the designed distances).
+template <typename Layout>
+Layout *PanelLayout(QFrame *panel, int left, int top, int right, int bottom) {
+    auto *layout = new Layout(panel);
+    const int frame = panel->frameWidth();
+    layout->setContentsMargins(std::max(left - frame, 0), std::max(top - frame, 0),
+                               std::max(right - frame, 0), std::max(bottom - frame, 0));
+    layout->setSpacing(0);
+    return layout;
+}
+
 QToolButton *SpeedButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
-                         QStyle::StandardPixmap icon, int left, int width) {
+                         QStyle::StandardPixmap icon, int width) {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
     button->setIcon(QApplication::style()->standardIcon(icon));
-    button->setIconSize(QSize(20, 20));
+    button->setIconSize(QSize(kToolIconSize, kToolIconSize));
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(left, 5, width, 40);
+    button->setFixedSize(width, kToolButtonHeight);
     return button;
 }
 
@@ -82,7 +120,7 @@ void TFM_PlatForm::BuildFrame() {
     setCentralWidget(central);
 
     PA_ToolBar = new TPanel("PA_ToolBar", central);
-    PA_ToolBar->setFixedHeight(50);
+    PA_ToolBar->setFixedHeight(kToolBarHeight);
     PA_ToolBar->setFrameShape(QFrame::StyledPanel);
     QFont small;
     small.setPixelSize(11);  // the captions fit the designed 45-pixel buttons
@@ -113,21 +151,30 @@ void TFM_PlatForm::BuildFrame() {
 
 void TFM_PlatForm::BuildToolBar() {
     using SP = QStyle::StandardPixmap;
-    BT_Prev = SpeedButton(PA_ToolBar, "BT_Prev", "Prev", "Previous Document", SP::SP_ArrowBack, 6, 45);
-    BT_Next = SpeedButton(PA_ToolBar, "BT_Next", "Next", "Next Document", SP::SP_ArrowForward, 52, 45);
-    BT_Home = SpeedButton(PA_ToolBar, "BT_Home", "Home", "Go to Home Page", SP::SP_DirHomeIcon, 98, 45);
-    Reload = SpeedButton(PA_ToolBar, "Reload", "Refresh", "Refresh current document", SP::SP_BrowserReload,
-                         168, 45);
-    BT_Open = SpeedButton(PA_ToolBar, "BT_Open", "Open", "Load HTML File", SP::SP_DialogOpenButton, 216, 45);
+    BT_Prev = SpeedButton(PA_ToolBar, "BT_Prev", "Prev", "Previous Document", SP::SP_ArrowBack, 45);
+    BT_Next = SpeedButton(PA_ToolBar, "BT_Next", "Next", "Next Document", SP::SP_ArrowForward, 45);
+    BT_Home = SpeedButton(PA_ToolBar, "BT_Home", "Home", "Go to Home Page", SP::SP_DirHomeIcon, 45);
+    Reload =
+        SpeedButton(PA_ToolBar, "Reload", "Refresh", "Refresh current document", SP::SP_BrowserReload, 45);
+    BT_Open = SpeedButton(PA_ToolBar, "BT_Open", "Open", "Load HTML File", SP::SP_DialogOpenButton, 45);
     BT_Print =
-        SpeedButton(PA_ToolBar, "BT_Print", "Print", "Print the current document", SP::SP_FileIcon, 264, 45);
+        SpeedButton(PA_ToolBar, "BT_Print", "Print", "Print the current document", SP::SP_FileIcon, 45);
     BT_Search = SpeedButton(PA_ToolBar, "BT_Search", "Search Screen", "Toggle Search/Browser",
-                            SP::SP_FileDialogContentsView, 320, 89);
+                            SP::SP_FileDialogContentsView, 89);
     BT_Edit = SpeedButton(PA_ToolBar, "BT_Edit", "",
                           "Tool Button. You may setup this button to launch your favourite editor/browser, "
                           "by goto Options - Helper Applications",
-                          SP::SP_FileDialogDetailedView, 414, 50);
-    BT_EXIT = SpeedButton(PA_ToolBar, "BT_EXIT", "Exit", "Exit Program", SP::SP_DialogCloseButton, 464, 50);
+                          SP::SP_FileDialogDetailedView, 50);
+    BT_EXIT = SpeedButton(PA_ToolBar, "BT_EXIT", "Exit", "Exit Program", SP::SP_DialogCloseButton, 50);
+
+    // Fixed places, as on the directory-button bar: the gaps group the buttons, and a
+    // button the settings hide leaves its gap instead of moving the others.
+    const struct {
+        QToolButton *button;
+        int left;
+    } kPlaces[] = {{BT_Prev, 6},    {BT_Next, 52},    {BT_Home, 98},  {Reload, 168}, {BT_Open, 216},
+                   {BT_Print, 264}, {BT_Search, 320}, {BT_Edit, 414}, {BT_EXIT, 464}};
+    for (const auto &place : kPlaces) place.button->move(place.left, kToolButtonTop);
     BT_Prev->setEnabled(false);
     BT_Next->setEnabled(false);
     // Shown by FormCreate and ReadINISettings.
@@ -140,14 +187,18 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     column->setSpacing(0);
 
     PA_Location = new TPanel("PA_Location", page);
-    PA_Location->setFixedHeight(31);
+    PA_Location->setFixedHeight(kLocationBarHeight);
     LB_Location = new QLabel("&Location", PA_Location);
     LB_Location->setObjectName("LB_Location");
-    LB_Location->setGeometry(8, 8, 54, 16);
+    LB_Location->setFixedWidth(kLocationLabelWidth);
     ED_Location = new QLineEdit(PA_Location);
     ED_Location->setObjectName("ED_Location");
-    ED_Location->setGeometry(64, 4, 513, 23);
     LB_Location->setBuddy(ED_Location);
+    auto *locationRow = PanelLayout<QHBoxLayout>(PA_Location, kLocationLabelLeft, kLocationEditTop,
+                                                 kLocationEditRightGap, kLocationEditTop);
+    locationRow->addWidget(LB_Location, 0, Qt::AlignVCenter);
+    locationRow->addSpacing(kLocationEditLeft - kLocationLabelLeft - kLocationLabelWidth);
+    locationRow->addWidget(ED_Location, 1, Qt::AlignVCenter);
     POP_Location = new QMenu(this);
     POP_Location->setObjectName("POP_Location");
     cut1 = AddItem(this, POP_Location, "cut1", "&Cut");
@@ -156,7 +207,6 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     ED_Location->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ED_Location, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { POP_Location->exec(ED_Location->mapToGlobal(at)); });
-    PA_Location->installEventFilter(this);
     column->addWidget(PA_Location);
 
     PA_DIRBTN = new TDirButtonBar(page);
@@ -185,14 +235,24 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     column->addWidget(PA_Viewer, 1);
 
     PA_URL = new TPanel("PA_URL", page);
-    PA_URL->setFixedHeight(22);
+    PA_URL->setFixedHeight(kStatusBarHeight);
     PA_URL->setFrameShape(QFrame::StyledPanel);
     PA_URL->setFrameShadow(QFrame::Sunken);
     BT_Index = PushButton(PA_URL, "BT_Index", "Search Results", "Redisplay last search results");
-    BT_Index->setGeometry(0, 1, 120, 20);
+    BT_Index->setFixedSize(kIndexButtonWidth, kStatusButtonHeight);
     BT_Index->setVisible(false);
     BT_FindText = PushButton(PA_URL, "BT_FindText", "Find Text", "Find text within current document");
-    BT_FindText->setGeometry(0, 1, 81, 20);
+    BT_FindText->setFixedSize(kFindTextButtonWidth, kStatusButtonHeight);
+    // The status text is the panel's caption, drawn under the buttons at the left.
+    auto *statusRow = PanelLayout<QHBoxLayout>(PA_URL, 0, kStatusButtonTop, kStatusButtonsRightGap,
+                                               kStatusBarHeight - kStatusButtonTop - kStatusButtonHeight);
+    statusRow->addStretch(1);
+    statusRow->addWidget(BT_Index);
+    statusRow->addSpacing(kStatusButtonGap);
+    statusRow->addWidget(BT_FindText);
+    QSizePolicy keepPlace = BT_Index->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    BT_Index->setSizePolicy(keepPlace);
     column->addWidget(PA_URL);
 }
 
