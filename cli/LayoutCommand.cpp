@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
-#include "html/LayoutDump.h"
-#include "html/TSectionList.h"
-#include "html/TStringBitmapList.h"
-#include "html/reader/TextDecoder.h"
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/document/LayoutDump.h"
+#include "html/document/TSectionList.h"
+#include "html/image/TStringBitmapList.h"
+#include "text/TextDecoder.h"
+#include "html/builder/THtmlBuilder.h"
 #include "html/viewer/LinkResolver.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"

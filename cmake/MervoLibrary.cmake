@@ -1,12 +1,22 @@
-# mervo_library(NAME DIR [QT] [EXCLUDE regex])
-# A subsystem library made of every .cpp in DIR (not recursing), so that adding a
-# file to a subsystem needs no edit of the build. The repository root is the
+# mervo_library(NAME DIR [QT] [EXCLUDE regex] [PARTS sub...])
+# A subsystem library made of every .cpp in DIR (not recursing) and in each of its
+# PARTS subfolders (html/document, html/table ...), so that adding a file to a
+# subsystem needs no edit of the build; a listed part that has no folder yet is skipped. The repository root is the
 # include root: code includes "html/reader/THtmlReader.h", "platform/Canvas.h".
 # A folder without sources yet gives an interface library, so dependants link.
 function(mervo_library name dir)
-  cmake_parse_arguments(ARG "QT" "EXCLUDE" "" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
+  cmake_parse_arguments(ARG "QT" "EXCLUDE" "PARTS" ${ARGN})
+  set(sources)
+  set(headers)
+  foreach(folder ${dir} ${ARG_PARTS})
+    if(NOT IS_ABSOLUTE ${folder})
+      set(folder ${dir}/${folder})
+    endif()
+    file(GLOB part_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB part_headers CONFIGURE_DEPENDS ${folder}/*.h)
+    list(APPEND sources ${part_sources})
+    list(APPEND headers ${part_headers})
+  endforeach()
   if(ARG_EXCLUDE AND sources)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
   endif()

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "html/reader/TextDecoder.h"
+#include "text/TextDecoder.h"
 
 namespace mervo {
 

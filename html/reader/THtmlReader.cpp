@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "html/reader/AttributeTable.h"
+#include "text/AttributeTable.h"
 #include "html/reader/EntityTable.h"
-#include "html/reader/IntegerText.h"
+#include "text/IntegerText.h"
 #include "html/reader/TagTable.h"
 
 namespace mervo {

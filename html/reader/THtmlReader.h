@@ -13,8 +13,8 @@
 
 #include "html/reader/CharacterSource.h"
 #include "html/reader/EParseError.h"
-#include "html/reader/HtmlSymbols.h"
-#include "html/reader/TAttribute.h"
+#include "text/HtmlSymbols.h"
+#include "text/TAttribute.h"
 
 namespace mervo {
 

@@ -3,7 +3,7 @@
 // the builder reads.
 #include <string_view>
 
-#include "html/reader/HtmlSymbols.h"
+#include "text/HtmlSymbols.h"
 
 namespace mervo {
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <fstream>
 
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/builder/THtmlBuilder.h"
 #include "html/viewer/LinkResolver.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "html/TStringBitmapList.h"
+#include "html/image/TStringBitmapList.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
 #include "html/viewer/ViewerText.h"

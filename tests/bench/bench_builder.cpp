@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "html/TSectionList.h"
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/FixedMetricsCanvas.h"
 

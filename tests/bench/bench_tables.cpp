@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "html/TSectionList.h"
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
 #include "support/FixedMetricsCanvas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BuiltDocument.h"
-#include "html/TSection.h"
+#include "html/paragraph/TSection.h"
 #include "html/reader/EParseError.h"
 #include "support/QtTestApp.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BuiltDocument.h"
-#include "html/TImageObj.h"
-#include "html/TSection.h"
+#include "html/image/TImageObj.h"
+#include "html/paragraph/TSection.h"
 #include "support/FixedMetricsCanvas.h"
 
 namespace mervo::test {

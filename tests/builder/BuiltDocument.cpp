@@ -1,9 +1,9 @@
 #include "BuiltDocument.h"
 
-#include "html/BlockSections.h"
-#include "html/LayoutDump.h"
-#include "html/TListItems.h"
-#include "html/TSection.h"
+#include "html/blocks/BlockSections.h"
+#include "html/document/LayoutDump.h"
+#include "html/blocks/TListItems.h"
+#include "html/paragraph/TSection.h"
 #include "support/FixedMetricsCanvas.h"
 
 namespace mervo::test {

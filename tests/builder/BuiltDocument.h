@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "html/TSectionList.h"
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
 
 namespace mervo::test {
 

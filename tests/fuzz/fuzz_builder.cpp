@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "html/LayoutDump.h"
-#include "html/TSectionList.h"
+#include "html/document/LayoutDump.h"
+#include "html/document/TSectionList.h"
 #include "html/reader/EParseError.h"
-#include "html/reader/builder/THtmlBuilder.h"
+#include "html/builder/THtmlBuilder.h"
 #include "support/FixedMetricsCanvas.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "html/reader/ColorFromString.h"
-#include "html/reader/IntegerText.h"
+#include "text/ColorFromString.h"
+#include "text/IntegerText.h"
 #include "html/reader/THtmlReader.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "html/BlockSections.h"
-#include "html/FontStack.h"
-#include "html/LayoutDump.h"
-#include "html/TListItems.h"
-#include "html/TSection.h"
-#include "html/TSectionList.h"
+#include "html/blocks/BlockSections.h"
+#include "html/paragraph/FontStack.h"
+#include "html/document/LayoutDump.h"
+#include "html/blocks/TListItems.h"
+#include "html/paragraph/TSection.h"
+#include "html/document/TSectionList.h"
 #include "tests/support/FixedMetricsCanvas.h"
 
 namespace mervo::test {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "html/ImageFiles.h"
-#include "html/ImagePictures.h"
-#include "html/TImageObj.h"
-#include "html/TSectionList.h"
-#include "html/TStringBitmapList.h"
+#include "html/image/ImageFiles.h"
+#include "html/image/ImagePictures.h"
+#include "html/image/TImageObj.h"
+#include "html/document/TSectionList.h"
+#include "html/image/TStringBitmapList.h"
 #include "platform/qt/QtImageLoader.h"
 #include "tests/html/images_support.h"
 #include "tests/support/FixedMetricsCanvas.h"

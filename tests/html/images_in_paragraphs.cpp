@@ -3,9 +3,9 @@
 // in a copy for printing keeps its picture.
 #include <gtest/gtest.h>
 
-#include "html/ImagePictures.h"
-#include "html/TImageObj.h"
-#include "html/TStringBitmapList.h"
+#include "html/image/ImagePictures.h"
+#include "html/image/TImageObj.h"
+#include "html/image/TStringBitmapList.h"
 #include "tests/html/LayoutFixture.h"
 #include "tests/html/images_support.h"
 

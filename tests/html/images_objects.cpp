@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "html/ImagePictures.h"
-#include "html/TImageObj.h"
-#include "html/TSectionList.h"
-#include "html/TStringBitmapList.h"
+#include "html/image/ImagePictures.h"
+#include "html/image/TImageObj.h"
+#include "html/document/TSectionList.h"
+#include "html/image/TStringBitmapList.h"
 #include "tests/html/images_support.h"
 #include "tests/support/FixedMetricsCanvas.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "html/TFontObj.h"
-#include "html/reader/TAttribute.h"
+#include "html/paragraph/TFontObj.h"
+#include "text/TAttribute.h"
 #include "platform/Color.h"
 
 namespace mervo::test {

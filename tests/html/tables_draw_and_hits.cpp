@@ -2,7 +2,7 @@
 // find, copy and copies for printing.
 #include <algorithm>
 
-#include "html/IndentManager.h"
+#include "html/document/IndentManager.h"
 #include "tests/html/tables_support.h"
 
 namespace mervo::test {

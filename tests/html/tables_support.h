@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "html/ThtmlTable.h"
-#include "html/reader/TAttribute.h"
+#include "html/table/ThtmlTable.h"
+#include "text/TAttribute.h"
 #include "tests/html/LayoutFixture.h"
 
 namespace mervo::test {

@@ -2,7 +2,7 @@
 // the document's own operations.
 #include <algorithm>
 
-#include "html/EProcessError.h"
+#include "html/document/EProcessError.h"
 #include "tests/html/LayoutFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 

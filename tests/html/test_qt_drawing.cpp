@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "html/BlockSections.h"
-#include "html/FontStack.h"
-#include "html/TListItems.h"
-#include "html/TSectionList.h"
+#include "html/blocks/BlockSections.h"
+#include "html/paragraph/FontStack.h"
+#include "html/blocks/TListItems.h"
+#include "html/document/TSectionList.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/support/QtTestApp.h"
 

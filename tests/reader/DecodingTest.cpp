@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "TokenDump.h"
-#include "html/reader/ColorFromString.h"
-#include "html/reader/IntegerText.h"
-#include "html/reader/TextDecoder.h"
+#include "text/ColorFromString.h"
+#include "text/IntegerText.h"
+#include "text/TextDecoder.h"
 
 namespace mervo::test {
 namespace {

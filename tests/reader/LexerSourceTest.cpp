@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "TokenDump.h"
-#include "html/reader/TextDecoder.h"
+#include "text/TextDecoder.h"
 
 namespace mervo::test {
 namespace {

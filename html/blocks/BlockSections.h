@@ -1,0 +1,65 @@
+#pragma once
+// The small block sections that give a document its vertical rhythm: the gap of a
+// paragraph tag, the gaps around a heading, and horizontal rules.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "html/document/TSectionBase.h"
+
+namespace mervo {
+
+class TAttributeList;
+
+// The gap of a paragraph tag: 14/12 of the base font size.
+class TParagraphSpace : public TSectionBase {
+  public:
+    TParagraphSpace() = default;
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    void CopySelection() override;
+    void UpdateHeight() override;
+    const char *ClassName() const override { return "TParagraphSpace"; }
+};
+
+// The gap before or after a heading of level 1..6.
+class THeadingSpace : public TSectionBase {
+  public:
+    explicit THeadingSpace(std::int32_t Level) : HeadingLevel(Level) {}
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    void CopySelection() override;
+    void UpdateHeight() override;
+    const char *ClassName() const override { return "THeadingSpace"; }
+
+    std::int32_t HeadingLevel;
+};
+
+// A horizontal rule, drawn as an engraved outline.
+class THorzLine : public TSectionBase {
+  public:
+    // SIZE and WIDTH values as written in the tag, nullptr when absent. SIZE counts
+    // only from 1 to 20 (else 2 pixels); WIDTH only when its number is > 0, as a
+    // percentage when its text holds "%" (then only up to 100).
+    THorzLine(const std::u16string *SizeText, const std::u16string *WidthText);
+    // SIZE and WIDTH read from a tag's attributes.
+    explicit THorzLine(const TAttributeList &Attributes);
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    void CopySelection() override;
+    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                      std::int32_t Y) override;
+    void UpdateHeight() override;
+    const char *ClassName() const override { return "THorzLine"; }
+    void Dump(DumpWriter &Writer) const override;
+
+    std::int32_t RuleSize = 2;
+    std::int32_t RuleWidth = -1;
+    bool RulePercent = false;
+
+  private:
+    THorzLine() = default;
+};
+
+// The number an attribute value starts with (leading blanks and a sign allowed), or
+// Default when it has none.
+std::int32_t AttributeNumber(const std::u16string &Text, std::int32_t Default);
+
+}  // namespace mervo

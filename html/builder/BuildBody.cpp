@@ -1,0 +1,233 @@
+// The body grammar: BuildBody and HandleCommon.
+#include "html/blocks/BlockSections.h"
+#include "html/paragraph/TSection.h"
+#include "html/document/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
+
+namespace mervo {
+
+void THtmlBuilder::BuildBody(const TSymbolSet &Terms) {
+    while (Sym != syEof && Sym != syEndBody) {
+        switch (Sym) {
+            case syTitle:
+                NextSymbol();
+                while (Sym == syText) {
+                    Title += TokenText;
+                    NextSymbol();
+                }
+                break;
+            case syBody:
+                BodyAttributes();
+                NextSymbol();
+                break;
+            case syBase:
+                if (const TAttribute *href = Attributes.Find(syHref)) Base = href->Text;
+                NextSymbol();
+                break;
+            case syHr:
+                FinishParagraph();
+                CurCell->Add(std::make_unique<THorzLine>(Attributes));
+                NextSymbol();
+                break;
+            case syOl:
+            case syUl:
+            case syDir:
+            case syMenu:
+            case syDl:
+            case syBlockquote:
+                if (Sym == syBlockquote) FinishParagraph();
+                BuildList(1, Sym, Terms);
+                // The list's end tag is consumed; a terminator stays for the caller.
+                if (!Terms[Sym]) NextSymbol();
+                break;
+            default:
+                if (IsCommonSymbol(Sym))
+                    HandleCommon(0);
+                else if (Terms[Sym])
+                    return;
+                else
+                    NextSymbol();  // ignored here
+                break;
+        }
+    }
+    // At the top level everything after the end of BODY is ignored.
+    NextSymbol();
+}
+
+void THtmlBuilder::HandleCommon(std::int32_t Level) {
+    TextStyleState &state = Fonts->State;
+    switch (Sym) {
+        case syText:
+            EnsureParagraph(Level);
+            CurSection->AddText(TokenText);
+            NextSymbol();
+            return;
+
+        case syP:
+        case syEndP: {
+            // A run of paragraph tags gives one space; the last tag's alignment counts.
+            FinishParagraph();
+            CurCell->Add(std::make_unique<TParagraphSpace>());
+            SkipWhite();
+            std::uint8_t align = ParagraphAlignment();
+            NextSymbol();
+            while (Sym == syP || Sym == syEndP) {
+                align = ParagraphAlignment();
+                SkipWhite();
+                NextSymbol();
+            }
+            CurSection = NewParagraph(Level, align);
+            return;
+        }
+
+        case syBr: {
+            // An empty paragraph gets a space first, so the empty line keeps its height.
+            std::uint8_t align = CurSection ? CurSection->EnsureLine() : Justify;
+            FinishParagraph();
+            CurSection = NewParagraph(Level, align);
+            CurSection->SetClear(Attributes);
+            NextSymbol();
+            return;
+        }
+
+        case syCenter:
+        case syEndCenter:
+            FinishParagraph();
+            Justify = Sym == syCenter ? alCenter : alLeft;  // CENTER does not nest
+            CurSection = NewParagraph(Level, Justify);
+            NextSymbol();
+            return;
+
+        case syH:
+            // With a full font stack a heading has no effect at all.
+            if (Fonts->Depth() < FontStack::MaxDepth) {
+                FinishParagraph();
+                std::int32_t level = HeadingLevel;
+                std::uint8_t align = ParagraphAlignment();
+                PushFont();
+                TMyFont &font = Fonts->Top();
+                font.SetNormalSize(*Document, HeadingNormalSize(level));
+                // A heading written without its digit is not bold.
+                if (level >= 1 && level <= 6) font.SetStyle(font.Style() | fsBold);
+                CurCell->Add(std::make_unique<THeadingSpace>(level));
+                CurSection = NewParagraph(Level, align);
+            }
+            NextSymbol();
+            return;
+
+        case syEndH:
+            if (Fonts->Depth() > 1) {
+                FinishParagraph();
+                CurCell->Add(std::make_unique<THeadingSpace>(HeadingLevel));
+                PopFont();
+            }
+            NextSymbol();
+            return;
+
+        case sySub:
+        case sySup:
+        case syEndSub:
+        case syEndSup:
+            state.ScriptShift = Sym == sySub ? 1 : Sym == sySup ? 2 : 0;
+            ApplyFont();
+            NextSymbol();
+            return;
+
+        case syTt:
+        case syCode:
+        case syKbd:
+        case sySamp:
+            if (PushFont()) {
+                TMyFont &font = Fonts->Top();
+                font.SetName(Document->PreFontName);
+                font.SetNormalSize(*Document, 10);
+                font.Fixed = true;
+                ApplyFont();
+            }
+            NextSymbol();
+            return;
+
+        case syEndTt:
+        case syEndCode:
+        case syEndKbd:
+        case syEndSamp:
+        case syEndFont:
+        case syEndBig:
+        case syEndSmall:
+            PopFont();
+            ApplyFont();
+            NextSymbol();
+            return;
+
+        case syFont:
+        case syBasefont:
+            if (FontAttributes(Sym == syBasefont, false)) ApplyFont();
+            NextSymbol();
+            return;
+
+        case syBig:
+        case sySmall:
+            if (Sym == syBig ? Fonts->PushBigger(*Document) : Fonts->PushSmaller(*Document)) ApplyFont();
+            NextSymbol();
+            return;
+
+        case syAddress:
+            FinishParagraph();
+            if (PushFont()) Fonts->Top().SetStyle(Fonts->Top().Style() | fsItalic);
+            CurSection = NewParagraph(Level, Justify);
+            NextSymbol();
+            return;
+
+        case syEndAddress:
+            FinishParagraph();
+            PopFont();
+            NextSymbol();
+            return;
+
+        case syA:
+            AnchorAttributes(Level);
+            NextSymbol();
+            return;
+
+        case syEndA:
+            EndAnchor();
+            NextSymbol();
+            return;
+
+        case syImg:
+            EnsureParagraph(Level);
+            AddImage();
+            NextSymbol();
+            return;
+
+        case syPre:
+            BuildPreformatted(Level);
+            return;
+
+        case syTable:
+            BuildTable();
+            return;
+
+        case syForm:
+        case syEndForm:
+        case syInput:
+        case sySelect:
+        case syTextarea:
+        case syEndTextarea:
+            BuildFormField();
+            NextSymbol();
+            return;
+
+        case syMap:
+            BuildMap();
+            NextSymbol();
+            return;
+
+        default:
+            if (SetStyleFlag(Sym)) ApplyFont();
+            NextSymbol();
+            return;
+    }
+}
+
+}  // namespace mervo

@@ -1,0 +1,149 @@
+// Lists, definition lists and block quotes.
+//
+// Nesting is bounded: a list that would sit deeper than MaxListLevel is laid out at
+// MaxListLevel. Its items keep their own kind and numbering and its end tag still ends
+// just that list; only the indentation stops growing. Such lists are kept on a small
+// heap stack instead of recursing, so no depth of nesting can exhaust the call stack,
+// and layout never meets an indentation wider than any window.
+#include <vector>
+
+#include "html/blocks/BlockSections.h"
+#include "html/blocks/TListItems.h"
+#include "html/document/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
+
+namespace mervo {
+
+namespace {
+
+bool IsListEnd(THtmlSymbol Sym) {
+    switch (Sym) {
+        case syEndOl:
+        case syEndUl:
+        case syEndDir:
+        case syEndMenu:
+        case syEndDl:
+        case syEndBlockquote:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// What one open list needs to make its items.
+struct TListFrame {
+    THtmlSymbol ListSym = syUl;
+    std::int32_t Number = 1;  // the next ordered item's number
+    bool Plain = false;       // UL PLAIN: items draw no bullet
+    std::int32_t ItemLevel = 0;
+};
+
+// A frame for the list tag whose attributes are current.
+TListFrame StartList(THtmlSymbol ListSym, std::int32_t Level, const TAttributeList &Attributes) {
+    TListFrame frame;
+    frame.ListSym = ListSym;
+    frame.ItemLevel = Level;
+    if (ListSym == syOl) {
+        const TAttribute *start = Attributes.Find(syStart);
+        if (start && start->Number >= 0) frame.Number = start->Number;
+    } else if (ListSym == syUl) {
+        frame.Plain = Attributes.Find(syPlain) != nullptr;
+    }
+    return frame;
+}
+
+}  // namespace
+
+void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms) {
+    TListFrame list = StartList(ListSym, Level, Attributes);
+    std::vector<TListFrame> outer;  // lists held at MaxListLevel around `list`
+    NextSymbol();
+    if (IsListEnd(Sym)) return;  // an empty list: nothing to finish
+
+    for (;;) {
+        if (Sym == syEof) break;
+        if (IsListEnd(Sym)) {
+            // The end of any kind of list ends the innermost one.
+            if (outer.empty()) break;
+            FinishParagraph();
+            list = outer.back();
+            outer.pop_back();
+            NextSymbol();
+            continue;
+        }
+        const TMyFont &font = Fonts->Top();
+        switch (Sym) {
+            case syLi:
+                FinishParagraph();
+                if (list.ListSym == syOl) {
+                    CurSection =
+                        std::make_unique<TOListItem>(Level, list.Number++, font, CurrentLink, &Fonts->State);
+                } else {
+                    auto item = std::make_unique<TUListItem>(Level, font, CurrentLink, &Fonts->State);
+                    item->SetPlain(list.ListSym == syUl && list.Plain);
+                    CurSection = std::move(item);
+                }
+                list.ItemLevel = Level;
+                NextSymbol();
+                break;
+
+            case syDt:
+            case syDd:
+                // A term sits one level left of its definition.
+                FinishParagraph();
+                list.ItemLevel = Sym == syDt ? Level - 1 : Level;
+                CurSection = std::make_unique<TDListItem>(list.ItemLevel, font, CurrentLink, &Fonts->State);
+                NextSymbol();
+                break;
+
+            case syOl:
+            case syUl:
+            case syDir:
+            case syMenu:
+            case syDl:
+            case syBlockquote:
+                // An open item stays open until the nested list's first item; a block
+                // quote finishes it.
+                if (Sym == syBlockquote) FinishParagraph();
+                if (Level < MaxListLevel) {
+                    BuildList(Level + 1, Sym, Terms);
+                    if (Terms[Sym]) return;  // the outer list ends on it too
+                    NextSymbol();
+                } else {
+                    outer.push_back(list);
+                    list = StartList(Sym, Level, Attributes);
+                    NextSymbol();
+                    if (IsListEnd(Sym)) {  // an empty list: nothing to finish
+                        list = outer.back();
+                        outer.pop_back();
+                        NextSymbol();
+                    }
+                }
+                break;
+
+            case syHr:
+                FinishParagraph();
+                CurCell->Add(std::make_unique<THorzLine>(Attributes));
+                NextSymbol();
+                break;
+
+            case syTable:
+                // An item that starts with a table keeps its bullet line.
+                if (CurSection) CurSection->EnsureLine();
+                BuildTable();
+                break;
+
+            default:
+                if (IsCommonSymbol(Sym))
+                    HandleCommon(list.ItemLevel);
+                else if (Terms[Sym])
+                    return;
+                else
+                    NextSymbol();
+                break;
+        }
+    }
+    FinishParagraph();
+}
+
+}  // namespace mervo

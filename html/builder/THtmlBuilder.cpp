@@ -1,0 +1,360 @@
+#include "html/builder/THtmlBuilder.h"
+
+#include "html/image/TImageObj.h"
+#include "html/paragraph/TSection.h"
+#include "html/document/TSectionList.h"
+#include "text/ColorFromString.h"
+
+namespace mervo {
+
+namespace {
+
+std::u16string UpperAscii(std::u16string Text) {
+    for (char16_t &c : Text)
+        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+    return Text;
+}
+
+std::u16string LowerAscii(std::u16string Text) {
+    for (char16_t &c : Text)
+        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+    return Text;
+}
+
+}  // namespace
+
+THtmlBuilder::THtmlBuilder() = default;
+THtmlBuilder::~THtmlBuilder() = default;
+
+// ---------------------------------------------------------------- entry operations
+
+void THtmlBuilder::ParseFile(TSectionList &ADocument, TNameList &ANameList, const std::string &FileName) {
+    TSource source{TSourceKind::File};
+    source.FileName = &FileName;
+    try {
+        Parse(ADocument, ANameList, source);
+    } catch (const EParseError &) {
+        // An unterminated comment: a file shows what came before it.
+    }
+}
+
+void THtmlBuilder::ParseStrings(TSectionList &ADocument, TNameList &ANameList,
+                                const std::vector<std::u16string> &Lines) {
+    TSource source{TSourceKind::Strings16};
+    source.Lines16 = &Lines;
+    Parse(ADocument, ANameList, source);
+}
+
+void THtmlBuilder::ParseStrings(TSectionList &ADocument, TNameList &ANameList,
+                                const std::vector<std::string> &Lines) {
+    TSource source{TSourceKind::Strings8};
+    source.Lines8 = &Lines;
+    Parse(ADocument, ANameList, source);
+}
+
+void THtmlBuilder::ParseBuffer(TSectionList &ADocument, TNameList &ANameList, const void *Buffer,
+                               std::size_t Length) {
+    TSource source{TSourceKind::Buffer};
+    source.Buffer = Buffer;
+    source.Length = Length;
+    Parse(ADocument, ANameList, source);
+}
+
+void THtmlBuilder::Parse(TSectionList &ADocument, TNameList &ANameList, const TSource &Source) {
+    ResetState(ADocument, ANameList);
+    try {
+        switch (Source.Kind) {
+            case TSourceKind::File:
+                OpenFile(*Source.FileName);
+                break;
+            case TSourceKind::Strings16:
+                OpenStrings(*Source.Lines16);
+                break;
+            case TSourceKind::Strings8:
+                OpenStrings(*Source.Lines8);
+                break;
+            case TSourceKind::Buffer:
+                OpenBuffer(Source.Buffer, Source.Length);
+                break;
+        }
+        NextChar();
+        NextSymbol();
+        BuildBody(TSymbolSet());
+    } catch (...) {
+        EndParse();
+        throw;
+    }
+    EndParse();
+}
+
+void THtmlBuilder::ResetState(TSectionList &ADocument, TNameList &ANameList) {
+    Document = &ADocument;
+    NameList = &ANameList;
+    Title.clear();
+    Base.clear();
+    Fonts = std::make_unique<FontStack>(ADocument);
+    CurCell = &ADocument;
+    CurrentLink.clear();
+    InLink = false;
+    Justify = alLeft;
+    BodySeen = false;
+    TableDepth = 0;
+    CurForm = nullptr;
+    CurSection = NewParagraph(0, alLeft);
+}
+
+void THtmlBuilder::EndParse() {
+    Close();
+    if (CurSection) {
+        // A table that was being built when an exception passed hands CurCell back;
+        // should it not have, the document itself takes the paragraph.
+        TCell *cell = CurCell ? CurCell : Document;
+        cell->Add(std::move(CurSection));
+    }
+    CurCell = nullptr;
+    Fonts.reset();
+    NameList = nullptr;
+    Document = nullptr;
+}
+
+// ---------------------------------------------------------------- builder operations
+
+void THtmlBuilder::FinishParagraph() {
+    if (CurSection) CurCell->Add(std::move(CurSection));
+}
+
+void THtmlBuilder::EnsureParagraph(std::int32_t Level) {
+    if (!CurSection) CurSection = NewParagraph(Level, Justify);
+}
+
+std::unique_ptr<TSection> THtmlBuilder::NewParagraph(std::int32_t Level, std::uint8_t Align) {
+    return std::make_unique<TSection>(Level, Fonts->Top(), CurrentLink, Align, &Fonts->State);
+}
+
+void THtmlBuilder::ApplyFont() {
+    if (CurSection) CurSection->ChangeFont(*Document, Fonts->Top(), Fonts->State);
+}
+
+bool THtmlBuilder::SetStyleFlag(THtmlSymbol Symbol) {
+    TFontStyles bit = 0;
+    bool set = true;
+    switch (Symbol) {
+        case syB:
+        case syStrong:
+            bit = fsBold;
+            break;
+        case syEndB:
+        case syEndStrong:
+            bit = fsBold, set = false;
+            break;
+        case syI:
+        case syEm:
+        case syCite:
+        case syVar:
+            bit = fsItalic;
+            break;
+        case syEndI:
+        case syEndEm:
+        case syEndCite:
+        case syEndVar:
+            bit = fsItalic, set = false;
+            break;
+        case syU:
+            bit = fsUnderline;
+            break;
+        case syEndU:
+            bit = fsUnderline, set = false;
+            break;
+        default:
+            return false;
+    }
+    // Flags, not counts: '<B><B>x</B>' ends bold.
+    if (set)
+        Fonts->State.Style |= bit;
+    else
+        Fonts->State.Style &= TFontStyles(~bit);
+    return true;
+}
+
+bool THtmlBuilder::FontAttributes(bool IsBase, bool InPre) {
+    std::int32_t size = 0;
+    std::optional<TColor> color;
+    std::optional<std::u16string> face;
+    for (const TAttribute &a : Attributes) {
+        switch (a.Symbol) {
+            case sySize: {
+                std::int32_t n = a.Number;
+                if (a.Text.size() >= 2 && (a.Text[0] == u'+' || a.Text[0] == u'-'))
+                    n += Fonts->BaseMarkupSize;
+                if (n >= 1 && n <= 7) {
+                    size = n;
+                    if (IsBase) Fonts->BaseMarkupSize = n;
+                }
+                break;
+            }
+            case syColor:
+                if (!IsBase) {
+                    TColor c = 0;
+                    if (ColorFromString(a.Text, c)) color = c;
+                }
+                break;
+            case syFace:
+                if (!IsBase && !a.Text.empty()) face = a.Text.substr(0, 50);
+                break;
+            default:
+                break;
+        }
+    }
+    if (size == 0 && !color && !face) return false;
+    if (!PushFont()) return false;
+    TMyFont &top = Fonts->Top();
+    if (color) top.SetColor(*color);
+    if (size != 0) top.SetNormalSize(*Document, NormalSizeOfMarkup(size, InPre));
+    if (face) top.SetName(*face);
+    return true;
+}
+
+void THtmlBuilder::AnchorAttributes(std::int32_t Level) {
+    for (const TAttribute &a : Attributes) {
+        if (a.Symbol == syName) {
+            // The name marks the start of the paragraph that holds it.
+            EnsureParagraph(Level);
+            NameList->Add(UpperAscii(a.Text), CurSection.get());
+        } else if (a.Symbol == syHref) {
+            CurrentLink = a.Text;
+            InLink = true;
+            if (PushFont()) {
+                TMyFont &top = Fonts->Top();
+                top.SetStyle(top.Style() | fsUnderline);
+                top.SetColor(Document->HotSpotColor);
+            }
+            // Without a paragraph yet, the next one starts inside the link.
+            if (CurSection)
+                CurSection->ChangeFontAndLink(u'>', *Document, CurrentLink, Fonts->Top(), Fonts->State);
+        }
+    }
+}
+
+void THtmlBuilder::EndAnchor() {
+    if (!InLink) return;
+    CurrentLink.clear();
+    InLink = false;
+    PopFont();
+    if (CurSection)
+        CurSection->ChangeFontAndLink(u'=', *Document, std::u16string(), Fonts->Top(), Fonts->State);
+}
+
+void THtmlBuilder::AddImage() {
+    CurSection->AddImage(std::make_unique<TImageObj>(0, Attributes));
+}
+
+void THtmlBuilder::BodyAttributes() {
+    // A BODY after content is ignored, and so is a second one even before any section
+    // is finished: it would throw away the first one's text.
+    if (BodySeen || CurCell->Count() != 0) return;
+    BodySeen = true;
+    // Whatever came before BODY is dropped with the paragraph that held it.
+    std::unique_ptr<TSection> discarded = std::move(CurSection);
+    for (const TAttribute &a : Attributes) {
+        TColor color = 0;
+        switch (a.Symbol) {
+            case syBackground:
+                Document->SetBackgroundName(a.Text);
+                break;
+            case syText:
+                if (ColorFromString(a.Text, color)) {
+                    Fonts->Top().SetColor(color);
+                    Document->FontColor = color;
+                }
+                break;
+            case syBgcolor:
+                if (ColorFromString(a.Text, color)) Document->SetBackground(color);
+                break;
+            case syLink:
+                if (ColorFromString(a.Text, color)) Document->HotSpotColor = color;
+                break;
+            default:
+                break;
+        }
+    }
+    CurSection = std::make_unique<TSection>(0, Fonts->Top(), std::u16string(), Justify, &Fonts->State);
+    // Anchor names given before BODY would otherwise point at the freed paragraph; they
+    // now mark the start of the body.
+    if (discarded) NameList->Redirect(discarded.get(), CurSection.get());
+}
+
+std::uint8_t THtmlBuilder::ParagraphAlignment() const {
+    if (Sym == syEndP) return Justify;
+    const TAttribute *align = Attributes.Find(syAlign);
+    if (!align) return Justify;
+    std::u16string value = LowerAscii(align->Text.substr(0, 10));
+    if (value == u"left") return alLeft;
+    if (value == u"center") return alCenter;
+    if (value == u"right") return alRight;
+    return Justify;
+}
+
+bool THtmlBuilder::IsCommonSymbol(THtmlSymbol Symbol) {
+    switch (Symbol) {
+        case syP:
+        case syEndP:
+        case syBr:
+        case syH:
+        case syEndH:
+        case syB:
+        case syEndB:
+        case syI:
+        case syEndI:
+        case syEm:
+        case syEndEm:
+        case syStrong:
+        case syEndStrong:
+        case syU:
+        case syEndU:
+        case syCite:
+        case syEndCite:
+        case syVar:
+        case syEndVar:
+        case syTt:
+        case syCode:
+        case syKbd:
+        case sySamp:
+        case syEndTt:
+        case syEndCode:
+        case syEndKbd:
+        case syEndSamp:
+        case syAddress:
+        case syEndAddress:
+        case syPre:
+        case syImg:
+        case syCenter:
+        case syEndCenter:
+        case syA:
+        case syEndA:
+        case syText:
+        case syTable:
+        case syInput:
+        case syForm:
+        case syEndForm:
+        case syTextarea:
+        case syEndTextarea:
+        case sySelect:
+        case syFont:
+        case syEndFont:
+        case syBasefont:
+        case sySub:
+        case syEndSub:
+        case sySup:
+        case syEndSup:
+        case syBig:
+        case syEndBig:
+        case sySmall:
+        case syEndSmall:
+        case syMap:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace mervo

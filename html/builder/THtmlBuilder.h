@@ -1,0 +1,169 @@
+#pragma once
+// The document builder: the upper layer of the HTML reader. It drives the lexer and
+// fills an empty document with sections (paragraphs, list items, spaces, rules,
+// preformatted lines, images), deciding element by element the font, style, alignment,
+// indentation level and link target of the text, and collects anchor names, the title
+// and the base reference.
+//
+// The grammar is a few mutually recursive procedures over one state: BuildBody (a run
+// of elements up to a set of terminating symbols), HandleCommon (what may occur
+// anywhere), BuildList (lists, definition lists, block quotes) and BuildPreformatted.
+// Tables plug in through BuildTable (BuildTable.cpp), form fields and maps through
+// BuildFormField and BuildMap (BuildForms.cpp). Bad markup never fails: what is not expected is
+// skipped; missing end tags are supplied by the end of input.
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "html/paragraph/FontStack.h"
+#include "html/reader/THtmlReader.h"
+#include "html/builder/TNameList.h"
+
+namespace mervo {
+
+class TCell;
+class TFormBase;
+class TSection;
+class TSectionList;
+
+/// A set of symbols that end BuildBody or BuildList without being consumed.
+using TSymbolSet = std::bitset<256>;
+
+class THtmlBuilder : protected THtmlReader {
+  public:
+    THtmlBuilder();
+    ~THtmlBuilder();
+    THtmlBuilder(const THtmlBuilder &) = delete;
+    THtmlBuilder &operator=(const THtmlBuilder &) = delete;
+
+    // ---- Entry operations. Each fills the (empty) Document and the (emptied) NameList.
+
+    /// Reads the named file. Throws std::system_error when it cannot be read (nothing is
+    /// read then). An unterminated comment is absorbed: the document keeps what came
+    /// before it.
+    void ParseFile(TSectionList &Document, TNameList &NameList, const std::string &FileName);
+    /// Reads a list of lines, each followed by a line end. Throws EParseError for an
+    /// unterminated comment (the document keeps what came before it).
+    void ParseStrings(TSectionList &Document, TNameList &NameList, const std::vector<std::u16string> &Lines);
+    /// As above, for lines held as UTF-8.
+    void ParseStrings(TSectionList &Document, TNameList &NameList, const std::vector<std::string> &Lines);
+    /// Reads a block of bytes (decoded as a file would be). Throws EParseError for an
+    /// unterminated comment (the document keeps what came before it).
+    void ParseBuffer(TSectionList &Document, TNameList &NameList, const void *Buffer, std::size_t Length);
+
+    /// The text of TITLE and the HREF of BASE of the last parse; kept until the next.
+    std::u16string Title;
+    std::u16string Base;
+
+    /// List levels deeper than this are laid out at this level (see BuildList).
+    static constexpr std::int32_t MaxListLevel = 32;
+
+  protected:
+    // ---- The grammar ----
+
+    /// Elements until end of input or the end of BODY (then one more symbol is read), or
+    /// until a symbol of Terms, which is left current.
+    void BuildBody(const TSymbolSet &Terms);
+    /// The elements that may occur anywhere; Level is the indentation level of the
+    /// paragraphs made here. Consumes the current symbol (and what belongs to it).
+    void HandleCommon(std::int32_t Level);
+    /// A list (OL, UL, DIR, MENU, DL) or block quote at Level (1 for an outermost one).
+    /// Returns with the list's end symbol current (the caller consumes it), or with a
+    /// symbol of Terms current, or at the end of input.
+    void BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms);
+    /// PRE up to its end tag; Sym is syPre and CurChar the character after its ">".
+    /// Returns with the symbol after the block current.
+    void BuildPreformatted(std::int32_t Level);
+
+    // ---- The plug-ins of the later builders (each in its own file) ----
+
+    /// TABLE (BuildTable.cpp). Sym is syTable with its attributes; returns with the
+    /// symbol after the table current. When an exception passes, CurCell must again be
+    /// a live cell (the one current at entry).
+    void BuildTable();
+    /// FORM, the end of FORM, INPUT, SELECT, TEXTAREA and the end of TEXTAREA
+    /// (BuildForms.cpp). Consumes the element up to its last ">" but does not read the
+    /// next symbol: the caller does (NextSymbol in the body, CurChar in preformatted text).
+    void BuildFormField();
+    /// MAP with its AREAs up to the end of MAP (BuildForms.cpp); the same contract.
+    void BuildMap();
+
+    // ---- Builder operations ----
+
+    /// Adds CurSection to CurCell (if there is one); CurSection becomes empty.
+    void FinishParagraph();
+    /// Makes a paragraph at Level, aligned with Justify, when there is none.
+    void EnsureParagraph(std::int32_t Level);
+    /// A new paragraph in the top font with the style state and the current link.
+    std::unique_ptr<TSection> NewParagraph(std::int32_t Level, std::uint8_t Align);
+    /// Gives CurSection (if any) the top font with the current style state.
+    void ApplyFont();
+    /// Pushes a copy of the top font; false at the stack's limit.
+    bool PushFont() { return Fonts->Push(); }
+    /// Frees the top font (never the base font).
+    void PopFont() { Fonts->Pop(); }
+    /// Sets or clears a style bit for B, STRONG, I, EM, CITE, VAR, U and their ends;
+    /// false for other symbols.
+    bool SetStyleFlag(THtmlSymbol Symbol);
+    /// FONT and BASEFONT attributes; true when a font was pushed.
+    bool FontAttributes(bool IsBase, bool InPre);
+    /// The NAME and HREF attributes of A; a NAME makes a paragraph at Level if needed.
+    void AnchorAttributes(std::int32_t Level);
+    /// The end of A.
+    void EndAnchor();
+    /// Adds an IMG of the current Attributes to CurSection.
+    void AddImage();
+    /// BODY attributes (only for the first BODY, and only while CurCell holds no section).
+    void BodyAttributes();
+    /// Alignment of P or H from ALIGN (Justify for the end of P or without ALIGN).
+    std::uint8_t ParagraphAlignment() const;
+    /// True for the symbols HandleCommon handles.
+    static bool IsCommonSymbol(THtmlSymbol Symbol);
+
+    // ---- Builder state (one parse) ----
+
+    TSectionList *Document = nullptr;
+    TNameList *NameList = nullptr;
+    /// The cell finished sections go to: the document, or a table cell or caption.
+    TCell *CurCell = nullptr;
+    /// The paragraph being filled, or empty.
+    std::unique_ptr<TSection> CurSection;
+    /// The font stack (its State holds the style flags and the script state).
+    std::unique_ptr<FontStack> Fonts;
+    /// The link target of the anchor being read; empty outside links.
+    std::u16string CurrentLink;
+    /// An anchor with HREF pushed a font that its end tag pops.
+    bool InLink = false;
+    /// Default alignment of new paragraphs: 1 left, 2 centre, 3 right.
+    std::uint8_t Justify = 1;
+    /// A BODY tag has been applied.
+    bool BodySeen = false;
+    /// Open tables (BuildTable bounds its own nesting with it).
+    std::int32_t TableDepth = 0;
+    /// The form new controls join (owned by the document); nullptr outside forms.
+    TFormBase *CurForm = nullptr;
+
+  private:
+    enum class TSourceKind { File, Strings16, Strings8, Buffer };
+    struct TSource {
+        TSourceKind Kind;
+        const std::string *FileName = nullptr;
+        const std::vector<std::u16string> *Lines16 = nullptr;
+        const std::vector<std::string> *Lines8 = nullptr;
+        const void *Buffer = nullptr;
+        std::size_t Length = 0;
+    };
+    // The steps every entry runs: reset, open, build, and clean up whatever happens.
+    void Parse(TSectionList &ADocument, TNameList &ANameList, const TSource &Source);
+    void ResetState(TSectionList &ADocument, TNameList &ANameList);
+    void EndParse();
+    // Helpers of BuildPreformatted.
+    void PreformattedNewLine(std::int32_t Level, std::u16string &Line);
+    void PreformattedFlush(std::u16string &Line);
+};
+
+}  // namespace mervo

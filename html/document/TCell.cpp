@@ -1,0 +1,144 @@
+#include "html/document/TCell.h"
+
+#include <algorithm>
+
+#include "html/document/EProcessError.h"
+#include "html/paragraph/TSection.h"
+#include "html/document/TSectionList.h"
+#include "platform/DialogService.h"
+
+namespace mervo {
+
+TCell::TCell(TSectionList *ADocument) : Document(ADocument) {}
+
+TCell::~TCell() = default;
+
+std::unique_ptr<TCell> TCell::CreateCopy(TSectionList *ADocument, const TCell &T) {
+    auto cell = std::make_unique<TCell>(ADocument);
+    for (const auto &section : T.Sections) cell->Add(section->CreateCopy(ADocument));
+    return cell;
+}
+
+void TCell::Add(std::unique_ptr<TSectionBase> Section) {
+    if (!Section) return;
+    if (auto *pre = dynamic_cast<TPreFormated *>(Section.get()); pre && pre->TextLength() == 0)
+        pre->AddText(u" ");
+    Section->SetParent(Document);
+    Sections.push_back(std::move(Section));
+}
+
+std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
+                           std::int32_t &Curs) {
+    Indents.Clear();
+    Indents.Reset(0, Width);
+    Indents.Width = Width;
+    Top = Y;
+    FirstPos = Curs;
+    std::int32_t h = 0;
+    MaxWidth = 0;
+    for (std::size_t i = 0; i < Sections.size();) {
+        std::int32_t w = 0;
+        std::int32_t cursBefore = Curs;
+        try {
+            h += Sections[i]->Layout(ACanvas, Y + h, Indents, w, Curs);
+        } catch (const EProcessError &e) {
+            // The offending section goes for good; the rest lays out as if it never was.
+            Curs = cursBefore;
+            Dialogs().ShowMessage(MessageKind::Error, e.what(), MessageButtons::Ok);
+            if (Document) Document->RemovedSections.push_back(std::move(Sections[i]));
+            Sections.erase(Sections.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        MaxWidth = std::max(MaxWidth, w);
+        ++i;
+    }
+    PosCount = Curs - FirstPos;
+    return std::max(h, Indents.ImageBottom() - Top);
+}
+
+void TCell::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+    MinWidth = 0;
+    MaxWidth = 0;
+    for (auto &section : Sections) {
+        std::int32_t mn = 0, mx = 0;
+        section->WidthRange(ACanvas, mn, mx);
+        MinWidth = std::max(MinWidth, mn);
+        MaxWidth = std::max(MaxWidth, mx);
+    }
+}
+
+std::int32_t TCell::Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
+                         std::int32_t Y) {
+    Indents.Reset(X, X + Indents.Width);
+    Indents.ClipWidth = ClipWidth;
+    for (auto &section : Sections) Y = section->Draw(ACanvas, ARect, Indents, X, Y);
+    return Y;
+}
+
+bool TCell::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+    std::int32_t t = 0;
+    for (auto &section : Sections) {
+        if (t > Y) break;  // tops only grow: no later section can hold Y
+        if (Y < t + section->DrawHeight && section->UrlAt(ACanvas, X, Y - t, URL)) return true;
+        t += section->SectionHeight;
+    }
+    return false;
+}
+
+TSectionBase *TCell::SectionAtY(std::int32_t Y, std::int32_t &SectionTop, std::int32_t &Index) const {
+    std::int32_t t = 0;
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        std::int32_t next = t + Sections[i]->SectionHeight;
+        if (next > Y) {
+            SectionTop = t;
+            Index = std::int32_t(i);
+            return Sections[i].get();
+        }
+        t = next;
+    }
+    return nullptr;
+}
+
+std::int32_t TCell::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+                               std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
+    std::int32_t top = 0, index = 0;
+    TSectionBase *section = SectionAtY(Y, top, index);
+    if (!section) return -1;
+    std::int32_t pos = section->PositionAt(ACanvas, X, Y - top, XR, YR, CaretHeight, Cell);
+    YR += top;
+    if (!Cell) Cell = this;
+    return pos;
+}
+
+std::int32_t TCell::FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {
+    for (auto &section : Sections) {
+        std::int32_t pos = section->FindText(From, ToFind, MatchCase);
+        if (pos >= 0) return pos;
+    }
+    return -1;
+}
+
+bool TCell::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+    for (auto &section : Sections)
+        if (section->PositionToPoint(ACanvas, Pos, X, Y)) return true;
+    return false;
+}
+
+void TCell::UpdateFonts() {
+    for (auto &section : Sections) section->UpdateFonts();
+}
+
+void TCell::CopySelection() {
+    if (!Document || Document->SelE <= Document->SelB) return;
+    for (auto &section : Sections) {
+        if (section->FirstPos + section->PosCount <= Document->SelB) continue;
+        if (section->FirstPos >= Document->SelE) break;
+        section->CopySelection();
+    }
+}
+
+void TCell::DumpSections(DumpWriter &Writer) const {
+    for (const auto &section : Sections) section->Dump(Writer);
+}
+
+}  // namespace mervo

@@ -1,0 +1,92 @@
+#pragma once
+// The document: the body's sections, the document-wide font and colour settings, the
+// selection, the forms, image maps and image cache, and the callbacks into the viewer.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "html/document/ClipBuffer.h"
+#include "html/document/DocumentHooks.h"
+#include "html/document/TCell.h"
+
+namespace mervo {
+
+class ControlHost;  // the viewer's paint surface; form controls are placed on it
+
+class TSectionList : public TCell {
+  public:
+    TSectionList();
+    ~TSectionList() override;
+    // A copy for printing: settings from ShowImages through Background, the selection and
+    // callbacks; no background picture, no image cache, empty form and map lists; copies
+    // of all sections.
+    static std::unique_ptr<TSectionList> CreateCopy(const TSectionList &T);
+
+    // Stores the six settings (names cut to 33 characters), sets the background and
+    // updates every section's fonts. A new Layout is needed afterwards.
+    void SetFonts(const std::u16string &AFontName, const std::u16string &APreFontName, std::int32_t AFontSize,
+                  TColor AFontColor, TColor AHotSpotColor, TColor ABackground);
+    // Background := Color; OnBackgroundChange is called.
+    void SetBackground(TColor Color);
+    // Forgets the background picture and remembers Name to load it later.
+    void SetBackgroundName(const std::u16string &Name);
+    // Loads the background picture through the image cache when images are shown and
+    // it is not loaded yet; the picture or nullptr.
+    const Bitmap *GetBackgroundBitmap();
+    // Scrolls: a different Y sets ControlsMoved and marks every form control not shown.
+    void SetYOff(std::int32_t Y);
+    // Frees sections, forms and maps; empty selection; no background picture.
+    void Clear();
+    // Measures the form controls, then lays the cell out; records the height.
+    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
+                        std::int32_t &Curs) override;
+    // Draws the part of the document in ARect (paint coordinates); sets PageBottom to
+    // YOff + ARect.Bottom first and hides controls that scrolled out of sight.
+    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
+                      std::int32_t Y) override;
+    // The selected text (CR LF between rows), or nothing when the selection is empty.
+    std::optional<std::u16string> SelectedText();
+    // Puts the selected text on the clipboard through OnCopyText; nothing for an empty selection.
+    void CopyToClipboard();
+    // The top of section Index: the sum of SectionHeight of the sections before it.
+    std::int32_t HeightBefore(std::int32_t Index) const;
+    // SectionAtY, with SectionTop advanced to the top of the paragraph row holding Y.
+    TSectionBase *LineTopAt(std::int32_t Y, std::int32_t &SectionTop, std::int32_t &Index) const;
+    // The image cache lookup (nullptr without a cache or picture).
+    const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode, const Bitmap *&Mask);
+
+    std::int32_t FontSize = 12;  // base point size
+    bool ShowImages = true;
+    bool Printing = false;
+    std::int32_t YOff = 0;
+    bool ControlsMoved = false;
+    std::int32_t SelB = 0;
+    std::int32_t SelE = 0;
+    std::u16string FontName = u"Times New Roman";
+    std::u16string PreFontName = u"Courier New";
+    TColor FontColor = clBtnText;
+    TColor HotSpotColor = clBlue;
+    ControlHost *PaintPanel = nullptr;  // not owned
+    TGetBitmapEvent OnGetBitmap;
+    TColor Background = clBtnFace;
+    std::unique_ptr<TImageCacheBase> ImageCache;  // installed by the viewer; may be null
+    std::function<void(TSectionList &)> OnBackgroundChange;
+    const Bitmap *BackgroundBitmap = nullptr;  // owned by the image cache
+    std::optional<std::u16string> BackgroundName;
+    std::vector<std::unique_ptr<TFormBase>> FormList;
+    TFormSubmitEvent OnFormSubmit;
+    std::function<void(const std::u16string &)> OnCopyText;  // receives copied text for the clipboard
+    ClipBuffer *Clip = nullptr;                              // the clip buffer while a copy is in progress
+    std::int32_t PageBottom = 0;
+    std::vector<std::unique_ptr<TMapBase>> MapList;
+    std::int32_t LayoutHeight = 0;  // the height the last Layout returned
+    // Sections that layout removed after an error. Anchor names may still point into
+    // them, so they live until the document is cleared: a jump to such a name lands
+    // where the section was instead of reading freed memory.
+    std::vector<std::unique_ptr<TSectionBase>> RemovedSections;
+};
+
+}  // namespace mervo

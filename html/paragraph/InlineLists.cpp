@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "html/paragraph/TInlineControl.h"
+#include "html/paragraph/TInlineObj.h"
+
+namespace mervo {
+
+namespace {
+
+// The first object at or after Pos (the list is in ascending TextPos order).
+std::vector<std::unique_ptr<TInlineObj>>::const_iterator FirstFrom(const TImageList &List, std::int32_t Pos) {
+    return std::lower_bound(
+        List.Items.begin(), List.Items.end(), Pos,
+        [](const std::unique_ptr<TInlineObj> &obj, std::int32_t p) { return obj->TextPos < p; });
+}
+
+}  // namespace
+
+std::unique_ptr<TImageList> TImageList::CreateCopy(const TImageList &List) {
+    auto copy = std::make_unique<TImageList>();
+    for (const auto &obj : List.Items) copy->Add(obj->CreateCopy());
+    return copy;
+}
+
+TInlineObj *TImageList::FindImage(std::int32_t TextPos) const {
+    auto it = FirstFrom(*this, TextPos);
+    return it != Items.end() && (*it)->TextPos == TextPos ? it->get() : nullptr;
+}
+
+std::int32_t TImageList::WidthAt(std::int32_t TextPos, std::uint8_t &Placement) const {
+    TInlineObj *obj = FindImage(TextPos);
+    if (!obj) return -1;
+    Placement = obj->Placement;
+    return obj->BoxWidth;
+}
+
+std::int32_t TImageList::HeightAt(std::int32_t TextPos, std::uint8_t &Placement) const {
+    TInlineObj *obj = FindImage(TextPos);
+    if (!obj) return -1;
+    Placement = obj->Placement;
+    return obj->BoxHeight;
+}
+
+std::int32_t TImageList::DistanceToImage(std::int32_t Pos) const {
+    auto it = FirstFrom(*this, Pos);
+    return it != Items.end() ? (*it)->TextPos - Pos : 9999;
+}
+
+TInlineControl *TFormControlList::ControlAt(std::int32_t P) const {
+    for (TInlineControl *c : Items)
+        if (c->Pos == P) return c;
+    return nullptr;
+}
+
+std::int32_t TFormControlList::HeightAt(std::int32_t P, bool &Box) const {
+    TInlineControl *c = ControlAt(P);
+    if (!c) return -1;
+    Box = c->BoxControl;
+    return c->Height();
+}
+
+std::int32_t TFormControlList::WidthAt(std::int32_t P) const {
+    TInlineControl *c = ControlAt(P);
+    return c ? c->Width() : -1;
+}
+
+std::int32_t TFormControlList::DistanceToNextControl(std::int32_t P) const {
+    for (TInlineControl *c : Items)
+        if (c->Pos >= P) return c->Pos - P;
+    return 9999;
+}
+
+}  // namespace mervo

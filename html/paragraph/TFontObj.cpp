@@ -1,0 +1,86 @@
+#include "html/paragraph/TFontObj.h"
+
+#include "html/document/TSectionList.h"
+
+namespace mervo {
+
+TFontObj::TFontObj(std::unique_ptr<TMyFont> AFont, std::int32_t Pos) : StartPos(Pos), Font(std::move(AFont)) {
+    Font->OnChange = [this] { Measure(); };
+    Measure();
+}
+
+std::unique_ptr<TFontObj> TFontObj::CreateCopy(const TFontObj &T) {
+    auto font = std::make_unique<TMyFont>(*T.Font);
+    auto copy = std::make_unique<TFontObj>(std::move(font), T.StartPos);
+    // Copies are re-measured explicitly, not on change.
+    copy->Font->OnChange = nullptr;
+    copy->ScriptShift = T.ScriptShift;
+    copy->LinkTarget = T.LinkTarget;
+    return copy;
+}
+
+void TFontObj::UpdateFont(const TSectionList &Document) {
+    Font->UpdateFont(Document, LinkTarget ? Document.HotSpotColor : Document.FontColor);
+}
+
+void TFontObj::Measure() {
+    TTextMetrics m = ScreenMeasurer().MetricsOf(Font->AsFontSpec());
+    TextHeight = m.Height;
+    LineHeight = m.Height + m.ExternalLeading;
+    Descent = m.Descent;
+    Overhang = m.Overhang;
+}
+
+std::unique_ptr<TFontList> TFontList::CreateCopy(const TFontList &T) {
+    auto list = std::make_unique<TFontList>();
+    list->Items.reserve(T.Items.size());
+    for (const auto &run : T.Items) list->Add(TFontObj::CreateCopy(*run));
+    return list;
+}
+
+void TFontList::UpdateFonts(const TSectionList &Document) {
+    for (auto &run : Items) {
+        run->UpdateFont(Document);
+        // A copy does not follow its font's changes: measure it here.
+        if (!run->Font->OnChange) run->Measure();
+    }
+}
+
+TMyFont &TFontList::FontAt(std::int32_t Pos, std::int32_t &Overhang) const {
+    TFontObj &run = RunAt(Pos);
+    Overhang = run.Overhang;
+    return *run.Font;
+}
+
+TFontObj &TFontList::RunAt(std::int32_t Pos, std::int32_t &Index) const {
+    // The last run whose StartPos <= Pos, by bisection over the ascending starts; the
+    // first run when Pos lies before every start.
+    std::int32_t lo = 0, hi = Count() - 1, found = 0;
+    while (lo <= hi) {
+        std::int32_t mid = (lo + hi) / 2;
+        if (Items[std::size_t(mid)]->StartPos <= Pos) {
+            found = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    Index = found;
+    return *Items[std::size_t(found)];
+}
+
+std::int32_t TFontList::RunLengthAt(std::int32_t Pos, std::int32_t TextLength) const {
+    // The first run starting after Pos.
+    std::int32_t lo = 0, hi = Count();
+    while (lo < hi) {
+        std::int32_t mid = (lo + hi) / 2;
+        if (Items[std::size_t(mid)]->StartPos <= Pos)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    if (lo >= Count()) return TextLength - Pos;
+    return Items[std::size_t(lo)]->StartPos - Pos;
+}
+
+}  // namespace mervo

@@ -1,0 +1,68 @@
+#pragma once
+// A font run: a font tied to a stretch of a paragraph's text, with the font's screen
+// metrics cached (read once per font change), and the run list of one paragraph.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "html/paragraph/TMyFont.h"
+
+namespace mervo {
+
+class TSectionList;
+
+class TFontObj {
+  public:
+    // Takes ownership of Font, re-measures on every change of it, and measures now.
+    TFontObj(std::unique_ptr<TMyFont> Font, std::int32_t Pos);
+    TFontObj(const TFontObj &) = delete;
+    TFontObj &operator=(const TFontObj &) = delete;
+    // A copy for printing: a new font assigned from T's, T's position, script shift and
+    // link; measured once and not subscribed to changes.
+    static std::unique_ptr<TFontObj> CreateCopy(const TFontObj &T);
+
+    // Re-derives the font from the document: link colour when the run is a link.
+    void UpdateFont(const TSectionList &Document);
+    // Reads the font's metrics from the screen measurer into the four metric fields.
+    void Measure();
+
+    std::int32_t StartPos = 0;  // first character of the run in the paragraph's text
+    std::unique_ptr<TMyFont> Font;
+    std::int32_t LineHeight = 0;  // height + external leading
+    std::int32_t TextHeight = 0;
+    std::int32_t Overhang = 0;
+    std::int32_t Descent = 0;
+    std::uint8_t ScriptShift = 0;  // 0 normal, 1 subscript, 2 superscript
+    std::optional<std::u16string> LinkTarget;
+};
+
+// The runs of one paragraph in ascending StartPos order; the first starts at 0 and a
+// run extends to the next one's start (the last to the end of the text).
+class TFontList {
+  public:
+    TFontList() = default;
+    static std::unique_ptr<TFontList> CreateCopy(const TFontList &T);
+
+    void Add(std::unique_ptr<TFontObj> Run) { Items.push_back(std::move(Run)); }
+    std::int32_t Count() const { return std::int32_t(Items.size()); }
+    TFontObj &operator[](std::int32_t I) const { return *Items[std::size_t(I)]; }
+    TFontObj &Last() const { return *Items.back(); }
+
+    void UpdateFonts(const TSectionList &Document);
+    // The font of the run covering Pos; Overhang receives the run's overhang.
+    TMyFont &FontAt(std::int32_t Pos, std::int32_t &Overhang) const;
+    // The run covering Pos (the last run whose StartPos <= Pos, the first when none); Index its index.
+    TFontObj &RunAt(std::int32_t Pos, std::int32_t &Index) const;
+    TFontObj &RunAt(std::int32_t Pos) const {
+        std::int32_t index;
+        return RunAt(Pos, index);
+    }
+    // Characters from Pos to the next run's start, or to TextLength from the last run.
+    std::int32_t RunLengthAt(std::int32_t Pos, std::int32_t TextLength) const;
+
+    std::vector<std::unique_ptr<TFontObj>> Items;
+};
+
+}  // namespace mervo

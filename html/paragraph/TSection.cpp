@@ -1,0 +1,822 @@
+#include "html/paragraph/TSection.h"
+
+#include <algorithm>
+
+#include "html/document/ClipBuffer.h"
+#include "html/document/IndentManager.h"
+#include "html/document/LayoutDump.h"
+#include "html/document/TSectionList.h"
+#include "text/TAttribute.h"
+
+namespace mervo {
+
+namespace {
+
+// Rows fitted for preformatted text are this wide: a row breaks only where the text does.
+constexpr std::int32_t PreformattedWidth = 32000;
+
+bool IsPlaceholder(char16_t C) {
+    return C == ImageChar || C == ControlChar;
+}
+bool IsHighSurrogate(char16_t C) {
+    return C >= 0xD800 && C < 0xDC00;
+}
+bool IsLowSurrogate(char16_t C) {
+    return C >= 0xDC00 && C < 0xE000;
+}
+bool IsBreakChar(char16_t C) {
+    return C == u' ' || IsPlaceholder(C);
+}
+
+char16_t LowerAscii(char16_t C) {
+    return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C;
+}
+char16_t UpperAscii(char16_t C) {
+    return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
+}
+
+// Stands for a form control in a copy made for printing: it keeps the control's place
+// and size so the printed page shows its outline.
+class ControlOutline : public TInlineControl {
+  public:
+    ControlOutline(const TInlineControl &Source)
+        : Width_(std::max(0, Source.Width())),
+          Height_(std::max(0, Source.Height())),
+          Radio_(Source.IsRadio()) {
+        Pos = Source.Pos;
+        BoxControl = Source.BoxControl;
+    }
+    std::int32_t Width() const override { return Width_; }
+    std::int32_t Height() const override { return Height_; }
+    bool IsRadio() const override { return Radio_; }
+    bool HasWindow() const override { return false; }
+    void PlaceAt(std::int32_t, std::int32_t) override {}
+    void Show() override {}
+    void Hide() override {}
+
+  private:
+    std::int32_t Width_, Height_;
+    bool Radio_;
+};
+
+}  // namespace
+
+struct TSection::LayoutState {
+    IndentManager *Indents = nullptr;
+    std::int32_t Y = 0;
+    std::int32_t P = 0;
+    std::int32_t FloatHeight = 0;
+    std::vector<TInlineObj *> Deferred;  // floats met after text, placed below their row
+};
+
+// ---------------------------------------------------------------- construction
+
+TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
+                   std::uint8_t AAlignment, TextStyleState *State) {
+    auto font = std::make_unique<TMyFont>(Font);
+    if (State) font->SetStyle(font->Style() | State->Style);
+    BaseFont = std::make_unique<TMyFont>(*font);
+    auto run = std::make_unique<TFontObj>(std::move(font), 0);
+    if (!Link.empty()) run->LinkTarget = Link;
+    Runs = std::make_unique<TFontList>();
+    Runs->Add(std::move(run));
+    Images = std::make_unique<TImageList>();
+    ListLevel = Level;
+    LevelIndent = Level * ListIndentStep;
+    Alignment = AAlignment;
+    if (State) State->ScriptShift = 0;
+}
+
+TSection::TSection(TSectionList *ADocument, const TSection &T) {
+    Document = ADocument;
+    CopyBase(T);
+    TextBuf = T.TextBuf;
+    PosCount = T.PosCount;
+    Runs = TFontList::CreateCopy(*T.Runs);
+    Images = TImageList::CreateCopy(*T.Images);
+    ListLevel = T.ListLevel;
+    LevelIndent = T.LevelIndent;
+    ItemNumber = T.ItemNumber;
+    BaseFont = std::make_unique<TMyFont>(*T.BaseFont);
+    ItemKind = T.ItemKind;
+    Alignment = T.Alignment;
+    ClearSide = T.ClearSide;
+    NoBullet = T.NoBullet;
+    for (TInlineControl *control : T.Controls.Items) {
+        ControlOutlines_.push_back(std::make_unique<ControlOutline>(*control));
+        Controls.Add(ControlOutlines_.back().get());
+    }
+}
+
+std::unique_ptr<TSectionBase> TSection::CreateCopy(TSectionList *ADocument) const {
+    return std::unique_ptr<TSectionBase>(new TSection(ADocument, *this));
+}
+
+void TSection::AppendRaw(const std::u16string &S) {
+    if (S.empty()) return;
+    TextBuf.append(S);
+    PosCount = TextLength();
+    OnlyFloats_ = false;
+}
+
+void TSection::AddText(const std::u16string &S) {
+    if (S.empty()) return;
+    std::size_t skip = 0;
+    if ((TextBuf.empty() || TextBuf.back() == u' ') && S[0] == u' ') skip = 1;
+    // A paragraph that so far holds only floating images takes no leading space.
+    if (!TextBuf.empty() && OnlyFloats_ && skip < S.size() && S[skip] == u' ') ++skip;
+    if (skip < S.size()) AppendRaw(S.substr(skip));
+}
+
+void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
+                          const TextStyleState &State) {
+    TFontObj *run;
+    if (Runs->Last().StartPos == TextLength()) {
+        // No character under the last run yet: re-use it.
+        run = &Runs->Last();
+        run->Font->Assign(NewFont);
+    } else {
+        auto added = std::make_unique<TFontObj>(std::make_unique<TMyFont>(NewFont), TextLength());
+        added->LinkTarget = Runs->Last().LinkTarget;  // a link continues across font changes
+        run = added.get();
+        Runs->Add(std::move(added));
+    }
+    run->Font->SetStyle(run->Font->Style() | State.Style);
+    run->ScriptShift = State.ScriptShift;
+    if (State.ScriptShift == 1 || State.ScriptShift == 2)
+        run->Font->SetNormalSize(ADocument, MulDiv(run->Font->NormalSize, 3, 4));
+}
+
+void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, const std::u16string &Target,
+                                 const TMyFont &NewFont, const TextStyleState &State) {
+    ChangeFont(ADocument, NewFont, State);
+    if (Mode == u'>')
+        Runs->Last().LinkTarget = Target;
+    else if (Mode == u'=')
+        Runs->Last().LinkTarget.reset();
+}
+
+void TSection::AddImage(std::unique_ptr<TInlineObj> Image) {
+    if (!Image) return;
+    bool onlyFloats = (TextBuf.empty() || OnlyFloats_) && Image->IsFloat();
+    Image->TextPos = TextLength();
+    Images->Add(std::move(Image));
+    AppendRaw(std::u16string(1, ImageChar));
+    OnlyFloats_ = onlyFloats;
+}
+
+void TSection::AddControl(TInlineControl *Control) {
+    if (!Control) return;
+    Control->Pos = TextLength();
+    Controls.Add(Control);
+    AppendRaw(std::u16string(1, ControlChar));
+}
+
+void TSection::SetClear(const std::u16string &ClearValue) {
+    std::u16string v = ClearValue.substr(0, 15);
+    for (char16_t &c : v) c = LowerAscii(c);
+    ClearSide = v == u"left" ? 1 : v == u"right" ? 2 : 3;
+}
+
+void TSection::SetClear(const TAttributeList &Attributes) {
+    if (const TAttribute *clear = Attributes.Find(syClear)) SetClear(clear->Text);
+}
+
+std::uint8_t TSection::EnsureLine() {
+    if (TextBuf.empty()) AppendRaw(u" ");
+    return Alignment;
+}
+
+void TSection::UpdateFonts() {
+    if (!Document) return;
+    Runs->UpdateFonts(*Document);
+    BaseFont->UpdateFont(*Document, Document->FontColor);
+}
+
+// ---------------------------------------------------------------- measuring
+
+std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int32_t N, bool StripTrailing) {
+    Start = std::max(0, Start);
+    N = std::min(N, TextLength() - Start);
+    if (StripTrailing)
+        while (N > 1 && TextBuf[std::size_t(Start + N - 1)] == u' ') --N;
+    std::int32_t width = 0;
+    std::int32_t q = Start, end = Start + N;
+    while (q < end) {
+        std::int32_t toImage = Images->DistanceToImage(q);
+        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        if (toImage == 0) {
+            TInlineObj *image = Images->FindImage(q);
+            if (!image->IsFloat()) width += image->BoxWidth;
+            ++q;
+            continue;
+        }
+        if (toControl == 0) {
+            width += std::max(0, Controls.WidthAt(q));
+            ++q;
+            continue;
+        }
+        std::int32_t index = 0;
+        TFontObj &run = Runs->RunAt(q, index);
+        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        ACanvas.SetFont(run.Font->AsFontSpec());
+        width += ACanvas.TextWidth(TextBuf.data() + q, m) - run.Overhang;
+        q += m;
+    }
+    return width;
+}
+
+std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_t Start, std::int32_t N) {
+    std::int32_t xx = 0, counted = 0;
+    std::int32_t q = Start, end = std::min(Start + N, TextLength());
+    while (q < end) {
+        std::int32_t toImage = Images->DistanceToImage(q);
+        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        if (toImage == 0 || toControl == 0) {
+            std::int32_t w = 0;
+            if (toImage == 0) {
+                TInlineObj *image = Images->FindImage(q);
+                w = image->IsFloat() ? 0 : image->BoxWidth;
+            } else {
+                w = std::max(0, Controls.WidthAt(q));
+            }
+            if (xx + w > DX) break;
+            xx += w;
+            ++counted;
+            ++q;
+            continue;
+        }
+        TFontObj &run = Runs->RunAt(q);
+        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        ACanvas.SetFont(run.Font->AsFontSpec());
+        std::int32_t n = ACanvas.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
+        counted += n;
+        if (n < m) break;
+        xx += ACanvas.TextWidth(TextBuf.data() + q, n) - run.Overhang;
+        q += n;
+    }
+    return counted;
+}
+
+// ---------------------------------------------------------------- layout
+
+std::int32_t TSection::ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const {
+    if (ClearSide == 0) return 0;
+    std::int32_t cl = 0, cr = 0;
+    Indents.ClearY(cl, cr);
+    switch (ClearSide) {
+        case 1:
+            return std::max(0, cl - Y);
+        case 2:
+            return std::max(0, cr - Y);
+        default:
+            return std::max({0, cl - Y, cr - Y});
+    }
+}
+
+std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P,
+                                std::int32_t R) {
+    std::int32_t xx = 0, counted = 0;
+    bool lineStart = true;
+    St.FloatHeight = 0;
+    std::int32_t q = P;
+    for (;;) {
+        std::int32_t toImage = Images->DistanceToImage(q);
+        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        std::int32_t n = 1;
+        bool text = false;
+        std::int32_t m = 1;
+        TFontObj *run = nullptr;
+        if (toImage == 0) {
+            TInlineObj *image = Images->FindImage(q);
+            if (!image->IsFloat()) {
+                xx += image->BoxWidth;
+                lineStart = false;
+            } else if (lineStart) {
+                // A float that no longer fits beside floats already placed at this row's
+                // start begins the next row instead (placing it here too would add its
+                // band twice).
+                if (counted > 0 && xx + image->BoxWidth + 5 > W) break;
+                St.Indents->PlaceImage(St.Y, image);
+                xx += image->BoxWidth + 5;
+                St.FloatHeight = std::max(St.FloatHeight, image->BoxHeight);
+            } else {
+                St.Deferred.push_back(image);
+            }
+            if (xx > W) break;
+        } else if (toControl == 0) {
+            xx += std::max(0, Controls.WidthAt(q));
+            if (xx > W) break;
+            lineStart = false;
+        } else {
+            text = true;
+            run = &Runs->RunAt(q);
+            m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
+            ACanvas.SetFont(run->Font->AsFontSpec());
+            n = ACanvas.FitChars(TextBuf.data() + q, m, W - xx + run->Overhang);
+        }
+        if (counted + n >= R) {
+            counted = R;
+            break;
+        }
+        counted += n;
+        if (text) {
+            if (n < m) break;
+            xx += ACanvas.TextWidth(TextBuf.data() + q, n) - run->Overhang;
+            lineStart = false;
+        }
+        q += n;
+    }
+    return counted;
+}
+
+void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
+    LineRec &row = Rows.back();
+    std::int32_t p = St.P, end = St.P + N;
+
+    // The tallest run of the row decides its height and base line.
+    std::int32_t index = 0;
+    Runs->RunAt(p, index);
+    row.RowHeight = -1;
+    for (std::int32_t i = index; i < Runs->Count() && (i == index || (*Runs)[i].StartPos < end); ++i) {
+        const TFontObj &run = (*Runs)[i];
+        if (run.LineHeight > row.RowHeight) {
+            row.RowHeight = run.LineHeight;
+            row.RowDescent = run.Descent;
+        }
+    }
+    std::int32_t rowHeight = row.RowHeight;
+    std::int32_t above = 0, below = 0;
+    for (std::int32_t q = p + Images->DistanceToImage(p); q < end; q += 1 + Images->DistanceToImage(q + 1)) {
+        TInlineObj *image = Images->FindImage(q);
+        if (!image) break;
+        std::int32_t h = image->BoxHeight;
+        switch (image->Placement) {
+            case plTop:
+                below = std::max(below, h - rowHeight);
+                break;
+            case plMiddle: {
+                std::int32_t e = (h - rowHeight) / 2;
+                below = std::max(below, e);
+                above = std::max(above, h - rowHeight - e);
+                break;
+            }
+            case plBottom:
+                above = std::max(above, h - (rowHeight - row.RowDescent));
+                break;
+            default:
+                break;  // floats stand beside the text
+        }
+    }
+    for (std::int32_t q = p + Controls.DistanceToNextControl(p); q < end;
+         q += 1 + Controls.DistanceToNextControl(q + 1)) {
+        bool box = false;
+        std::int32_t h = Controls.HeightAt(q, box);
+        if (h < 0) break;
+        above = std::max(above, box ? h - (rowHeight - row.RowDescent) : h - rowHeight);
+    }
+
+    row.TextStart = p;
+    row.CharCount = N;
+    std::int32_t l = St.Indents->LeftIndent(St.Y);
+    if (Alignment == alLeft) {
+        row.RowLeft = l;
+    } else {
+        std::int32_t w = RangeWidth(ACanvas, p, N, true);
+        std::int32_t r = St.Indents->RightSide(St.Y);
+        row.RowLeft = Alignment == alCenter ? std::max(l, (r + l - w) / 2) : r - w;
+    }
+    row.PaintX = row.RowLeft;
+    row.ObjectsAbove = above;
+    row.ExtraAbove += above;
+    row.ExtraBelow = below;
+    St.P = end;
+    SectionHeight += row.RowHeight + row.ExtraBelow + row.ExtraAbove;
+    std::int32_t h = row.RowHeight + row.ExtraBelow + above;
+    St.Y += h;
+    row.PaintHeight = std::max(h, St.FloatHeight);
+    row.PaintTop = St.Y - row.RowHeight - row.ExtraBelow;
+    for (TInlineObj *image : St.Deferred) {
+        // A float whose place-holder went to the next row is met again there.
+        if (image->TextPos >= end) continue;
+        St.Indents->PlaceImage(St.Y, image);
+        row.PaintHeight = std::max(row.PaintHeight, image->BoxHeight + h);
+    }
+    St.Deferred.clear();
+}
+
+std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+                              std::int32_t &Curs) {
+    Top = Y;
+    FirstPos = Curs;
+    SectionHeight = 0;
+    Rows.clear();
+    PosCount = TextLength();
+    Indents.SetLevel(Y, ListLevel);
+    if (TextBuf.empty()) {
+        SectionHeight = DrawHeight = ClearanceHeight(Indents, Y);
+        MaxWidth = 0;
+        return SectionHeight;
+    }
+    FirstLeft = Indents.LeftIndent(Y);
+    MaxWidth = Indents.Width;
+    for (auto &image : Images->Items) {
+        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
+        MaxWidth = std::max(MaxWidth, image->BoxWidth + LevelIndent);
+    }
+    for (TInlineControl *control : Controls.Items)
+        MaxWidth = std::max(MaxWidth, control->Width() + LevelIndent);
+
+    LayoutState st;
+    st.Indents = &Indents;
+    st.Y = Y;
+    const std::int32_t last = TextLength() - 1;
+    while (st.P <= last) {
+        std::int32_t p = st.P;
+        std::int32_t r = last - p + 1;
+        Rows.emplace_back();
+        LineRec &row = Rows.back();
+        row.FlowTop = st.Y;
+        if (Rows.size() == 1) {
+            row.ExtraAbove = ClearanceHeight(Indents, st.Y);
+            st.Y += row.ExtraAbove;
+        }
+        std::int32_t w =
+            IsPreformatted() ? PreformattedWidth : Indents.RightSide(st.Y) - Indents.LeftIndent(st.Y);
+        std::int32_t n = std::max(1, FitCount(ACanvas, st, w, p, r));
+        if (n < r) {
+            std::int32_t c = p + n - 1;  // the last character that fits
+            auto at = [&](std::int32_t i) { return TextBuf[std::size_t(i)]; };
+            if (at(c) == u' ') {
+                while (c < last && at(c + 1) == u' ') ++c;
+            } else if (IsPlaceholder(at(c + 1))) {
+                // the object starts the next row
+            } else {
+                std::int32_t k = c;
+                while (k > p && !IsBreakChar(at(k))) --k;
+                if (k > p) {
+                    c = k;
+                } else {
+                    // A word longer than the row: it overflows, with the spaces after it.
+                    while (c < last && !IsBreakChar(at(c + 1))) ++c;
+                    while (c < last && at(c + 1) == u' ') ++c;
+                }
+            }
+            n = c - p + 1;
+        }
+        CloseRow(ACanvas, st, n);
+    }
+    Curs = FirstPos + PosCount;
+    if (ListLevel > 0) {
+        // A list item extends below left floats that reach beyond its level's indent.
+        std::int32_t levelBottom = Indents.LevelBottom();
+        if (levelBottom - Top > SectionHeight) SectionHeight = levelBottom - Top;
+    }
+    DrawHeight = std::max(Indents.ImageBottom() - Top, SectionHeight);
+    return SectionHeight;
+}
+
+void TSection::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+    MinWidth = 0;
+    MaxWidth = 0;
+    if (TextBuf.empty()) return;
+    std::int32_t floats = 0;
+    for (auto &image : Images->Items) {
+        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
+        if (image->IsFloat())
+            floats += image->BoxWidth;
+        else
+            MinWidth = std::max(MinWidth, image->BoxWidth);
+    }
+    MaxWidth = floats + RangeWidth(ACanvas, 0, TextLength()) + LevelIndent;
+    const std::int32_t len = TextLength();
+    auto wordEnd = [&](char16_t c) { return c == u' ' || c == ImageChar; };
+    std::int32_t i = 0;
+    while (i < len && TextBuf[std::size_t(i)] == u' ') ++i;
+    while (i < len) {
+        std::int32_t start = i;
+        while (i < len && !wordEnd(TextBuf[std::size_t(i)])) ++i;
+        if (i > start) MinWidth = std::max(MinWidth, RangeWidth(ACanvas, start, i - start));
+        while (i < len && wordEnd(TextBuf[std::size_t(i)])) ++i;
+    }
+    MinWidth += floats + LevelIndent;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y) {
+    const TSectionList &doc = *Document;
+    std::int32_t x0 = FirstLeft + X;
+    if (ItemKind == ikOrdered) {
+        std::u16string number;
+        for (char c : std::to_string(ItemNumber)) number.push_back(char16_t(c));
+        number = (number + u".").substr(0, 7);
+        ACanvas.SetFont(BaseFont->AsFontSpec());
+        if (doc.Printing) ACanvas.SetTextColor(clBlack);
+        ACanvas.SetBkMode(BkMode::Transparent);
+        std::int32_t w = ACanvas.TextWidth(number);
+        ACanvas.TextOut(x0 - 5 - w, Y - Row.RowDescent - doc.YOff, number.data(),
+                        std::int32_t(number.size()));
+    } else if (ItemKind == ikUnordered && !NoBullet) {
+        std::int32_t x = x0 - 8;
+        std::int32_t y = Y - Row.RowHeight / 2 - doc.YOff;
+        TColor bg = doc.Background;
+        bool light =
+            bg == clBtnFace || (bg >= 0 && ((bg & 0xFFFFFF) == clWhite || (bg & 0xFFFFFF) == clSilver));
+        if (light) {
+            static constexpr TColor LevelColors[3] = {clRed, clNavy, clMaroon};
+            // Levels beyond 5 keep the colours the last bullet left: the text colour on the background.
+            TColor c = ListLevel <= 5 ? LevelColors[ListLevel % 3] : doc.FontColor;
+            ACanvas.SetPen(c);
+            ACanvas.SetBrush(ListLevel <= 5 ? c : bg, BrushStyle::Solid);
+        } else {
+            ACanvas.SetPen(doc.FontColor);
+            ACanvas.SetBrush(bg, BrushStyle::Clear);
+        }
+        ACanvas.Ellipse(TRect{x - 2, y - 2, x + 3, y + 3});
+        ACanvas.SetBrush(bg, BrushStyle::Solid);
+        ACanvas.SetPen(doc.FontColor);
+    }
+}
+
+void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X,
+                            std::int32_t Y) {
+    const TSectionList &doc = *Document;
+    const bool printing = doc.Printing;
+    std::int32_t sb = doc.SelB - FirstPos, se = doc.SelE - FirstPos;
+    X += Row.RowLeft;
+    Row.PaintTop = Y - Row.RowHeight;
+    Row.PaintX = X;
+    std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
+    // Floats before anything else in the row were placed beside it, at its top below any
+    // clearance; floats after text or objects were placed below the whole row.
+    bool rowStart = true;
+    while (q < end) {
+        std::int32_t toImage = Images->DistanceToImage(q);
+        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        if (toImage == 0) {
+            TInlineObj *image = Images->FindImage(q);
+            const TFontObj &run = Runs->RunAt(q);
+            if (!image->IsFloat()) {
+                image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
+                X += image->BoxWidth;
+                rowStart = false;
+            } else {
+                std::int32_t top = rowStart ? Y - Row.RowHeight - Row.ObjectsAbove : Y + Row.ExtraBelow;
+                image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, top, Y - Row.RowDescent, run);
+            }
+            ++q;
+            continue;
+        }
+        if (toControl == 0) {
+            TInlineControl *control = Controls.ControlAt(q);
+            std::int32_t w = control->Width(), h = control->Height();
+            std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
+            control->Shown = true;
+            if (printing || !control->HasWindow()) {
+                ACanvas.SetPen(clBlack);
+                ACanvas.SetBrush(clWhite, BrushStyle::Clear);
+                TRect r{X, top, X + w, top + h};
+                if (control->IsRadio())
+                    ACanvas.Ellipse(r);
+                else
+                    ACanvas.Rectangle(r);
+            } else {
+                control->PlaceAt(X, top);
+                control->Show();
+            }
+            X += w;
+            ++q;
+            rowStart = false;
+            continue;
+        }
+        rowStart = false;
+        TFontObj &run = Runs->RunAt(q);
+        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        // The selection splits the piece at its ends.
+        bool selected = false;
+        if (!printing && se > sb) {
+            if (sb <= q && q < se) {
+                selected = true;
+                m = std::min(m, se - q);
+            } else if (q < sb) {
+                m = std::min(m, sb - q);
+            }
+        }
+        ACanvas.SetFont(run.Font->AsFontSpec());
+        TColor textColor = printing ? clBlack : run.Font->Color();
+        if (selected) {
+            ACanvas.SetBkMode(BkMode::Opaque);
+            ACanvas.SetBkColor(textColor);
+            ACanvas.SetTextColor(doc.Background);
+        } else {
+            ACanvas.SetBkMode(BkMode::Transparent);
+            ACanvas.SetTextColor(textColor);
+        }
+        std::int32_t tx = X - run.Overhang / 2;
+        if (IsPreformatted()) {
+            ACanvas.PushClip(TRect{Indents.LfEdge, Y - Row.RowHeight - doc.YOff,
+                                   Indents.LfEdge + Indents.ClipWidth, Y - doc.YOff});
+            ACanvas.TextOut(tx, Y - Row.RowDescent - doc.YOff, TextBuf.data() + q, m);
+            ACanvas.PopClip();
+        } else {
+            std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight / 3)
+                                 : run.ScriptShift == 1 ? run.Descent / 2 + 1
+                                                        : 0;
+            ACanvas.TextOut(tx, Y - Row.RowDescent + shift - doc.YOff, TextBuf.data() + q, m);
+        }
+        X += ACanvas.TextWidth(TextBuf.data() + q, m) - run.Overhang;
+        q += m;
+    }
+    ACanvas.SetBkMode(BkMode::Transparent);
+}
+
+std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                            std::int32_t Y) {
+    Top = Y;
+    if (!Document) return Y + SectionHeight;
+    TSectionList &doc = *Document;
+    if (!(Y - doc.YOff + DrawHeight >= ARect.Top && Y - doc.YOff < ARect.Bottom)) return Y + SectionHeight;
+    std::int32_t y = Y;
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        LineRec &row = Rows[i];
+        if (doc.Printing && y + row.PaintHeight > doc.PageBottom && row.PaintHeight < ARect.Height()) {
+            doc.PageBottom = std::min(doc.PageBottom, y);
+            break;
+        }
+        std::int32_t rowTop = y;
+        y += row.ExtraAbove + row.RowHeight;
+        // Rows wholly above or below the clip rectangle are not painted.
+        if (rowTop - doc.YOff >= ARect.Bottom) break;
+        bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff > ARect.Top;
+        if (visible) {
+            if (i == 0 && ItemKind != ikParagraph) DrawMarker(ACanvas, row, X, y);
+            DrawRowChars(ACanvas, row, Indents, X, y);
+        }
+        y += row.ExtraBelow;
+    }
+    return Y + SectionHeight;
+}
+
+// ---------------------------------------------------------------- hit testing, find, copy
+
+namespace {
+
+// The row whose flow extent holds Y (relative to the section's top), or nullptr.
+const LineRec *RowAtY(const std::vector<LineRec> &Rows, std::int32_t Top, std::int32_t Y) {
+    auto it = std::upper_bound(Rows.begin(), Rows.end(), Y,
+                               [Top](std::int32_t y, const LineRec &row) { return y < row.FlowTop - Top; });
+    if (it == Rows.begin()) return nullptr;
+    --it;
+    return Y < it->FlowTop - Top + it->FlowHeight() ? &*it : nullptr;
+}
+
+}  // namespace
+
+bool TSection::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+    for (auto &image : Images->Items) {
+        std::u16string target;
+        if (image->TargetAt(X, Y + Top, Runs->RunAt(image->TextPos), target)) {
+            if (target.empty()) return false;
+            URL = target;
+            return true;
+        }
+    }
+    const LineRec *row = RowAtY(Rows, Top, Y);
+    if (!row || X < row->PaintX) return false;
+    std::int32_t n = CharsBefore(ACanvas, X - row->PaintX, row->TextStart, row->CharCount);
+    if (n >= row->CharCount) return false;
+    const TFontObj &run = Runs->RunAt(row->TextStart + n);
+    if (!run.LinkTarget) return false;
+    URL = *run.LinkTarget;
+    return true;
+}
+
+std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+                                  std::int32_t &YR, std::int32_t &CaretHeight, TCell *&) {
+    const LineRec *row = RowAtY(Rows, Top, Y);
+    if (!row) return -1;
+    CaretHeight = row->RowHeight;
+    YR = row->FlowTop - Top + row->ExtraAbove;
+    if (X < row->PaintX) return FirstPos + row->TextStart;
+    std::int32_t dx = X - row->PaintX;
+    std::int32_t n = CharsBefore(ACanvas, dx, row->TextStart, row->CharCount);
+    // A position never falls between the two halves of a surrogate pair: the character
+    // is taken whole, so selections and copies never split it.
+    auto pairAt = [&](std::int32_t i) {
+        return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[std::size_t(row->TextStart + i)]) &&
+               IsLowSurrogate(TextBuf[std::size_t(row->TextStart + i + 1)]);
+    };
+    if (n > 0 && pairAt(n - 1)) --n;
+    std::int32_t w = RangeWidth(ACanvas, row->TextStart, n);
+    XR = row->PaintX + w;
+    if (n < row->CharCount) {
+        std::int32_t units = pairAt(n) ? 2 : 1;
+        std::int32_t c = RangeWidth(ACanvas, row->TextStart + n, units);
+        if (w + c / 2 < dx) {
+            n += units;
+            XR += c;
+        }
+    }
+    return FirstPos + row->TextStart + n;
+}
+
+bool TSection::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+    if (TextBuf.empty() || Pos < FirstPos || Pos > FirstPos + PosCount) return false;
+    std::int32_t c = Pos - FirstPos;
+    auto it = std::upper_bound(Rows.begin(), Rows.end(), c,
+                               [](std::int32_t v, const LineRec &row) { return v < row.TextStart; });
+    if (it == Rows.begin()) return false;
+    --it;
+    c -= it->TextStart;
+    if (c >= it->CharCount) return false;  // the position after the last character
+    X = RangeWidth(ACanvas, it->TextStart, c) + it->RowLeft;
+    Y = it->FlowTop;
+    return true;
+}
+
+std::int32_t TSection::FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {
+    if (TextBuf.empty() || ToFind.empty() || From >= FirstPos + PosCount) return -1;
+    std::size_t start = std::size_t(std::max(0, From - FirstPos));
+    if (MatchCase) {
+        std::size_t at = TextBuf.find(ToFind, start);
+        return at == std::u16string::npos ? -1 : FirstPos + std::int32_t(at);
+    }
+    const char16_t lower = LowerAscii(ToFind[0]), upper = UpperAscii(lower);
+    const std::size_t len = TextBuf.size(), n = ToFind.size();
+    for (std::size_t i = start; i < len; ++i) {
+        if (TextBuf[i] != lower && TextBuf[i] != upper) continue;
+        if (len - i < n) return -1;
+        std::size_t k = 1;
+        while (k < n && LowerAscii(TextBuf[i + k]) == LowerAscii(ToFind[k])) ++k;
+        if (k == n) return FirstPos + std::int32_t(i);
+    }
+    return -1;
+}
+
+void TSection::CopySelection() {
+    if (!Document || !Document->Clip) return;
+    ClipBuffer &clip = *Document->Clip;
+    std::int32_t sb = Document->SelB - FirstPos, se = Document->SelE - FirstPos;
+    for (const LineRec &row : Rows) {
+        std::int32_t s = row.TextStart;
+        if (s >= se) break;
+        // A row that ends where the selection starts gives nothing, not an empty line.
+        if (s + row.CharCount <= sb) continue;
+        std::int32_t from = std::max(0, sb - s);
+        std::int32_t to = std::min(row.CharCount, se - s);
+        if (from == 0)
+            for (std::int32_t i = 0; i < row.RowLeft / ListIndentStep; ++i) clip.AddText(u"   ");
+        if (to > from) clip.AddText(TextBuf.data() + s + from, to - from);
+        clip.AddLineBreak();
+    }
+}
+
+std::int32_t TSection::RowTopAt(std::int32_t Y) const {
+    std::int32_t t = 0;
+    for (const LineRec &row : Rows) {
+        if (Y < t + row.PaintHeight) return t;
+        t += row.PaintHeight;
+    }
+    return t;
+}
+
+void TSection::Dump(DumpWriter &Writer) const {
+    Writer.Line(DumpHead() + " first=" + std::to_string(FirstPos) + " count=" + std::to_string(PosCount) +
+                " level=" + std::to_string(ListLevel) + " align=" + std::to_string(Alignment));
+    Writer.Indent();
+    for (const LineRec &row : Rows)
+        Writer.Line("row top=" + std::to_string(row.FlowTop) + " left=" + std::to_string(row.RowLeft) +
+                    " height=" + std::to_string(row.RowHeight) + " above=" + std::to_string(row.ExtraAbove) +
+                    " below=" + std::to_string(row.ExtraBelow) + " chars=" + std::to_string(row.CharCount) +
+                    " " + DumpQuote(TextBuf.data() + row.TextStart, row.CharCount));
+    Writer.Outdent();
+}
+
+// ---------------------------------------------------------------- preformatted text
+
+void TPreFormated::AddText(const std::u16string &S) {
+    AppendRaw(S);
+}
+
+std::unique_ptr<TSectionBase> TPreFormated::CreateCopy(TSectionList *ADocument) const {
+    return std::unique_ptr<TSectionBase>(new TPreFormated(ADocument, *this));
+}
+
+std::int32_t TPreFormated::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+                                  std::int32_t &MaxWidth, std::int32_t &Curs) {
+    std::int32_t savedWidth = Indents.Width;
+    Indents.Width = PreformattedWidth;
+    std::int32_t h = TSection::Layout(ACanvas, Y, Indents, MaxWidth, Curs);
+    Indents.Width = savedWidth;
+    std::int32_t mn = 0;
+    WidthRange(ACanvas, mn, MaxWidth);
+    return h;
+}
+
+void TPreFormated::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+    MaxWidth = RangeWidth(ACanvas, 0, TextLength()) + LevelIndent;
+    MinWidth = std::min(MaxWidth, 500);
+}
+
+}  // namespace mervo

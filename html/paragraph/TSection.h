@@ -1,0 +1,159 @@
+#pragma once
+// A paragraph: running text in one buffer with font runs, inline images and form
+// controls as one-character place-holders, broken into rows by layout.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "html/paragraph/FontStack.h"
+#include "html/paragraph/TFontObj.h"
+#include "html/paragraph/TInlineControl.h"
+#include "html/paragraph/TInlineObj.h"
+#include "html/document/TSectionBase.h"
+
+namespace mervo {
+
+class TAttributeList;
+
+// Paragraph alignment.
+constexpr std::uint8_t alLeft = 1;
+constexpr std::uint8_t alCenter = 2;
+constexpr std::uint8_t alRight = 3;  // any value other than 1 and 2 aligns right
+
+// List item kinds.
+constexpr std::uint8_t ikParagraph = 0;
+constexpr std::uint8_t ikOrdered = 1;
+constexpr std::uint8_t ikUnordered = 2;
+constexpr std::uint8_t ikDefinition = 3;
+
+// One text row, rebuilt by every layout.
+struct LineRec {
+    std::int32_t TextStart = 0;   // index of the row's first character in TextBuf
+    std::int32_t ExtraAbove = 0;  // clearance (first row) and objects rising above the text
+    std::int32_t ExtraBelow = 0;  // objects hanging below the text
+    std::int32_t RowHeight = 0;   // largest LineHeight of the row's runs
+    std::int32_t PaintHeight = 0;
+    std::int32_t CharCount = 0;
+    std::int32_t RowDescent = 0;
+    std::int32_t RowLeft = 0;   // left edge of the first character from the cell's left edge
+    std::int32_t PaintX = 0;    // left edge as last painted (paint coordinates)
+    std::int32_t PaintTop = 0;  // document Y of the text's top as last painted
+    std::int32_t FlowTop = 0;   // document Y of the row's top as laid out
+    // The part of ExtraAbove taken by objects rising above the text (the rest is clearance).
+    std::int32_t ObjectsAbove = 0;
+
+    std::int32_t FlowHeight() const { return ExtraAbove + RowHeight + ExtraBelow; }
+};
+
+class TSection : public TSectionBase {
+  public:
+    // A paragraph at list level Level whose first run is a copy of Font with State's
+    // style bits OR-ed in, linked to Link when it is not empty. State's script shift is
+    // reset to 0 (a new paragraph starts without sub- or superscript).
+    TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, std::uint8_t Alignment,
+             TextStyleState *State = nullptr);
+
+    // Slot 11: appends text (the leading-space rules apply). The whole text is kept.
+    virtual void AddText(const std::u16string &S);
+    // A font change at the current end of the text (re-uses a run that holds no
+    // character yet; a link continues across the change).
+    void ChangeFont(const TSectionList &Document, const TMyFont &NewFont, const TextStyleState &State);
+    // ChangeFont, then Mode '>' starts a link to Target, '=' ends the link.
+    void ChangeFontAndLink(char16_t Mode, const TSectionList &Document, const std::u16string &Target,
+                           const TMyFont &NewFont, const TextStyleState &State);
+    // Adds an image (or other boxed object) at the current end of the text.
+    void AddImage(std::unique_ptr<TInlineObj> Image);
+    // Adds a form control (owned by its form) at the current end of the text.
+    void AddControl(TInlineControl *Control);
+    // Sets ClearSide from a CLEAR value: "left" 1, "right" 2, anything else 3 (case ignored).
+    void SetClear(const std::u16string &ClearValue);
+    // SetClear with the CLEAR attribute of a line break's attributes, when present.
+    void SetClear(const TAttributeList &Attributes);
+    // Stores a single space in an empty paragraph (an empty line keeps a row's height);
+    // returns Alignment.
+    std::uint8_t EnsureLine();
+    // The number of characters (and positions) in the text.
+    std::int32_t TextLength() const { return std::int32_t(TextBuf.size()); }
+
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    void CopySelection() override;
+    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+                        std::int32_t &Curs) override;
+    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                      std::int32_t Y) override;
+    bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
+    std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+                            std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) override;
+    std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
+    bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
+    void UpdateFonts() override;
+    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    const char *ClassName() const override { return "TSection"; }
+    // "<ClassName> top height first count level align" and a line per row.
+    void Dump(DumpWriter &Writer) const override;
+
+    // Width of N characters from Start (trailing spaces not counted with StripTrailing,
+    // but at least one character).
+    std::int32_t RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int32_t N, bool StripTrailing = false);
+    // How many of the N characters of the row starting at Start fit into DX pixels.
+    std::int32_t CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_t Start, std::int32_t N);
+    // The document top of the row holding Y (relative to the section), as the sum of the
+    // rows' paint heights above it; the sum of all rows when Y lies below them.
+    std::int32_t RowTopAt(std::int32_t Y) const;
+
+    std::u16string TextBuf;
+    std::unique_ptr<TFontList> Runs;
+    std::unique_ptr<TImageList> Images;
+    TFormControlList Controls;
+    std::int32_t ListLevel = 0;
+    std::int32_t LevelIndent = 0;
+    std::int32_t ItemNumber = 0;
+    std::vector<LineRec> Rows;
+    std::unique_ptr<TMyFont> BaseFont;
+    std::uint8_t ItemKind = ikParagraph;
+    std::uint8_t Alignment = alLeft;
+    std::uint8_t ClearSide = 0;  // 0 none, 1 left, 2 right, 3 both
+    std::int32_t FirstLeft = 0;
+    bool NoBullet = false;  // an unordered item of a PLAIN list draws no bullet
+
+  protected:
+    // Copies the paragraph's fields from T (CreateCopy of subclasses).
+    TSection(TSectionList *Document, const TSection &T);
+    // Whether layout fits rows into 32000 pixels (preformatted text).
+    virtual bool IsPreformatted() const { return false; }
+    // Appends S without the leading-space rules.
+    void AppendRaw(const std::u16string &S);
+
+  private:
+    struct LayoutState;
+    std::int32_t FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P, std::int32_t R);
+    void CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N);
+    std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
+    void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
+    void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);
+    // Controls standing in for form controls in a copy made for printing (owned).
+    std::vector<std::unique_ptr<TInlineControl>> ControlOutlines_;
+    // The text so far consists only of floating images' place-holders.
+    bool OnlyFloats_ = false;
+};
+
+// Preformatted text: rows break only where the text was split; drawn clipped.
+class TPreFormated : public TSection {
+  public:
+    using TSection::TSection;
+    // Appends text without the leading-space rule.
+    void AddText(const std::u16string &S) override;
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+                        std::int32_t &Curs) override;
+    // MaxWidth: the whole line's width plus the level indent; MinWidth the same, at most 500.
+    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    const char *ClassName() const override { return "TPreFormated"; }
+
+  protected:
+    TPreFormated(TSectionList *Document, const TPreFormated &T) : TSection(Document, T) {}
+    bool IsPreformatted() const override { return true; }
+};
+
+}  // namespace mervo

@@ -1,0 +1,69 @@
+#include "html/table/TCellObj.h"
+
+#include <algorithm>
+
+#include "text/ColorFromString.h"
+#include "text/TAttribute.h"
+
+namespace mervo {
+
+namespace {
+
+// Pixel widths are kept in the range a 16-bit width had, so sums of 30 columns cannot
+// overflow.
+constexpr std::int32_t MaxPixelWidth = 32767;
+
+}  // namespace
+
+WidthValue ReadWidth(const TAttributeList &Attributes) {
+    WidthValue w;
+    const TAttribute *a = Attributes.Find(syWidth);
+    if (!a) return w;
+    if (a->Text.find(u'%') == std::u16string::npos) {
+        w.Amount = std::clamp(a->Number, -MaxPixelWidth, MaxPixelWidth);
+    } else {
+        w.Percent = true;
+        if (a->Number > 0 && a->Number <= 100) w.Amount = a->Number;
+    }
+    return w;
+}
+
+bool ReadColor(const TAttributeList &Attributes, int Symbol, TColor &Color) {
+    const TAttribute *a = Attributes.Find(THtmlSymbol(Symbol));
+    return a && ColorFromString(a->Text, Color);
+}
+
+TCellObj::TCellObj(TSectionList *Document, std::uint8_t AVAlign, const TAttributeList *Attributes)
+    : VAlign(AVAlign), Cell(std::make_unique<TCell>(Document)) {
+    if (!Attributes) return;
+    if (const TAttribute *a = Attributes->Find(syColspan); a && a->Number > 1) ColSpan = a->Number;
+    if (const TAttribute *a = Attributes->Find(syRowspan); a && a->Number > 1) RowSpan = a->Number;
+    WidthValue w = ReadWidth(*Attributes);
+    WidthSpec = w.Amount;
+    SpecPercent = w.Percent;
+    HasBgColor = ReadColor(*Attributes, syBgcolor, BgColor);
+}
+
+std::unique_ptr<TCellObj> TCellObj::PlaceHolder(TSectionList *Document, std::int32_t ARowSpan) {
+    auto holder = std::make_unique<TCellObj>(Document, vaMiddle, nullptr);
+    holder->ColSpan = 0;
+    holder->RowSpan = ARowSpan;
+    return holder;
+}
+
+std::unique_ptr<TCellObj> TCellObj::CreateCopy(TSectionList *Document) const {
+    auto copy = std::make_unique<TCellObj>(Document, VAlign, nullptr);
+    copy->Cell = TCell::CreateCopy(Document, *Cell);
+    copy->ColSpan = ColSpan;
+    copy->RowSpan = RowSpan;
+    copy->CellWidth = CellWidth;
+    copy->CellHeight = CellHeight;
+    copy->ContentHeight = ContentHeight;
+    copy->ContentTop = ContentTop;
+    copy->WidthSpec = WidthSpec;
+    copy->SpecPercent = SpecPercent;
+    // A printed copy has no cell background.
+    return copy;
+}
+
+}  // namespace mervo

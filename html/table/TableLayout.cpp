@@ -1,0 +1,174 @@
+// Laying a table out: the target width, the column widths, the cell widths, the row
+// heights (row spans included), the cells with their vertical alignment, the caption and
+// the table's place in the available width.
+#include <algorithm>
+#include <numeric>
+
+#include "html/document/IndentManager.h"
+#include "html/paragraph/TMyFont.h"
+#include "html/table/TableLayoutPass.h"
+#include "html/table/ThtmlTable.h"
+
+namespace mervo {
+
+namespace {
+
+// The width a cell's content is laid out for; never negative, however narrow its columns.
+std::int32_t ContentWidth(const TCellObj &Cell, std::int32_t E) {
+    return std::max(0, Cell.CellWidth - E);
+}
+
+}  // namespace
+
+std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+                                std::int32_t &MaxWidth, std::int32_t &Curs) {
+    TableLayoutPass pass;
+    Top = Y;
+    FirstPos = Curs;
+    // Floating images beside the table narrow it at its top only: the table does not
+    // enter the indentation manager.
+    const std::int32_t avail = Indents.RightSide(Y) - Indents.LeftIndent(Y);
+    if (LaidOutPass_ != TableLayoutPass::Id() || LaidOutAvail_ != avail) {
+        Normalize();
+        DecideColumnWidths(ACanvas, avail);
+        GridWidth = CellSpacing + std::accumulate(ColWidth.begin(), ColWidth.end(), 0);
+        TableWidth = std::max(GridWidth, CaptionMinWidth);
+        AssignCellWidths();
+        MeasureRowHeights(ACanvas);
+        LaidOutPass_ = TableLayoutPass::Id();
+        LaidOutAvail_ = avail;
+    }
+
+    std::int32_t captionMax = 0;
+    SectionHeight = 0;
+    CaptionHeight = 0;
+    if (CaptionOnTop) {
+        CaptionHeight = Caption->Cell->Layout(ACanvas, Y, TableWidth, captionMax, Curs);
+        SectionHeight = CaptionHeight;
+    }
+    SectionHeight += LayoutRows(ACanvas, Y + SectionHeight, Curs);
+    SectionHeight += CellSpacing;
+    GridHeight = SectionHeight - CaptionHeight;
+    if (!CaptionOnTop) {
+        CaptionHeight = Caption->Cell->Layout(ACanvas, Top + GridHeight, TableWidth, captionMax, Curs);
+        SectionHeight += CaptionHeight;
+    }
+    PlaceTable(avail);
+
+    PosCount = Curs - FirstPos;
+    MaxWidth = TableWidth;
+    DrawHeight = SectionHeight;
+    return SectionHeight;
+}
+
+std::int32_t ThtmlTable::TargetWidth(std::int32_t Avail) const {
+    std::int32_t n = WidthSpec < 1 ? Avail : SpecPercent ? MulDiv(Avail, WidthSpec, 100) : WidthSpec;
+    return std::max(n - CellSpacing, 20);
+}
+
+void ThtmlTable::DecideColumnWidths(Canvas &ACanvas, std::int32_t Avail) {
+    const std::int32_t n = TargetWidth(Avail);
+    ColWidth.assign(std::size_t(NumCols), 0);
+    if (FixedColumns)
+        FixedWidths(ACanvas, n, ColWidth);
+    else
+        PercentWidths(ACanvas, n);
+}
+
+void ThtmlTable::AssignCellWidths() {
+    for (auto &row : Rows)
+        for (std::int32_t k = 0; k < row->Count(); ++k) {
+            TCellObj &cell = (*row)[k];
+            if (cell.IsPlaceHolder()) continue;
+            std::int32_t end = std::min(k + cell.ColSpan, NumCols);
+            cell.CellWidth = std::accumulate(ColWidth.begin() + k, ColWidth.begin() + end, 0);
+        }
+}
+
+void ThtmlTable::MeasureRowHeights(Canvas &ACanvas) {
+    const std::int32_t e = CellOverhead();
+    const std::int32_t rowCount = std::int32_t(Rows.size());
+    auto measure = [&](TCellObj &Cell) {
+        Cell.ContentHeight = 0;
+        if (!Cell.HasContent()) return;
+        std::int32_t scratchCurs = 0, maxW = 0;
+        Cell.ContentHeight = Cell.Cell->Layout(ACanvas, 0, ContentWidth(Cell, e), maxW, scratchCurs);
+    };
+
+    // Cells within one row decide that row's height.
+    Heights_.assign(std::size_t(rowCount), 0);
+    struct Spanning {
+        std::int32_t Span, Row;
+        TCellObj *Cell;
+    };
+    std::vector<Spanning> spanning;
+    for (std::int32_t k = 0; k < rowCount; ++k) {
+        std::int32_t h = 0;
+        for (auto &cell : Rows[std::size_t(k)]->Cells) {
+            if (cell->IsPlaceHolder() || cell->RowSpan < 1) continue;
+            measure(*cell);
+            if (cell->RowSpan == 1)
+                h = std::max(h, cell->ContentHeight);
+            else
+                spanning.push_back({cell->RowSpan, k, cell.get()});
+        }
+        Heights_[std::size_t(k)] = h + e;
+    }
+
+    // Then cells spanning 2, 3, ... rows, each group in row order: when the tallest of
+    // them starting at a row is taller than the rows it covers, those rows grow evenly.
+    std::stable_sort(spanning.begin(), spanning.end(),
+                     [](const Spanning &a, const Spanning &b) { return a.Span < b.Span; });
+    for (std::size_t i = 0; i < spanning.size();) {
+        const std::int32_t s = std::min(spanning[i].Span, rowCount - spanning[i].Row), k = spanning[i].Row;
+        std::int32_t h = 0;
+        const std::int32_t span = spanning[i].Span;
+        for (; i < spanning.size() && spanning[i].Span == span && spanning[i].Row == k; ++i)
+            h = std::max(h, spanning[i].Cell->ContentHeight);
+        h += e;
+        std::int32_t sum = std::accumulate(Heights_.begin() + k, Heights_.begin() + k + s, 0);
+        if (h > sum)
+            for (std::int32_t r = k; r < k + s; ++r) Heights_[std::size_t(r)] += (h - sum) / s + 1;
+    }
+}
+
+std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_t &Curs) {
+    const std::int32_t e = CellOverhead();
+    const std::int32_t rowCount = std::int32_t(Rows.size());
+    // Prefix sums of the row heights: a cell's height is the sum over the rows it covers.
+    std::vector<std::int32_t> below(std::size_t(rowCount) + 1, 0);
+    for (std::int32_t k = 0; k < rowCount; ++k)
+        below[std::size_t(k) + 1] = below[std::size_t(k)] + Heights_[std::size_t(k)];
+
+    std::int32_t y = Y;
+    for (std::int32_t k = 0; k < rowCount; ++k) {
+        TCellList &row = *Rows[std::size_t(k)];
+        row.RowHeight = Heights_[std::size_t(k)];
+        for (auto &cellPtr : row.Cells) {
+            TCellObj &cell = *cellPtr;
+            std::int32_t last = std::min(k + std::max(cell.RowSpan, 0), rowCount);
+            cell.CellHeight = below[std::size_t(last)] - below[std::size_t(k)];
+            if (cell.IsPlaceHolder() || !cell.HasContent()) continue;
+            std::int32_t free = cell.CellHeight - cell.ContentHeight - e;
+            cell.ContentTop = cell.VAlign == vaTop ? 0 : cell.VAlign == vaMiddle ? free / 2 : free;
+            std::int32_t maxW = 0;
+            cell.Cell->Layout(ACanvas, y + CellPadding + CellSpacing + cell.ContentTop, ContentWidth(cell, e),
+                              maxW, Curs);
+        }
+        y += row.RowHeight;
+    }
+    return y - Y;
+}
+
+void ThtmlTable::PlaceTable(std::int32_t Avail) {
+    TableIndent = 0;
+    if (TableWidth < Avail) {
+        if (TableAlign == taCenter)
+            TableIndent = (Avail - TableWidth) / 2;
+        else if (TableAlign == taRight)
+            TableIndent = Avail - TableWidth;
+    }
+    GridLeft = (TableWidth - GridWidth) / 2 + TableIndent;
+}
+
+}  // namespace mervo

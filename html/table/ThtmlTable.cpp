@@ -1,0 +1,226 @@
+#include "html/table/ThtmlTable.h"
+
+#include <algorithm>
+
+#include "html/document/EProcessError.h"
+#include "html/document/LayoutDump.h"
+#include "html/table/TableLayoutPass.h"
+#include "text/TAttribute.h"
+
+namespace mervo {
+
+namespace {
+
+// ASCII-only case folding is enough for the attribute words compared here.
+bool EqualsNoCase(const std::u16string &A, const char *B) {
+    std::size_t i = 0;
+    for (; i < A.size() && B[i]; ++i) {
+        char16_t a = A[i];
+        if (a >= u'a' && a <= u'z') a = char16_t(a - u'a' + u'A');
+        char16_t b = char16_t(B[i]);
+        if (b >= u'a' && b <= u'z') b = char16_t(b - u'a' + u'A');
+        if (a != b) return false;
+    }
+    return i == A.size() && !B[i];
+}
+
+}  // namespace
+
+ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes, std::uint8_t Alignment)
+    : Caption(std::make_unique<TCellObj>(ADocument, vaTop, nullptr)), TableAlign(Alignment) {
+    Document = ADocument;
+    for (const TAttribute &a : Attributes) {
+        switch (a.Symbol) {
+            case syAlign:
+                if (EqualsNoCase(a.Text, "CENTER"))
+                    TableAlign = taCenter;
+                else if (EqualsNoCase(a.Text, "RIGHT"))
+                    TableAlign = taRight;
+                break;
+            case syBorder:
+                Border = a.Number > 0;
+                break;
+            case syCellpadding:
+                if (a.Number >= 0) CellPadding = std::min(a.Number + 1, 50);
+                break;
+            case syCellspacing:
+                if (a.Number >= 0) CellSpacing = std::min(a.Number + 1, 40);
+                break;
+            default:
+                break;
+        }
+    }
+    WidthValue w = ReadWidth(Attributes);
+    WidthSpec = w.Amount;
+    SpecPercent = w.Percent;
+    HasBgColor = ReadColor(Attributes, syBgcolor, BgColor);
+    HasBorderColor = ReadColor(Attributes, syBordercolor, BorderColor);
+}
+
+ThtmlTable::ThtmlTable(TSectionList *ADocument, const ThtmlTable &T)
+    : Caption(T.Caption->CreateCopy(ADocument)),
+      Normalized(T.Normalized),
+      Border(T.Border),
+      CaptionOnTop(T.CaptionOnTop),
+      GridLeft(T.GridLeft),
+      TableIndent(T.TableIndent),
+      TableAlign(T.TableAlign),
+      NumCols(T.NumCols),
+      GridWidth(T.GridWidth),
+      TableWidth(T.TableWidth),
+      WidthSpec(T.WidthSpec),
+      SpecPercent(T.SpecPercent),
+      FixedColumns(T.FixedColumns),
+      CaptionHeight(T.CaptionHeight),
+      GridHeight(T.GridHeight),
+      CellPadding(T.CellPadding),
+      CellSpacing(T.CellSpacing),
+      CaptionMinWidth(T.CaptionMinWidth),
+      ColWidth(T.ColWidth),
+      ColPercent(T.ColPercent) {
+    Document = ADocument;
+    CopyBase(T);
+    for (const auto &row : T.Rows) {
+        auto copy = std::make_unique<TCellList>();
+        copy->RowHeight = row->RowHeight;
+        for (const auto &cell : row->Cells) copy->Add(cell->CreateCopy(ADocument));
+        Rows.push_back(std::move(copy));
+    }
+    // A printed copy has neither background nor border colour.
+}
+
+ThtmlTable::~ThtmlTable() = default;
+
+std::unique_ptr<TSectionBase> ThtmlTable::CreateCopy(TSectionList *ADocument) const {
+    return std::unique_ptr<TSectionBase>(new ThtmlTable(ADocument, *this));
+}
+
+// --- normalisation -----------------------------------------------------------------
+
+void ThtmlTable::Normalize() {
+    if (Normalized) return;
+    bool anyPercent = false, anyWidth = false;
+    SplitColumnSpans(anyPercent, anyWidth);
+    FixedColumns = !anyPercent && anyWidth;
+    CountColumns();
+    InsertRowSpanHolders();
+    Normalized = true;
+}
+
+void ThtmlTable::SplitColumnSpans(bool &AnyPercent, bool &AnyWidth) {
+    for (auto &row : Rows) {
+        auto &cells = row->Cells;
+        for (std::size_t i = cells.size(); i-- > 0;) {
+            TCellObj &cell = *cells[i];
+            if (cell.SpecPercent) AnyPercent = true;
+            if (cell.WidthSpec > 0) AnyWidth = true;
+            if (HasBgColor && !cell.HasBgColor) {
+                cell.HasBgColor = true;
+                cell.BgColor = BgColor;
+            }
+            if (cell.ColSpan > 1) {
+                // A span that alone exceeds the column limit fails now, before its
+                // place-holders are made.
+                if (std::int64_t(cells.size()) + cell.ColSpan - 1 > MaxTableColumns)
+                    throw EProcessError(TooManyColumnsMessage);
+                std::int32_t rowSpan = cell.RowSpan;
+                for (std::int32_t n = 1; n < cell.ColSpan; ++n)
+                    cells.insert(cells.begin() + std::ptrdiff_t(i + 1),
+                                 TCellObj::PlaceHolder(Document, rowSpan));
+            }
+        }
+    }
+}
+
+void ThtmlTable::CountColumns() {
+    NumCols = 0;
+    for (const auto &row : Rows) NumCols = std::max(NumCols, row->Count());
+    if (NumCols > MaxTableColumns) throw EProcessError(TooManyColumnsMessage);
+}
+
+void ThtmlTable::InsertRowSpanHolders() {
+    const std::int32_t rowCount = std::int32_t(Rows.size());
+    // Place-holders can push a row's last cells beyond the widest row of the source;
+    // those cells are columns too, so the walk goes on as long as any row reaches c.
+    for (std::int32_t c = 0; c < NumCols; ++c) {
+        for (std::int32_t r = 0; r < rowCount; ++r) {
+            TCellList &row = *Rows[std::size_t(r)];
+            if (c >= row.Count()) continue;
+            TCellObj &cell = row[c];
+            cell.RowSpan = std::min(cell.RowSpan, rowCount - r);
+            for (std::int32_t below = r + 1; below < r + cell.RowSpan; ++below) {
+                auto &cells = Rows[std::size_t(below)]->Cells;
+                while (std::int32_t(cells.size()) < c) cells.push_back(TCellObj::PlaceHolder(Document, 0));
+                cells.insert(cells.begin() + c, TCellObj::PlaceHolder(Document, 0));
+                NumCols = std::max(NumCols, std::int32_t(cells.size()));
+                if (NumCols > MaxTableColumns) throw EProcessError(TooManyColumnsMessage);
+            }
+        }
+    }
+}
+
+// --- width range ---------------------------------------------------------------------
+
+void ThtmlTable::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+    TableLayoutPass pass;
+    Normalize();
+    if (FixedColumns) {
+        std::vector<std::int32_t> widths;  // the laid-out ColWidth stays as it is
+        MinWidth = MaxWidth = FixedWidths(ACanvas, 0, widths);
+    } else {
+        const ColumnMeasures &m = MeasureColumns(ACanvas);
+        MinWidth = m.MinTotal;
+        MaxWidth = m.MaxTotal;
+    }
+    MinWidth += CellSpacing;
+    MaxWidth += CellSpacing;
+    if (!SpecPercent) {
+        MinWidth = std::max(MinWidth, WidthSpec);
+        MaxWidth = std::max(MaxWidth, WidthSpec);
+    }
+    MinWidth = std::max(MinWidth, CaptionMinWidth);
+    MaxWidth = std::max(MaxWidth, CaptionMinWidth);
+}
+
+// --- dump ------------------------------------------------------------------------------
+
+void ThtmlTable::Dump(DumpWriter &Writer) const {
+    std::string cols;
+    for (std::size_t i = 0; i < ColWidth.size(); ++i) {
+        if (i) cols += ',';
+        cols += std::to_string(ColWidth[i]);
+    }
+    Writer.Line(DumpHead() + " cols=" + cols + " width=" + std::to_string(TableWidth));
+    Writer.Indent();
+    auto dumpCaption = [&] {
+        if (!Caption->HasContent()) return;
+        Writer.Line("caption height=" + std::to_string(CaptionHeight));
+        Writer.Indent();
+        Caption->Cell->DumpSections(Writer);
+        Writer.Outdent();
+    };
+    if (CaptionOnTop) dumpCaption();
+    for (const auto &row : Rows) {
+        Writer.Line("tr height=" + std::to_string(row->RowHeight));
+        Writer.Indent();
+        for (std::int32_t i = 0; i < row->Count(); ++i) {
+            const TCellObj &cell = (*row)[i];
+            std::string col = "td col=" + std::to_string(i);
+            if (cell.IsPlaceHolder()) {
+                Writer.Line(col + " placeholder");
+                continue;
+            }
+            Writer.Line(col + " colspan=" + std::to_string(cell.ColSpan) + " rowspan=" +
+                        std::to_string(cell.RowSpan) + " width=" + std::to_string(cell.CellWidth) +
+                        " height=" + std::to_string(cell.CellHeight));
+            Writer.Indent();
+            cell.Cell->DumpSections(Writer);
+            Writer.Outdent();
+        }
+        Writer.Outdent();
+    }
+    if (!CaptionOnTop) dumpCaption();
+    Writer.Outdent();
+}
+
+}  // namespace mervo

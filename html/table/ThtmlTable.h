@@ -1,0 +1,149 @@
+#pragma once
+// A table section: rows of cells, each cell a TCell of its own, and an optional caption.
+// The grid is normalised once (spans become place-holder cells), column widths are
+// decided from the cells' minimum and maximum widths for the space available, rows are
+// laid out with heights that honour row spans, and the table is drawn with cell
+// backgrounds and engraved frames.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "html/table/TCellList.h"
+#include "html/document/TSectionBase.h"
+
+namespace mervo {
+
+class TAttributeList;
+
+// The most columns a table may have; more raise EProcessError(TooManyColumnsMessage).
+constexpr std::int32_t MaxTableColumns = 30;
+inline constexpr const char *TooManyColumnsMessage = "Table has too many Columns";
+
+// Table alignment (the paragraph alignment values).
+constexpr std::uint8_t taLeft = 1;
+constexpr std::uint8_t taCenter = 2;
+constexpr std::uint8_t taRight = 3;
+
+class ThtmlTable : public TSectionBase {
+  public:
+    // An empty table of Document aligned by Alignment unless ALIGN says CENTER or RIGHT;
+    // BORDER, CELLPADDING, CELLSPACING, WIDTH, BGCOLOR and BORDERCOLOR from Attributes.
+    ThtmlTable(TSectionList *Document, const TAttributeList &Attributes, std::uint8_t Alignment);
+    ~ThtmlTable() override;
+
+    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    void CopySelection() override;
+    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+                        std::int32_t &Curs) override;
+    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                      std::int32_t Y) override;
+    bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
+    std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+                            std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) override;
+    std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
+    bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
+    void UpdateFonts() override;
+    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    const char *ClassName() const override { return "ThtmlTable"; }
+    // "ThtmlTable top height cols width", then a "tr" line per row with a "td" line per
+    // cell (its sections under it); the caption as a "caption" line when it has content.
+    void Dump(DumpWriter &Writer) const override;
+
+    // Appends a row (the builder's rows, in order).
+    void AddRow(std::unique_ptr<TCellList> Row) { Rows.push_back(std::move(Row)); }
+    // Turns spans into place-holders and counts the columns (once); raises
+    // EProcessError when there are more than MaxTableColumns.
+    void Normalize();
+    // The per-cell overhead E: both paddings and one spacing.
+    std::int32_t CellOverhead() const { return 2 * CellPadding + CellSpacing; }
+
+    std::vector<std::unique_ptr<TCellList>> Rows;
+    std::unique_ptr<TCellObj> Caption;
+    bool Normalized = false;
+    bool Border = false;
+    bool CaptionOnTop = true;
+    std::int32_t GridLeft = 0;
+    std::int32_t TableIndent = 0;
+    std::uint8_t TableAlign = taLeft;
+    std::int32_t NumCols = 0;
+    std::int32_t GridWidth = 0;
+    std::int32_t TableWidth = 0;
+    std::int32_t WidthSpec = 0;
+    bool SpecPercent = false;
+    bool FixedColumns = false;
+    std::int32_t CaptionHeight = 0;
+    std::int32_t GridHeight = 0;
+    std::int32_t CellPadding = 2;
+    std::int32_t CellSpacing = 3;
+    std::int32_t CaptionMinWidth = 0;
+    std::vector<std::int32_t> ColWidth;    // NumCols entries after a layout
+    std::vector<std::int32_t> ColPercent;  // NumCols entries
+    std::int32_t DrawX = 0;
+    std::int32_t DrawY = 0;
+    bool HasBgColor = false;
+    bool HasBorderColor = false;
+    TColor BgColor = clWhite;
+    TColor BorderColor = clBlack;
+
+  private:
+    ThtmlTable(TSectionList *Document, const ThtmlTable &T);
+
+    // The percentage mode's column measures: minimum and maximum widths per column.
+    struct ColumnMeasures {
+        std::vector<std::int32_t> MinCol, MaxCol, Percent;
+        std::int32_t MinTotal = 0, MaxTotal = 0;
+    };
+
+    // Normalisation steps.
+    void SplitColumnSpans(bool &AnyPercent, bool &AnyWidth);
+    void CountColumns();
+    void InsertRowSpanHolders();
+
+    // Column widths.
+    const ColumnMeasures &MeasureColumns(Canvas &ACanvas);
+    void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
+                          std::int32_t Mn, std::int32_t Mx);
+    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S, std::int32_t Wanted);
+    // Fixed-mode widths for target N into Widths; returns their total.
+    std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths);
+    void PercentWidths(Canvas &ACanvas, std::int32_t N);
+    bool FitPercentColumns(ColumnMeasures &M, std::int32_t N);
+    void DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N);
+    void MeasureCaption(Canvas &ACanvas);
+    template <class Visit>
+    void ForEachCellBySpan(Visit &&Fn);
+
+    // Layout steps.
+    std::int32_t TargetWidth(std::int32_t Avail) const;
+    void DecideColumnWidths(Canvas &ACanvas, std::int32_t Avail);
+    void AssignCellWidths();
+    void MeasureRowHeights(Canvas &ACanvas);
+    std::int32_t LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_t &Curs);
+    void PlaceTable(std::int32_t Avail);
+
+    // Drawing steps.
+    void DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, std::int32_t GY);
+    void DrawEngraved(Canvas &ACanvas, const TRect &R, bool Raised) const;
+    bool MoveToNextPage(const TRect &ARect, std::int32_t Y);
+
+    // Hit testing: the cell of the grid under (X, Y relative to the grid's top), with
+    // Y made relative to its content (Offset receives what was subtracted).
+    TCellObj *GridCellAt(std::int32_t X, std::int32_t Y, std::int32_t &Offset) const;
+    // The caption's or a cell's content under (X, Y relative to the table's top), or
+    // nullptr; Offset receives the content's top relative to the table's top.
+    TCell *CellAt(std::int32_t X, std::int32_t Y, std::int32_t &Offset) const;
+    // Caption (top), cells row by row, caption (bottom); stops when Fn returns true.
+    template <class Visit>
+    bool VisitCells(Visit &&Fn);
+
+    // Results kept for the rest of one outermost layout pass: a nested table is laid out
+    // once to measure its cell and once for real, always for the same width, so the
+    // column measures and row heights are found once per pass and reused.
+    std::uint64_t MeasuredPass_ = 0;
+    ColumnMeasures Measures_;
+    std::uint64_t LaidOutPass_ = 0;
+    std::int32_t LaidOutAvail_ = -1;
+    std::vector<std::int32_t> Heights_;  // row heights of the last layout
+};
+
+}  // namespace mervo

@@ -1,0 +1,49 @@
+#pragma once
+// A tag's attributes as the lexer read them, in the order they were written.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "text/HtmlSymbols.h"
+
+namespace mervo {
+
+/// One attribute of a tag.
+struct TAttribute {
+    /// The attribute symbol (syHref, syWidth ...), syNoAttr for an unknown name.
+    THtmlSymbol Symbol = syNoAttr;
+    /// The value read as a number: 0 when it is not one; a bare BORDER is 1.
+    std::int32_t Number = 0;
+    /// The value as written (quoted values trimmed, number values upper-cased), full length.
+    std::u16string Text;
+};
+
+/// The attributes of one tag; owns its entries.
+class TAttributeList {
+  public:
+    /// The first attribute with this symbol, or nullptr when the tag has none.
+    const TAttribute *Find(THtmlSymbol symbol) const;
+    /// Sets attribute to the first attribute with this symbol and returns true; false
+    /// (attribute untouched) when there is none.
+    bool Find(THtmlSymbol symbol, const TAttribute *&attribute) const;
+    /// Removes every attribute.
+    void Clear() { Items.clear(); }
+    /// Appends an attribute after those already in the list.
+    void Add(TAttribute attribute) { Items.push_back(std::move(attribute)); }
+
+    /// The number of attributes.
+    std::size_t Count() const { return Items.size(); }
+    /// True when the list holds no attribute.
+    bool Empty() const { return Items.empty(); }
+    /// The attribute at index (0 to Count() - 1), in written order.
+    const TAttribute &operator[](std::size_t index) const { return Items[index]; }
+    /// Iteration in written order.
+    std::vector<TAttribute>::const_iterator begin() const { return Items.begin(); }
+    std::vector<TAttribute>::const_iterator end() const { return Items.end(); }
+
+  private:
+    std::vector<TAttribute> Items;
+};
+
+}  // namespace mervo

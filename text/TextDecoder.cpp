@@ -1,0 +1,306 @@
+// Decoding byte input once, before the lexer sees it: byte-order mark, META charset,
+// valid UTF-8, else windows-1252, the code page the collections were written in.
+#include "text/TextDecoder.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace mervo {
+
+namespace {
+
+constexpr char16_t Replacement = 0xFFFD;
+constexpr std::size_t MetaWindow = 1024;
+
+// windows-1252 bytes 80 to 9F; the unassigned ones keep their value.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
+}
+
+bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerWord) {
+    if (text.size() - at < lowerWord.size()) return false;
+    for (std::size_t i = 0; i < lowerWord.size(); ++i) {
+        if (AsciiLower(text[at + i]) != lowerWord[i]) return false;
+    }
+    return true;
+}
+
+bool IsCharsetNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == ':';
+}
+
+// The charset named inside one META tag (text between "<meta" and its ">"), or empty.
+std::string CharsetInTag(std::string_view tag) {
+    for (std::size_t at = 0; at + 7 <= tag.size(); ++at) {
+        if (!StartsWithNoCase(tag, at, "charset")) continue;
+        std::size_t i = at + 7;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\r' || tag[i] == '\n')) ++i;
+        if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) ++i;
+        std::size_t start = i;
+        while (i < tag.size() && IsCharsetNameChar(tag[i])) ++i;
+        if (i > start) return std::string(tag.substr(start, i - start));
+    }
+    return {};
+}
+
+bool IsUtf8Name(std::string_view name) {
+    std::string lower;
+    for (char c : name) lower += AsciiLower(c);
+    return lower == "utf-8" || lower == "utf8";
+}
+
+// Decodes UTF-8 into out. Strict: stops and returns false at the first malformed
+// sequence. Lenient: each malformed part becomes U+FFFD. sawNonAscii tells whether any
+// byte above 7F was met.
+bool DecodeUtf8(std::string_view bytes, std::u16string &out, bool strict, bool &sawNonAscii) {
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *end = p + bytes.size();
+    out.resize(bytes.size());
+    char16_t *o = out.data();
+    sawNonAscii = false;
+    while (p < end) {
+        // Runs of ASCII, eight bytes at a time where possible.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL) break;
+            for (int i = 0; i < 8; ++i) o[i] = p[i];
+            o += 8;
+            p += 8;
+        }
+        if (p == end) break;
+        unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+            continue;
+        }
+        sawNonAscii = true;
+        int need = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        char32_t cp = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            need = 1;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need = 2;
+            cp = b & 0x0F;
+            if (b == 0xE0) lo = 0xA0;
+            if (b == 0xED) hi = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need = 3;
+            cp = b & 0x07;
+            if (b == 0xF0) lo = 0x90;
+            if (b == 0xF4) hi = 0x8F;
+        } else {
+            if (strict) return false;
+            *o++ = Replacement;
+            ++p;
+            continue;
+        }
+        const unsigned char *q = p + 1;
+        bool ok = true;
+        for (int i = 0; i < need; ++i, ++q) {
+            if (q >= end || *q < lo || *q > hi) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (*q & 0x3F);
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        if (!ok) {
+            if (strict) return false;
+            *o++ = Replacement;
+            p = q;  // resume at the byte that broke the sequence
+            continue;
+        }
+        p = q;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *o++ = char16_t(0xD800 + (cp >> 10));
+            *o++ = char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            *o++ = char16_t(cp);
+        }
+    }
+    out.resize(std::size_t(o - out.data()));
+    return true;
+}
+
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::u16string out;
+    out.reserve(bytes.size() / 2 + 1);
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    std::size_t units = bytes.size() / 2;
+    auto unitAt = [&](std::size_t i) {
+        return bigEndian ? char16_t((p[2 * i] << 8) | p[2 * i + 1])
+                         : char16_t(p[2 * i] | (p[2 * i + 1] << 8));
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        char16_t u = unitAt(i);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 < units) {
+                char16_t next = unitAt(i + 1);
+                if (next >= 0xDC00 && next <= 0xDFFF) {
+                    out += u;
+                    out += next;
+                    ++i;
+                    continue;
+                }
+            }
+            out += Replacement;
+        } else if (u >= 0xDC00 && u <= 0xDFFF) {
+            out += Replacement;
+        } else {
+            out += u;
+        }
+    }
+    if (bytes.size() % 2) out += Replacement;
+    return out;
+}
+
+std::u16string DecodeWindows1252(std::string_view bytes) {
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = Windows1252ToUnicode((unsigned char)bytes[i]);
+    return out;
+}
+
+TDetectedEncoding DetectDeclared(std::string_view bytes, bool &decided) {
+    decided = true;
+    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
+        (unsigned char)bytes[2] == 0xBF) {
+        return {TTextEncoding::Utf8, 3};
+    }
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) {
+        return {TTextEncoding::Utf16BE, 2};
+    }
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
+        return {TTextEncoding::Utf16LE, 2};
+    }
+    std::string charset = FindMetaCharset(bytes);
+    if (!charset.empty()) {
+        return {IsUtf8Name(charset) ? TTextEncoding::Utf8 : TTextEncoding::Windows1252, 0};
+    }
+    decided = false;
+    return {};
+}
+
+}  // namespace
+
+char16_t Windows1252ToUnicode(unsigned char byte) {
+    return (byte >= 0x80 && byte <= 0x9F) ? Cp1252High[byte - 0x80] : char16_t(byte);
+}
+
+void AppendCodePoint(std::u16string &text, char32_t codePoint) {
+    if (codePoint >= 0x10000) {
+        codePoint -= 0x10000;
+        text += char16_t(0xD800 + (codePoint >> 10));
+        text += char16_t(0xDC00 + (codePoint & 0x3FF));
+    } else {
+        text += char16_t(codePoint);
+    }
+}
+
+std::string FindMetaCharset(std::string_view bytes) {
+    std::string_view window = bytes.substr(0, MetaWindow);
+    for (std::size_t at = 0; at < window.size(); ++at) {
+        if (window[at] != '<' || !StartsWithNoCase(window, at + 1, "meta")) continue;
+        if (at + 5 < window.size() && IsCharsetNameChar(window[at + 5])) continue;  // "<metadata"
+        std::size_t close = window.find('>', at);
+        std::string_view tag = window.substr(
+            at + 5, close == std::string_view::npos ? std::string_view::npos : close - (at + 5));
+        std::string charset = CharsetInTag(tag);
+        if (!charset.empty()) return charset;
+    }
+    return {};
+}
+
+TDetectedEncoding DetectEncoding(std::string_view bytes) {
+    bool decided;
+    TDetectedEncoding declared = DetectDeclared(bytes, decided);
+    if (decided) return declared;
+    std::u16string scratch;
+    bool nonAscii;
+    bool valid = DecodeUtf8(bytes, scratch, true, nonAscii);
+    return {valid && nonAscii ? TTextEncoding::Utf8 : TTextEncoding::Windows1252, 0};
+}
+
+std::u16string DecodeBytes(std::string_view bytes, TTextEncoding encoding) {
+    switch (encoding) {
+        case TTextEncoding::Utf8: {
+            std::u16string out;
+            bool nonAscii;
+            DecodeUtf8(bytes, out, false, nonAscii);
+            return out;
+        }
+        case TTextEncoding::Utf16LE:
+            return DecodeUtf16(bytes, false);
+        case TTextEncoding::Utf16BE:
+            return DecodeUtf16(bytes, true);
+        case TTextEncoding::Windows1252:
+            break;
+    }
+    return DecodeWindows1252(bytes);
+}
+
+std::u16string DecodeHtmlBytes(std::string_view bytes, TTextEncoding *used) {
+    bool decided;
+    TDetectedEncoding declared = DetectDeclared(bytes, decided);
+    if (decided) {
+        if (used) *used = declared.Encoding;
+        return DecodeBytes(bytes.substr(declared.BomLength), declared.Encoding);
+    }
+    // One pass decides and decodes: valid UTF-8 is kept, anything else is re-read.
+    std::u16string out;
+    bool nonAscii;
+    if (DecodeUtf8(bytes, out, true, nonAscii)) {
+        if (used) *used = nonAscii ? TTextEncoding::Utf8 : TTextEncoding::Windows1252;
+        return out;
+    }
+    if (used) *used = TTextEncoding::Windows1252;
+    return DecodeWindows1252(bytes);
+}
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xF0 | (cp >> 18));
+            out += char(0x80 | ((cp >> 12) & 0x3F));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace mervo
