@@ -22,7 +22,7 @@
 #include "html/viewer/LinkResolver.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
-#include "tests/support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::cli {
 

@@ -7,7 +7,7 @@
 
 #include "app/CopyFileStamped.h"
 #include "html/viewer/EInOutError.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo::test {
 namespace {

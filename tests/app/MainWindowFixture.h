@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/TFM_PlatForm.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace mervo::test {

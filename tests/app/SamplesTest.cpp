@@ -7,7 +7,7 @@
 #include <regex>
 #include <set>
 
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "app/LinkTarget.h"
 #include "app/TInstanceChannel.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
 #include "platform/qt/QtCanvas.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "html/paragraph/TSection.h"
 #include "html/document/TSectionList.h"
 #include "platform/qt/QtCanvas.h"
-#include "tests/support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 using namespace mervo;
 

@@ -13,7 +13,7 @@
 
 #include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace {
 

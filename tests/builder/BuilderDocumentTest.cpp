@@ -11,7 +11,7 @@
 #include "BuiltDocument.h"
 #include "html/paragraph/TSection.h"
 #include "html/reader/EParseError.h"
-#include "support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo::test {
 namespace {

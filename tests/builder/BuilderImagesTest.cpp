@@ -5,7 +5,7 @@
 #include "BuiltDocument.h"
 #include "html/image/TImageObj.h"
 #include "html/paragraph/TSection.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::test {
 namespace {

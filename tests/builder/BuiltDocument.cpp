@@ -4,7 +4,7 @@
 #include "html/document/LayoutDump.h"
 #include "html/blocks/TListItems.h"
 #include "html/paragraph/TSection.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::test {
 

@@ -9,7 +9,7 @@
 #include "html/document/TSectionList.h"
 #include "html/reader/EParseError.h"
 #include "html/builder/THtmlBuilder.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace {
 

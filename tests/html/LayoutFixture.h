@@ -12,7 +12,7 @@
 #include "html/blocks/TListItems.h"
 #include "html/paragraph/TSection.h"
 #include "html/document/TSectionList.h"
-#include "tests/support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::test {
 

@@ -8,7 +8,7 @@
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
 #include "tests/html/images_support.h"
-#include "tests/support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/ColorText.h"
 #include "platform/IniFile.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/Paths.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo {
 namespace {

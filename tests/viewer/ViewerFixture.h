@@ -10,8 +10,8 @@
 
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
-#include "tests/support/FixedMetricsCanvas.h"
-#include "tests/support/QtTestApp.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 

@@ -1,11 +1,9 @@
 #pragma once
-// Qt tests need one application object for the whole test program; this makes it on
-// first use (a QApplication, so widgets work) and keeps it to the end.
+// Temporary directories, a scoped MERVO_HOME and whole-file reading and writing for
+// tests; no Qt.
 #include <string>
 
 namespace mervo::test {
-
-void EnsureQtApp();
 
 // A fresh empty directory under the system's temporary directory, removed by the
 // destructor. Tests point MERVO_HOME at one so no test writes into the build.

@@ -11,7 +11,7 @@
 #include "html/blocks/TListItems.h"
 #include "html/document/TSectionList.h"
 #include "platform/qt/QtCanvas.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
 #include "tests/html/images_support.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 namespace {

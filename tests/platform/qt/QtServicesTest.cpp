@@ -9,7 +9,7 @@
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogService.h"
 #include "platform/qt/QtProgramLauncher.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/qt/QtTestApp.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -1,23 +1,13 @@
-#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 #include <stdlib.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 namespace mervo::test {
-
-void EnsureQtApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "mervo-tests";
-    static char *argv[] = {name, nullptr};
-    // Never destroyed: widgets of static test objects may outlive main.
-    new QApplication(argc, argv);
-}
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mervo-test-XXXXXX").string();

@@ -13,8 +13,8 @@
 #include "html/image/TStringBitmapList.h"
 #include "platform/qt/QtImageLoader.h"
 #include "tests/html/images_support.h"
-#include "tests/support/FixedMetricsCanvas.h"
-#include "tests/support/QtTestApp.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 #include <algorithm>
 
