@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "html/builder/THtmlBuilder.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
-#include "text/TextDecoder.h"
-#include "html/builder/THtmlBuilder.h"
 #include "html/viewer/LinkResolver.h"
+#include "platform/FixedMetricsCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
-#include "platform/FixedMetricsCanvas.h"
+#include "text/TextDecoder.h"
 
 namespace mervo::cli {
 

@@ -2,8 +2,8 @@
 
 #include "html/document/IndentManager.h"
 #include "html/document/LayoutDump.h"
-#include "html/paragraph/TMyFont.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/TMyFont.h"
 #include "text/TAttribute.h"
 
 namespace mervo {

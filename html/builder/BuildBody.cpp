@@ -1,8 +1,8 @@
 // The body grammar: BuildBody and HandleCommon.
 #include "html/blocks/BlockSections.h"
-#include "html/paragraph/TSection.h"
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/paragraph/TSection.h"
 
 namespace mervo {
 

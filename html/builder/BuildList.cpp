@@ -9,8 +9,8 @@
 
 #include "html/blocks/BlockSections.h"
 #include "html/blocks/TListItems.h"
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
 
 namespace mervo {
 

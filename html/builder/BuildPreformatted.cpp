@@ -1,8 +1,8 @@
 // Preformatted text: read character by character so that spaces and line ends stay;
 // every line becomes its own TPreFormated section.
-#include "html/paragraph/TSection.h"
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/paragraph/TSection.h"
 
 namespace mervo {
 

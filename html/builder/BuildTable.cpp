@@ -4,11 +4,11 @@
 // BuildTable; each call keeps its own state.
 #include <memory>
 
-#include "html/paragraph/TSection.h"
-#include "html/document/TSectionList.h"
-#include "html/table/ThtmlTable.h"
 #include "html/builder/THtmlBuilder.h"
 #include "html/builder/TableBuilder.h"
+#include "html/document/TSectionList.h"
+#include "html/paragraph/TSection.h"
+#include "html/table/ThtmlTable.h"
 
 namespace mervo {
 

@@ -1,8 +1,8 @@
 #include "html/builder/THtmlBuilder.h"
 
+#include "html/document/TSectionList.h"
 #include "html/image/TImageObj.h"
 #include "html/paragraph/TSection.h"
-#include "html/document/TSectionList.h"
 #include "text/ColorFromString.h"
 
 namespace mervo {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "html/builder/TNameList.h"
 #include "html/paragraph/FontStack.h"
 #include "html/reader/THtmlReader.h"
-#include "html/builder/TNameList.h"
 
 namespace mervo {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "html/paragraph/TInlineObj.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/TInlineObj.h"
 
 namespace mervo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "html/document/EProcessError.h"
-#include "html/paragraph/TSection.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/TSection.h"
 #include "platform/DialogService.h"
 
 namespace mervo {

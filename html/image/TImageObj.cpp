@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "html/document/TSectionList.h"
 #include "html/image/ImagePictures.h"
 #include "html/paragraph/TFontObj.h"
-#include "html/document/TSectionList.h"
 #include "text/TAttribute.h"
 
 namespace mervo {

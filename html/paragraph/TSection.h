@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "html/document/TSectionBase.h"
 #include "html/paragraph/FontStack.h"
 #include "html/paragraph/TFontObj.h"
 #include "html/paragraph/TInlineControl.h"
 #include "html/paragraph/TInlineObj.h"
-#include "html/document/TSectionBase.h"
 
 namespace mervo {
 

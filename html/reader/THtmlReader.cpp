@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "text/AttributeTable.h"
 #include "html/reader/EntityTable.h"
-#include "text/IntegerText.h"
 #include "html/reader/TagTable.h"
+#include "text/AttributeTable.h"
+#include "text/IntegerText.h"
 
 namespace mervo {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "html/table/TCellList.h"
 #include "html/document/TSectionBase.h"
+#include "html/table/TCellList.h"
 
 namespace mervo {
 
@@ -103,7 +103,8 @@ class ThtmlTable : public TSectionBase {
     const ColumnMeasures &MeasureColumns(Canvas &ACanvas);
     void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
                           std::int32_t Mn, std::int32_t Mx);
-    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S, std::int32_t Wanted);
+    void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S,
+                        std::int32_t Wanted);
     // Fixed-mode widths for target N into Widths; returns their total.
     std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths);
     void PercentWidths(Canvas &ACanvas, std::int32_t N);

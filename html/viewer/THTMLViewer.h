@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "html/document/TSectionList.h"
 #include "html/builder/TNameList.h"
+#include "html/document/TSectionList.h"
 #include "html/viewer/EInOutError.h"
 
 class QScrollBar;

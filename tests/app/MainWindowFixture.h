@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/TFM_PlatForm.h"
-#include "tests/support/qt/QtTestApp.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
-#include "platform/qt/QtCanvas.h"
+#include "html/document/TSectionList.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace {
 

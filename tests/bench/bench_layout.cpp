@@ -11,12 +11,12 @@
 #include <string>
 
 #include "html/blocks/BlockSections.h"
-#include "html/paragraph/FontStack.h"
 #include "html/blocks/TListItems.h"
-#include "html/paragraph/TSection.h"
 #include "html/document/TSectionList.h"
-#include "platform/qt/QtCanvas.h"
+#include "html/paragraph/FontStack.h"
+#include "html/paragraph/TSection.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "platform/qt/QtCanvas.h"
 
 using namespace mervo;
 

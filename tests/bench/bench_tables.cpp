@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
 #include "platform/FixedMetricsCanvas.h"
 
 namespace {

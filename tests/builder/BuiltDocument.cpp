@@ -1,8 +1,8 @@
 #include "BuiltDocument.h"
 
 #include "html/blocks/BlockSections.h"
-#include "html/document/LayoutDump.h"
 #include "html/blocks/TListItems.h"
+#include "html/document/LayoutDump.h"
 #include "html/paragraph/TSection.h"
 #include "platform/FixedMetricsCanvas.h"
 

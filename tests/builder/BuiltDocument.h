@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "html/document/TSectionList.h"
 #include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
 
 namespace mervo::test {
 

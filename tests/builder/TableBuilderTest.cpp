@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BuiltDocument.h"
+#include "html/builder/TableBuilder.h"
 #include "html/document/LayoutDump.h"
 #include "html/paragraph/TSection.h"
 #include "html/table/ThtmlTable.h"
-#include "html/builder/TableBuilder.h"
 
 namespace mervo::test {
 namespace {

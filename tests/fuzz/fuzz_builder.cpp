@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "html/builder/THtmlBuilder.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "html/reader/EParseError.h"
-#include "html/builder/THtmlBuilder.h"
 #include "platform/FixedMetricsCanvas.h"
 
 namespace {

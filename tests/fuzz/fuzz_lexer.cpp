@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "html/reader/THtmlReader.h"
 #include "text/ColorFromString.h"
 #include "text/IntegerText.h"
-#include "html/reader/THtmlReader.h"
 
 namespace {
 

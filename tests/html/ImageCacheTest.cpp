@@ -4,13 +4,13 @@
 #include <optional>
 #include <stdexcept>
 
+#include "html/document/TSectionList.h"
 #include "html/image/ImageFiles.h"
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
-#include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
-#include "tests/html/images_support.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "tests/html/images_support.h"
 
 namespace mervo::test {
 namespace {

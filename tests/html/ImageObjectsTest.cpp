@@ -3,12 +3,12 @@
 
 #include <optional>
 
+#include "html/document/TSectionList.h"
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
-#include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
-#include "tests/html/images_support.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "tests/html/images_support.h"
 
 namespace mervo::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "html/blocks/BlockSections.h"
-#include "html/paragraph/FontStack.h"
-#include "html/document/LayoutDump.h"
 #include "html/blocks/TListItems.h"
-#include "html/paragraph/TSection.h"
+#include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/FontStack.h"
+#include "html/paragraph/TSection.h"
 #include "platform/FixedMetricsCanvas.h"
 
 namespace mervo::test {

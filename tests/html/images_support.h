@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "html/paragraph/TFontObj.h"
-#include "text/TAttribute.h"
 #include "platform/Color.h"
+#include "text/TAttribute.h"
 
 namespace mervo::test {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "html/table/ThtmlTable.h"
-#include "text/TAttribute.h"
 #include "tests/html/LayoutFixture.h"
+#include "text/TAttribute.h"
 
 namespace mervo::test {
 

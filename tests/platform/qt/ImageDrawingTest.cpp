@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "html/document/TSectionList.h"
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
-#include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "html/document/TSectionList.h"
 #include "html/image/ImageFiles.h"
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
-#include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
+#include "platform/FixedMetricsCanvas.h"
 #include "platform/qt/QtImageLoader.h"
 #include "tests/html/images_support.h"
-#include "platform/FixedMetricsCanvas.h"
 #include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {

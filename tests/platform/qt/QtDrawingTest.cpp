@@ -7,9 +7,9 @@
 #include <QPainter>
 
 #include "html/blocks/BlockSections.h"
-#include "html/paragraph/FontStack.h"
 #include "html/blocks/TListItems.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/FontStack.h"
 #include "platform/qt/QtCanvas.h"
 #include "tests/support/qt/QtTestApp.h"
 

@@ -9,9 +9,9 @@
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogService.h"
 #include "platform/qt/QtProgramLauncher.h"
-#include "tests/support/qt/QtTestApp.h"
 #include "tests/support/RecordingLauncher.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/qt/QtTestApp.h"
 
 namespace mervo {
 namespace {
