@@ -12,8 +12,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "html/reader/TextDecoder.h"
 #include "html/viewer/EInOutError.h"
+#include "text/TextDecoder.h"
 
 namespace mervo {
 

@@ -8,7 +8,7 @@
 
 #include "app/BookmarkFile.h"
 #include "html/viewer/EInOutError.h"
-#include "tests/support/QtTestApp.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo::test {
 namespace {
