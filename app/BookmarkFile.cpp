@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "html/viewer/EInOutError.h"
+#include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
 namespace mervo {
@@ -43,8 +43,7 @@ std::string DecodeLocation(const std::string &text) {
         bool decoded = false;
         if (text[i] == '%' && i + 2 < text.size()) {
             for (const TLocationEscape &e : kLocationEscapes) {
-                if (text[i + 1] == e.Escape[1] && std::toupper(static_cast<unsigned char>(text[i + 2])) ==
-                                                      static_cast<unsigned char>(e.Escape[2])) {
+                if (text[i + 1] == e.Escape[1] && UpperAscii(text[i + 2]) == e.Escape[2]) {
                     out += e.Character;
                     i += 2;
                     decoded = true;

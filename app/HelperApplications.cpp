@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLauncher.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -35,9 +36,9 @@ bool LaunchProgram(const std::string &Program, const std::string &Parameter) {
 }
 
 std::string ToolButtonHint(const std::string &Program) {
-    std::string hint = LowerCaseAscii(ExtractFileName(Program));
+    std::string hint = LowerAscii(ExtractFileName(Program));
     if (const std::size_t dot = hint.find('.'); dot != std::string::npos) hint.erase(dot, 4);
-    if (!hint.empty() && hint[0] >= 'a' && hint[0] <= 'z') hint[0] = char(hint[0] - 'a' + 'A');
+    if (!hint.empty()) hint[0] = UpperAscii(hint[0]);
     return hint;
 }
 

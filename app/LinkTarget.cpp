@@ -6,28 +6,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
-
-std::string UpperCaseAscii(std::string Text) {
-    for (char &c : Text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return Text;
-}
-
-std::string LowerCaseAscii(std::string Text) {
-    for (char &c : Text)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return Text;
-}
 
 std::string LinkExtension(const std::string &SRC) {
     const std::size_t dot = SRC.rfind('.');
     if (dot == std::string::npos) return {};
     const std::size_t separator = SRC.find_last_of("/\\:");
     if (separator != std::string::npos && separator > dot) return {};
-    return LowerCaseAscii(SRC.substr(dot, 10));
+    return LowerAscii(SRC.substr(dot, 10));
 }
 
 TProgramLink SplitProgramLink(const std::string &SRC) {
@@ -79,7 +68,7 @@ std::string LocationFileName(const std::string &Text) {
 }
 
 std::string HandOverText(const std::string &Argument) {
-    const std::string upper = UpperCaseAscii(Argument);
+    const std::string upper = UpperAscii(Argument);
     if (upper == "MERVO" || upper == "MERVO RESULTS") return Argument;
     std::string slashed = Argument;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');

@@ -41,8 +41,4 @@ std::string LocationFileName(const std::string &Text);
 // written.
 std::string HandOverText(const std::string &Argument);
 
-// ASCII letters upper- or lower-cased, all other bytes unchanged.
-std::string UpperCaseAscii(std::string Text);
-std::string LowerCaseAscii(std::string Text);
-
 }  // namespace mervo

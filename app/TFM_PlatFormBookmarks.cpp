@@ -13,6 +13,7 @@
 #include "app/TFM_BMMgr.h"
 #include "app/TFM_PlatForm.h"
 #include "platform/DialogService.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -49,7 +50,7 @@ void TFM_PlatForm::GenerateBMList() {
 }
 
 void TFM_PlatForm::AddBookmark1Click() {
-    if (UpperCaseAscii(ED_Location->text().toStdString()) == "MERVO RESULTS") {
+    if (UpperAscii(ED_Location->text().toStdString()) == "MERVO RESULTS") {
         Dialogs().ShowMessage(MessageKind::Confirmation,
                               "Please save your search results first before bookmarking", MessageButtons::Ok);
         return;

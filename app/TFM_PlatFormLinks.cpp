@@ -14,7 +14,7 @@
 #include "app/SettingsKeys.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -22,6 +22,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SoundPlayer.h"
 #include "platform/qt/WaitCursor.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -35,10 +36,10 @@ QString Q(const std::string &s) {
 
 void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::string &SRC, bool &Handled) {
     // The page toggle; the link itself leads nowhere, so the rules go on.
-    if (UpperCaseAscii(SRC) == "MERVO") BT_SearchClick();
+    if (UpperAscii(SRC) == "MERVO") BT_SearchClick();
 
     // Remote links belong to the web browser; without one the click does nothing.
-    if (LowerCaseAscii(SRC).rfind("http", 0) == 0) {
+    if (LowerAscii(SRC).rfind("http", 0) == 0) {
         const std::string browser = ReadSetting(TIniFile(SettingsFilePath), settings::WebBrowserProgram);
         if (!IsBlank(browser)) LaunchProgram(browser, SRC);
         Handled = true;

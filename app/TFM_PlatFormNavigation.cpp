@@ -12,12 +12,13 @@
 #include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/qt/WaitCursor.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -44,7 +45,7 @@ void TFM_PlatForm::ShowDocumentCaption() {
 
 void TFM_PlatForm::OpenLocation(const std::string &text) {
     if (text.compare(" ") < 0) return;
-    const std::string upper = UpperCaseAscii(text);
+    const std::string upper = UpperAscii(text);
     if (upper == "MERVO RESULTS") {
         BT_IndexClick();
         return;
@@ -93,7 +94,7 @@ void TFM_PlatForm::BT_HomeClick() {
     // the idle return does not load the page on show again and again.
     const std::string shown = HTMLViewer1->ShownFile();
     const bool onShow =
-        !IsBlank(target) && UpperCaseAscii(ExpandFileName(LocationFileName(target))) == UpperCaseAscii(shown);
+        !IsBlank(target) && UpperAscii(ExpandFileName(LocationFileName(target))) == UpperAscii(shown);
     if (!onShow) OpenLocation(target);
     ShowPage(kPageBrowser);
 }

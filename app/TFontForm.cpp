@@ -10,8 +10,8 @@
 #include "app/DialogPlacement.h"
 #include "app/TColorGrid.h"
 #include "html/viewer/THTMLViewer.h"
-#include "html/viewer/ViewerText.h"
 #include "platform/DialogService.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

@@ -1,7 +1,7 @@
 #include "app/ViewerSettings.h"
 
 #include "html/viewer/THTMLViewer.h"
-#include "html/viewer/ViewerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

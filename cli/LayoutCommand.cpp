@@ -18,7 +18,7 @@
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"

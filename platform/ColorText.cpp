@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/IniFile.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -56,17 +57,6 @@ constexpr std::array<ColorIdent, 37> kIdents{{
     {clBtnHighlight, "clBtnHighlight"},
 }};
 
-bool SameIdent(const std::string &a, const char *b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
 constexpr TColor kLowestColor = -21;
 constexpr TColor kHighestColor = 0x02FFFFFF;  // palette-relative flag and 24 bits of colour
 
@@ -80,7 +70,7 @@ std::string ColorToIdent(TColor color) {
 
 std::optional<TColor> IdentToColor(const std::string &ident) {
     for (const ColorIdent &c : kIdents)
-        if (SameIdent(ident, c.name)) return c.color;
+        if (SameTextAscii(ident, c.name)) return c.color;
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/ColorText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -38,17 +39,6 @@ std::string Trim(const std::string &s) {
     while (b < e && IsSpace(s[b])) ++b;
     while (e > b && IsSpace(s[e - 1])) --e;
     return s.substr(b, e - b);
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool SameName(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
 }
 
 Parsed Parse(const std::string &text) {
@@ -148,7 +138,7 @@ bool WriteLines(const std::string &fileName, const std::vector<Line> &lines) {
 long FindSection(const std::vector<Line> &lines, const std::string &section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Parsed p = Parse(lines[i].text);
-        if (p.kind == LineKind::Section && SameName(p.name, section)) return long(i);
+        if (p.kind == LineKind::Section && SameTextAscii(p.name, section)) return long(i);
     }
     return -1;
 }
@@ -230,7 +220,7 @@ std::optional<std::string> TIniFile::FindValue(const std::string &section, const
     std::size_t end = SectionEnd(lines, std::size_t(header));
     for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
         Parsed p = Parse(lines[i].text);
-        if (p.kind == LineKind::Key && SameName(p.name, key)) return p.value;
+        if (p.kind == LineKind::Key && SameTextAscii(p.name, key)) return p.value;
     }
     return std::nullopt;
 }
@@ -277,7 +267,7 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
         Parsed p = Parse(lines[i].text);
         if (p.kind != LineKind::Key) continue;
         bool seen = false;
-        for (const auto &kv : result) seen = seen || SameName(kv.first, p.name);
+        for (const auto &kv : result) seen = seen || SameTextAscii(kv.first, p.name);
         // A repeated key reads as its first occurrence, as FindValue does.
         if (!seen) result.emplace_back(std::move(p.name), std::move(p.value));
     }
@@ -304,7 +294,7 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
     std::size_t last = std::size_t(header);
     for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
         Parsed p = Parse(lines[i].text);
-        if (p.kind == LineKind::Key && SameName(p.name, cleanKey)) {
+        if (p.kind == LineKind::Key && SameTextAscii(p.name, cleanKey)) {
             // Keep the key as the file spells it; only the value changes.
             lines[i].text = lines[i].text.substr(0, lines[i].text.find('=') + 1) + cleanValue;
             return WriteLines(fileName_, lines);
@@ -352,7 +342,7 @@ bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
     std::size_t end = SectionEnd(lines, std::size_t(header));
     for (std::size_t i = std::size_t(header) + 1; i < end; ++i) {
         Parsed p = Parse(lines[i].text);
-        if (p.kind == LineKind::Key && SameName(p.name, key)) {
+        if (p.kind == LineKind::Key && SameTextAscii(p.name, key)) {
             lines.erase(lines.begin() + long(i));
             return WriteLines(fileName_, lines);
         }

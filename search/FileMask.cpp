@@ -1,10 +1,8 @@
 #include "search/FileMask.h"
 
-namespace mervo {
+#include "text/TextConvert.h"
 
-static char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
+namespace mervo {
 
 bool WildcardMatch(std::string_view pattern, std::string_view text) {
     size_t p = 0, t = 0;
@@ -13,7 +11,8 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p] == '?' || FoldAscii(pattern[p]) == FoldAscii(text[t]))) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(text[t]))) {
             ++p;
             ++t;
         } else if (starP != std::string_view::npos) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/TextConvert.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define MERVO_X86_KERNELS 1
@@ -18,8 +20,7 @@ using Needle = TNeedleSet::Needle;
 struct TFoldTable {
     unsigned char map[256];
     constexpr TFoldTable() : map() {
-        for (int i = 0; i < 256; ++i)
-            map[i] = (i >= 'a' && i <= 'z') ? (unsigned char)(i - 32) : (unsigned char)i;
+        for (int i = 0; i < 256; ++i) map[i] = (unsigned char)UpperAscii(char(i));
     }
 };
 constexpr TFoldTable kFold;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/IntegerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -29,10 +30,7 @@ constexpr TNamedColor NamedColors[] = {
 
 bool ColorFromString(std::u16string_view text, TColor &color) {
     if (text.empty()) return false;
-    std::u16string upper(text.substr(0, 10));
-    for (char16_t &c : upper) {
-        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-    }
+    const std::u16string upper = UpperAscii(std::u16string(text.substr(0, 10)));
     for (const TNamedColor &named : NamedColors) {
         if (named.Name == upper) {
             color = named.Color;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/TextConvert.h"
+
 namespace mervo {
 
 namespace {
@@ -19,14 +21,10 @@ constexpr char16_t Cp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c + 32) : c;
-}
-
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view lowerWord) {
     if (text.size() - at < lowerWord.size()) return false;
     for (std::size_t i = 0; i < lowerWord.size(); ++i) {
-        if (AsciiLower(text[at + i]) != lowerWord[i]) return false;
+        if (LowerAscii(text[at + i]) != lowerWord[i]) return false;
     }
     return true;
 }
@@ -55,7 +53,7 @@ std::string CharsetInTag(std::string_view tag) {
 
 bool IsUtf8Name(std::string_view name) {
     std::string lower;
-    for (char c : name) lower += AsciiLower(c);
+    for (char c : name) lower += LowerAscii(c);
     return lower == "utf-8" || lower == "utf8";
 }
 
@@ -270,37 +268,6 @@ std::u16string DecodeHtmlBytes(std::string_view bytes, TTextEncoding *used) {
     }
     if (used) *used = TTextEncoding::Windows1252;
     return DecodeWindows1252(bytes);
-}
-
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 }  // namespace mervo

@@ -37,7 +37,4 @@ char16_t Windows1252ToUnicode(unsigned char byte);
 /// Appends a code point to UTF-16 text (a surrogate pair above U+FFFF).
 void AppendCodePoint(std::u16string &text, char32_t codePoint);
 
-/// UTF-16 text as UTF-8, for dumps, file names and messages.
-std::string ToUtf8(std::u16string_view text);
-
 }  // namespace mervo

@@ -4,24 +4,9 @@
 #include "html/image/TImageObj.h"
 #include "html/paragraph/TSection.h"
 #include "text/ColorFromString.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
-
-namespace {
-
-std::u16string UpperAscii(std::u16string Text) {
-    for (char16_t &c : Text)
-        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-    return Text;
-}
-
-std::u16string LowerAscii(std::u16string Text) {
-    for (char16_t &c : Text)
-        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-    return Text;
-}
-
-}  // namespace
 
 THtmlBuilder::THtmlBuilder() = default;
 THtmlBuilder::~THtmlBuilder() = default;

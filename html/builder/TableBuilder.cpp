@@ -1,15 +1,14 @@
 #include "html/builder/TableBuilder.h"
 
+#include "text/TextConvert.h"
+
 namespace mervo {
 
 namespace {
 
 // Text lower-cased in ASCII and cut to 9 characters, as the words are compared.
 std::u16string Word(const std::u16string &Text) {
-    std::u16string w = Text.substr(0, 9);
-    for (char16_t &c : w)
-        if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
-    return w;
+    return LowerAscii(Text.substr(0, 9));
 }
 
 }  // namespace
@@ -29,9 +28,7 @@ std::uint8_t VerticalAlignment(const TAttributeList &Attributes, std::uint8_t De
 }
 
 bool IsBottom(const std::u16string &Text) {
-    std::u16string w;
-    for (char16_t c : Text) w.push_back(c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c);
-    return w == u"bottom";
+    return LowerAscii(Text) == u"bottom";
 }
 
 }  // namespace mervo

@@ -4,30 +4,9 @@
 
 #include "html/document/TSectionList.h"
 #include "html/paragraph/TInlineObj.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
-
-namespace {
-
-void AppendUtf8(std::string &Out, char32_t C) {
-    if (C < 0x80) {
-        Out.push_back(char(C));
-    } else if (C < 0x800) {
-        Out.push_back(char(0xC0 | (C >> 6)));
-        Out.push_back(char(0x80 | (C & 0x3F)));
-    } else if (C < 0x10000) {
-        Out.push_back(char(0xE0 | (C >> 12)));
-        Out.push_back(char(0x80 | ((C >> 6) & 0x3F)));
-        Out.push_back(char(0x80 | (C & 0x3F)));
-    } else {
-        Out.push_back(char(0xF0 | (C >> 18)));
-        Out.push_back(char(0x80 | ((C >> 12) & 0x3F)));
-        Out.push_back(char(0x80 | ((C >> 6) & 0x3F)));
-        Out.push_back(char(0x80 | (C & 0x3F)));
-    }
-}
-
-}  // namespace
 
 void DumpWriter::Line(const std::string &Text) {
     Text_.append(std::size_t(Depth_) * 2, ' ');
@@ -68,14 +47,12 @@ std::string DumpQuote(const char16_t *Text, std::int32_t Count) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", unsigned(c));
             out += buf;
-        } else if (c >= 0xD800 && c < 0xDC00 && i + 1 < Count && Text[i + 1] >= 0xDC00 &&
-                   Text[i + 1] < 0xE000) {
-            AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(Text[i + 1]) - 0xDC00));
-            ++i;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            AppendUtf8(out, 0xFFFD);  // a lone surrogate
         } else {
-            AppendUtf8(out, c);
+            // A surrogate pair goes out as one character, a lone surrogate as U+FFFD.
+            const bool pair =
+                c >= 0xD800 && c < 0xDC00 && i + 1 < Count && Text[i + 1] >= 0xDC00 && Text[i + 1] < 0xE000;
+            AppendUtf8(out, std::u16string_view(Text + i, pair ? 2 : 1));
+            i += pair ? 1 : 0;
         }
     }
     out += "\"";

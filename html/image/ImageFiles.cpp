@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/ImageLoader.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -14,10 +15,7 @@ std::string LowerExtension(const std::string &FileName) {
     std::size_t slash = FileName.find_last_of('/');
     std::size_t dot = FileName.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-    std::string ext = FileName.substr(dot);
-    for (char &c : ext)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return ext;
+    return LowerAscii(FileName.substr(dot));
 }
 
 // Only regular files are read: opening a FIFO or device could block or never end.

@@ -6,6 +6,7 @@
 #include "html/image/ImagePictures.h"
 #include "html/paragraph/TFontObj.h"
 #include "text/TAttribute.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -14,12 +15,6 @@ namespace {
 // Attribute sizes were 16-bit numbers; keeping them there keeps every sum of widths
 // and heights in the layout far from overflow.
 constexpr std::int32_t MaxAttrSize = 32767;
-
-std::u16string UpperAscii(std::u16string S) {
-    for (char16_t &c : S)
-        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
-    return S;
-}
 
 std::u16string Trimmed(const std::u16string &S) {
     std::size_t b = 0, e = S.size();

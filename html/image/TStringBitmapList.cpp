@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "html/image/ImageFiles.h"
-#include "text/TextDecoder.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -27,10 +27,7 @@ std::u16string TStringBitmapList::KeyOf(const std::u16string &Source) {
     std::size_t b = 0, e = Source.size();
     while (b < e && Source[b] <= u' ') ++b;
     while (e > b && Source[e - 1] <= u' ') --e;
-    std::u16string key = Source.substr(b, e - b);
-    for (char16_t &c : key)
-        if (c >= u'a' && c <= u'z') c = char16_t(c - u'a' + u'A');
-    return key;
+    return UpperAscii(Source.substr(b, e - b));
 }
 
 TBitmapItem *TStringBitmapList::Find(const std::u16string &Key) const {

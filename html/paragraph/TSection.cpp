@@ -7,6 +7,7 @@
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "text/TAttribute.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -26,13 +27,6 @@ bool IsLowSurrogate(char16_t C) {
 }
 bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
-}
-
-char16_t LowerAscii(char16_t C) {
-    return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C;
-}
-char16_t UpperAscii(char16_t C) {
-    return C >= u'a' && C <= u'z' ? char16_t(C - 32) : C;
 }
 
 // Stands for a form control in a copy made for printing: it keeps the control's place

@@ -7,6 +7,7 @@
 #include "html/reader/TagTable.h"
 #include "text/AttributeTable.h"
 #include "text/IntegerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -71,16 +72,6 @@ std::int32_t ValueNumber(const std::u16string &text) {
 // that is not a surrogate.
 bool IsDecodableCode(char32_t code) {
     return code == 9 || code == 10 || (code >= 32 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF));
-}
-
-bool EqualsNoCase(std::u16string_view text, std::u16string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-        if (c != lower[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -149,7 +140,7 @@ void THtmlReader::ReadChar() {
         c = u' ';
     }
     CurChar = c;
-    CurUpper = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+    CurUpper = UpperAscii(c);
     if (c == EndOfInput && InComment) {
         InComment = false;
         throw EParseError(OpenCommentMessage);
@@ -488,7 +479,7 @@ void THtmlReader::NextTextAreaSymbol() {
             TokenText += CurChar;
             NextChar();
         }
-        Sym = EqualsNoCase(TokenText, u"</textarea") ? syEndTextarea : syOtherTag;
+        Sym = SameTextAscii(TokenText, u"</textarea") ? syEndTextarea : syOtherTag;
         return;
     }
     while (CurChar != LineEnd && CurChar != EndOfInput && CurChar != u'<' &&

@@ -15,6 +15,7 @@
 #include "html/reader/EParseError.h"
 #include "text/HtmlSymbols.h"
 #include "text/TAttribute.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -45,7 +46,7 @@ class THtmlReader {
         char16_t c;
         if (!HasPending && Source.TakeOrdinary(c)) {
             CurChar = c;
-            CurUpper = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+            CurUpper = UpperAscii(c);
             return;
         }
         NextCharSlow();

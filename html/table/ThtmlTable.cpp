@@ -6,25 +6,9 @@
 #include "html/document/LayoutDump.h"
 #include "html/table/TableLayoutPass.h"
 #include "text/TAttribute.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
-
-namespace {
-
-// ASCII-only case folding is enough for the attribute words compared here.
-bool EqualsNoCase(const std::u16string &A, const char *B) {
-    std::size_t i = 0;
-    for (; i < A.size() && B[i]; ++i) {
-        char16_t a = A[i];
-        if (a >= u'a' && a <= u'z') a = char16_t(a - u'a' + u'A');
-        char16_t b = char16_t(B[i]);
-        if (b >= u'a' && b <= u'z') b = char16_t(b - u'a' + u'A');
-        if (a != b) return false;
-    }
-    return i == A.size() && !B[i];
-}
-
-}  // namespace
 
 ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes, std::uint8_t Alignment)
     : Caption(std::make_unique<TCellObj>(ADocument, vaTop, nullptr)), TableAlign(Alignment) {
@@ -32,9 +16,9 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes
     for (const TAttribute &a : Attributes) {
         switch (a.Symbol) {
             case syAlign:
-                if (EqualsNoCase(a.Text, "CENTER"))
+                if (SameTextAscii(a.Text, u"CENTER"))
                     TableAlign = taCenter;
-                else if (EqualsNoCase(a.Text, "RIGHT"))
+                else if (SameTextAscii(a.Text, u"RIGHT"))
                     TableAlign = taRight;
                 break;
             case syBorder:

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
-#include "html/viewer/ViewerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "html/builder/THtmlBuilder.h"
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
-#include "html/viewer/ViewerText.h"
 #include "platform/qt/WaitCursor.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

@@ -8,11 +8,11 @@
 #include "html/image/TStringBitmapList.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
-#include "html/viewer/ViewerText.h"
 #include "platform/Clipboard.h"
 #include "platform/ImageLoader.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

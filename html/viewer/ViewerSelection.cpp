@@ -7,7 +7,7 @@
 
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
-#include "html/viewer/ViewerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 

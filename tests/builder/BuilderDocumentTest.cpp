@@ -12,6 +12,7 @@
 #include "html/paragraph/TSection.h"
 #include "html/reader/EParseError.h"
 #include "tests/support/TempFiles.h"
+#include "text/TextConvert.h"
 
 namespace mervo::test {
 namespace {

@@ -6,6 +6,7 @@
 #include "TokenDump.h"
 #include "text/ColorFromString.h"
 #include "text/IntegerText.h"
+#include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
 namespace mervo::test {

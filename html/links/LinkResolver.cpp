@@ -1,10 +1,10 @@
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <vector>
 
-#include "html/viewer/ViewerText.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
