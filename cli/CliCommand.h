@@ -17,6 +17,10 @@ struct CliCommand {
 bool RegisterCommand(const CliCommand &command);
 const std::vector<CliCommand> &Commands();
 
+// A symbol of the module mervo-cli-qt.so, which is loaded on first use; nullptr (and a
+// line on stderr saying why) when the module or the symbol is missing.
+void *QtModuleSymbol(const char *name);
+
 }  // namespace mervo::cli
 
 #define MERVO_CLI_CONCAT2(a, b) a##b

@@ -1,7 +1,10 @@
 // mervo-cli layout: reads an HTML file, lays it out for a width and prints the layout
 // dump. With --fixed-metrics the numbers are those of the engine tests (independent of
 // installed fonts), which makes the dumps the layout regression tests.
-#include <QGuiApplication>
+//
+// The command lives in the plain executable: with --fixed-metrics it needs no Qt, so
+// Qt is loaded (from mervo-cli-qt.so) only to measure with the real fonts or to decode
+// a picture.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,15 +17,14 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/QtLayoutHost.h"
 #include "html/builder/THtmlBuilder.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
 #include "html/links/LinkResolver.h"
 #include "platform/FixedMetricsCanvas.h"
-#include "platform/qt/QtCanvas.h"
-#include "platform/qt/QtImageLoader.h"
-#include "text/TextDecoder.h"
+#include "text/TextConvert.h"
 
 namespace mervo::cli {
 
@@ -73,14 +75,35 @@ struct TLayoutOptions {
     bool FixedMetrics = false;
 };
 
-// Qt needs an application object for fonts; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> MakeApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "mervo-cli";
-    static char *argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+// The Qt services, made on first use; nullptr when the module cannot be loaded.
+QtLayoutHost *QtHost(std::unique_ptr<QtLayoutHost> &Host) {
+    if (!Host) {
+        auto make = reinterpret_cast<MakeQtLayoutHostFn *>(QtModuleSymbol(MakeQtLayoutHostName));
+        if (make) Host.reset(make());
+    }
+    return Host.get();
 }
+
+// Decodes pictures with Qt's loader, loading Qt at the first picture.
+// Uninstalls the measurer and the picture loader on every way out.
+struct InstalledServices {
+    ~InstalledServices() {
+        SetScreenMeasurer(nullptr);
+        SetPictureLoader(nullptr);
+    }
+};
+
+class QtPictureLoader final : public ImageLoader {
+  public:
+    explicit QtPictureLoader(std::unique_ptr<QtLayoutHost> &Host) : Host_(Host) {}
+    std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format) override {
+        QtLayoutHost *host = QtHost(Host_);
+        return host ? host->Pictures().LoadFile(FileName, Format) : nullptr;
+    }
+
+  private:
+    std::unique_ptr<QtLayoutHost> &Host_;
+};
 
 int RunLayout(const std::vector<std::string> &args) {
     TLayoutOptions options;
@@ -109,16 +132,20 @@ int RunLayout(const std::vector<std::string> &args) {
     // Checked before Qt starts, so a bad name gives exactly one line on stderr.
     if (std::string reason; !Readable(options.File, reason)) return CannotRead(options.File, reason);
 
-    std::unique_ptr<QGuiApplication> app = MakeApplication();
-    static QtImageLoader loader;
+    // Made before the document, so the Qt services outlive it.
+    std::unique_ptr<QtLayoutHost> qt;
+    QtPictureLoader loader(qt);
+    FixedMetricsMeasurer fixedMeasurer;
+    const InstalledServices installed;
     SetPictureLoader(&loader);
-    static FixedMetricsMeasurer fixedMeasurer;
-    static QtMeasurer qtMeasurer;
     // Runs measure their fonts when they are made, so the measurer comes first.
-    if (options.FixedMetrics)
+    if (options.FixedMetrics) {
         SetScreenMeasurer(&fixedMeasurer);
-    else
-        SetScreenMeasurer(&qtMeasurer);
+    } else if (QtHost(qt)) {
+        SetScreenMeasurer(&qt->Measurer());
+    } else {
+        return 1;
+    }
 
     // The page's BASE, known once it is read; pictures are only fetched at layout.
     std::string base;
@@ -148,15 +175,12 @@ int RunLayout(const std::vector<std::string> &args) {
         FixedMetricsCanvas canvas;
         document.Layout(canvas, 0, options.Width, maxWidth, curs);
     } else {
-        QtCanvas canvas(nullptr);
-        document.Layout(canvas, 0, options.Width, maxWidth, curs);
+        document.Layout(*qt->MakeCanvas(), 0, options.Width, maxWidth, curs);
     }
     const std::string dump = DumpLayout(document);
     std::fwrite(dump.data(), 1, dump.size(), stdout);
     // Images point into the cache: the document goes first.
     document.Clear();
-    SetScreenMeasurer(nullptr);
-    SetPictureLoader(nullptr);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

@@ -26,23 +26,34 @@ bool RegisterCommand(const CliCommand &command) {
 
 const std::vector<CliCommand> &Commands() { return Table(); }
 
-// Loads mervo-cli-qt.so from beside the executable; its commands register themselves
-// as it loads. Returns false (and says why on stderr) when it cannot be loaded.
-static bool LoadQtCommands() {
-    static const bool loaded = [] {
+// Loads mervo-cli-qt.so from beside the executable, once; its commands register
+// themselves as it loads. Returns its handle, or nullptr (and says why on stderr) when
+// it cannot be loaded.
+static void *QtModule() {
+    static void *const handle = []() -> void * {
         char self[PATH_MAX];
         ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return false;
+        if (n <= 0) return nullptr;
         std::string module(self, std::size_t(n));
         module.erase(module.rfind('/') + 1);
         module += "mervo-cli-qt.so";
-        if (!dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            std::fprintf(stderr, "mervo-cli: cannot load its Qt commands: %s\n", dlerror());
-            return false;
-        }
-        return true;
+        void *loaded = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!loaded) std::fprintf(stderr, "mervo-cli: cannot load its Qt commands: %s\n", dlerror());
+        return loaded;
     }();
-    return loaded;
+    return handle;
+}
+
+static bool LoadQtCommands() {
+    return QtModule() != nullptr;
+}
+
+void *QtModuleSymbol(const char *name) {
+    void *module = QtModule();
+    if (!module) return nullptr;
+    void *symbol = dlsym(module, name);
+    if (!symbol) std::fprintf(stderr, "mervo-cli: its Qt module lacks %s\n", name);
+    return symbol;
 }
 
 static const CliCommand *FindCommand(const char *name) {
