@@ -1,5 +1,7 @@
 #include "app/HelperApplications.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "app/LinkTarget.h"
@@ -17,6 +19,28 @@ std::string FindHelperApplication(const std::string &SettingsFile, const std::st
     const TIniFile ini(SettingsFile);
     if (!ini.Exists()) return {};
     return ini.ReadString(settings::kHelpers, Extension, "");
+}
+
+std::string HelperForFile(const std::string &SettingsFile, const std::string &Extension,
+                          const std::string &Target) {
+    const std::string own = FindHelperApplication(SettingsFile, Extension.empty() ? "" : Extension.substr(1));
+    if (!IsBlank(own)) return own;
+    if (Extension == ".htm" || Extension == ".html" || Extension == ".wav") return {};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Target, ec)) return {};
+    // The opener would run a program it is given; programs have their own rule.
+    if (IsProgramFile(Target)) return {};
+    return kDesktopOpener;
+}
+
+bool IsWebAddress(const std::string &Address) {
+    const std::string lower = LowerAscii(Address.substr(0, 7));
+    return lower.rfind("http", 0) == 0 || lower == "mailto:";
+}
+
+std::string WebBrowserProgram(const std::string &SettingsFile) {
+    // Only a missing key means "the desktop's opener"; an empty value means none.
+    return ReadSetting(TIniFile(SettingsFile), settings::WebBrowserProgram, std::string(kDesktopOpener));
 }
 
 bool LaunchProgram(const std::string &Program, const std::string &Parameter) {

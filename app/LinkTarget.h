@@ -34,6 +34,11 @@ bool IsProgramFile(const std::string &FileName);
 // tried, relative to the current directory. A "#anchor" is kept at the end.
 std::string LocationFileName(const std::string &Text);
 
+// The path of a "file:" URL ("file:///a/b.htm", "file://localhost/a/b.htm",
+// "file:/a/b.htm"; any letter case), its %XX escapes decoded and its "#anchor" kept;
+// any other text unchanged.
+std::string FileUrlPath(const std::string &Text);
+
 // The location a later start hands to the running instance for its first argument: a
 // relative name of an existing file becomes the full name, with its "#anchor", because
 // the running instance resolves names in its own current directory. Anything else (an

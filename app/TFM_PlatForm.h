@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,20 @@ class TFM_PlatForm : public QMainWindow {
     void ShowDocumentCaption();
     // Shows a load or file error as an error message.
     void ShowFileError(const std::exception &error);
+    // What became of a link to a file or program.
+    enum class TLinkOutcome { NotHandled, Handled, Declined, Missing };
+    // Turns a link or location into a full file name.
+    using TNameResolver = std::function<std::string(const std::string &)>;
+    // The file rules shared by a clicked link and a typed location: a helper (or the
+    // desktop's opener), "(Save to disk)", a sound, a program. NotHandled leaves the
+    // link to the viewer; Missing names no existing file.
+    TLinkOutcome DispatchFileLink(const std::string &SRC, const TNameResolver &Resolve);
+    // The file SRC names without its "#anchor"; empty for an anchor alone.
+    static std::string LinkedFileName(const std::string &SRC, const TNameResolver &Resolve);
+    // Scrolls the shown document to "#name" (the location edit shows it).
+    void ShowAnchor(const std::string &text);
+    // A web or mail address for the web browser program.
+    void OpenWebAddress(const std::string &Address);
     // "(Save to disk)" for a clicked link: asks for the destination and copies target.
     // False when the user declined to overwrite an existing file.
     bool SaveLinkedFile(const std::string &target);

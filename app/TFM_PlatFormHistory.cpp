@@ -43,6 +43,7 @@ void TFM_PlatForm::HTMLViewer1HistoryChange(THTMLViewer &Sender) {
     }
     UpdateMenuBarVisibility();
     ShowDocumentCaption();
+    SetStatusText("");  // another page is shown: the link under the mouse is gone
 }
 
 void TFM_PlatForm::HistoryClick(QAction *Sender) {

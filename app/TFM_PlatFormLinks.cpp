@@ -15,6 +15,7 @@
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
 #include "html/links/LinkResolver.h"
+#include "html/viewer/TPaintPanel.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -36,12 +37,11 @@ QString Q(const std::string &s) {
 
 void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::string &SRC, bool &Handled) {
     // The page toggle; the link itself leads nowhere, so the rules go on.
-    if (UpperAscii(SRC) == "MERVO") BT_SearchClick();
+    const bool toggle = UpperAscii(SRC) == "MERVO";
+    if (toggle) BT_SearchClick();
 
-    // Remote links belong to the web browser; without one the click does nothing.
-    if (LowerAscii(SRC).rfind("http", 0) == 0) {
-        const std::string browser = ReadSetting(TIniFile(SettingsFilePath), settings::WebBrowserProgram);
-        if (!IsBlank(browser)) LaunchProgram(browser, SRC);
+    if (IsWebAddress(SRC)) {
+        OpenWebAddress(SRC);
         Handled = true;
         return;
     }
@@ -49,39 +49,71 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
     const std::string extension = LinkExtension(SRC);
     if (extension == ".htm" || extension == ".html") ED_Location->setText(Q(SRC));
 
-    // Read afresh at every click: a changed helper table takes effect at once.
-    const std::string helper =
-        FindHelperApplication(SettingsFilePath, extension.empty() ? "" : extension.substr(1));
     // Full names: a started program never gets a name that could read as an option.
-    const std::string target = ExpandFileName(Sender.ResolveFileName(SRC));
-    if (!IsBlank(helper)) {
+    const TNameResolver resolve = [&Sender](const std::string &name) {
+        return ExpandFileName(Sender.ResolveFileName(name));
+    };
+    const TLinkOutcome outcome = DispatchFileLink(SRC, resolve);
+    if (outcome == TLinkOutcome::Declined) {
+        Handled = true;  // everything stays as it was
+        return;
+    }
+    Handled = outcome == TLinkOutcome::Handled;
+    if (outcome == TLinkOutcome::Missing && !toggle) {
+        // The viewer would do nothing; the user learns why.
         Handled = true;
+        SetStatusText("Can't locate file: " + LinkedFileName(SRC, resolve));
+    }
+    ED_Location->setText(Q(SRC));
+}
+
+std::string TFM_PlatForm::LinkedFileName(const std::string &SRC, const TNameResolver &Resolve) {
+    const std::string name = SRC.substr(0, SRC.find('#'));
+    return name.empty() ? std::string() : Resolve(name);
+}
+
+TFM_PlatForm::TLinkOutcome TFM_PlatForm::DispatchFileLink(const std::string &SRC,
+                                                          const TNameResolver &Resolve) {
+    const std::string extension = LinkExtension(SRC);
+    const std::string target = Resolve(SRC);
+    std::error_code ec;
+    // Read afresh at every click: a changed helper table takes effect at once.
+    const std::string helper = HelperForFile(SettingsFilePath, extension, target);
+    if (!IsBlank(helper)) {
+        if (!std::filesystem::exists(target, ec)) return TLinkOutcome::Missing;
         if (helper == kSaveToDisk) {
-            if (!SaveLinkedFile(target)) return;  // declined: everything stays as it was
+            if (!SaveLinkedFile(target)) return TLinkOutcome::Declined;
         } else {
             LaunchProgram(helper, target);
         }
-        ED_Location->setText(Q(SRC));
-        return;
+        return TLinkOutcome::Handled;
     }
 
     if (extension == ".wav") {
-        Handled = true;
+        if (!std::filesystem::exists(target, ec)) return TLinkOutcome::Missing;
         PlaySoundFile(target);
-        ED_Location->setText(Q(SRC));
-        return;
+        return TLinkOutcome::Handled;
     }
 
     const TProgramLink link = SplitProgramLink(SRC);
-    const std::string program = ExpandFileName(Sender.ResolveFileName(link.Address));
+    const std::string program = Resolve(link.Address);
     if (IsProgramFile(program)) {
-        Handled = true;
         // The parameter text reaches the program as arguments, never through a shell; a
         // failed start is not reported.
         Launcher().Start(program, SplitParameters(link.Parameters));
+        return TLinkOutcome::Handled;
     }
 
-    ED_Location->setText(Q(SRC));
+    // An anchor in the shown document, or a file the viewer follows itself.
+    const std::string file = LinkedFileName(SRC, Resolve);
+    if (file.empty() || std::filesystem::exists(file, ec)) return TLinkOutcome::NotHandled;
+    return TLinkOutcome::Missing;
+}
+
+void TFM_PlatForm::OpenWebAddress(const std::string &Address) {
+    // Without a web browser the address goes nowhere; the location edit is not changed.
+    const std::string browser = WebBrowserProgram(SettingsFilePath);
+    if (!IsBlank(browser)) LaunchProgram(browser, Address);
 }
 
 bool TFM_PlatForm::SaveLinkedFile(const std::string &target) {
@@ -110,6 +142,8 @@ void TFM_PlatForm::HTMLViewer1HotSpotCovered(THTMLViewer &Sender, const std::str
     const std::string status = " " + SRC;
     SetStatusText(status);
     EDIT_Clipboard->setText(Q(SRC));
+    // The target also shows beside the pointer after the desktop's tooltip delay.
+    HTMLViewer1->PaintPanel()->setToolTip(Q(SRC));
     POP_CopyLink->setVisible(status.compare(" ") > 0);
 }
 

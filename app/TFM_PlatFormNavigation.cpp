@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/HelperApplications.h"
 #include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
@@ -54,6 +55,10 @@ void TFM_PlatForm::OpenLocation(const std::string &text) {
         BT_SearchClick();
         return;
     }
+    if (text.front() == '#') {
+        ShowAnchor(text);
+        return;
+    }
     try {
         HTMLViewer1->LoadFromFile(LocationFileName(text));
     } catch (const std::exception &error) {
@@ -61,11 +66,24 @@ void TFM_PlatForm::OpenLocation(const std::string &text) {
         ShowFileError(error);
     }
     ShowDocumentCaption();
+    SetStatusText("");  // the link under the mouse belonged to the page before
     ED_Location->setText(Q(text));
     // Reload disables its button on a page without a file; a document brings it back.
     if (!HTMLViewer1->ShownFile().empty()) Reload->setEnabled(true);
     ShowPage(kPageBrowser);
     BT_Search->setText("Search Screen");
+    HTMLViewer1->setFocus();
+}
+
+void TFM_PlatForm::ShowAnchor(const std::string &text) {
+    // A jump within the shown document, recorded in the history as a clicked "#" link is.
+    const TPositionWord before = HTMLViewer1->Position();
+    if (HTMLViewer1->PositionTo(text))
+        HTMLViewer1->AddToHistory(HTMLViewer1->CurrentFile(), HTMLViewer1->DocumentTitle(), before);
+    else
+        SetStatusText("Can't locate " + text + " in this document");
+    ED_Location->setText(Q(text));
+    ShowPage(kPageBrowser);
     HTMLViewer1->setFocus();
 }
 
@@ -77,6 +95,7 @@ void TFM_PlatForm::BT_IndexClick() {
     }
     try {
         HTMLViewer1->LoadStrings(ResultsPageLines);
+        SetStatusText("");
     } catch (const std::exception &error) {
         ShowFileError(error);
     }
@@ -95,7 +114,10 @@ void TFM_PlatForm::BT_HomeClick() {
     const std::string shown = HTMLViewer1->ShownFile();
     const bool onShow =
         !IsBlank(target) && UpperAscii(ExpandFileName(LocationFileName(target))) == UpperAscii(shown);
-    if (!onShow) OpenLocation(target);
+    if (IsBlank(target))
+        SetStatusText("No home page is set: choose one under Options, Home Page");
+    else if (!onShow)
+        OpenLocation(target);
     ShowPage(kPageBrowser);
 }
 
@@ -131,6 +153,19 @@ void TFM_PlatForm::MNU_OpenClick() {
 
 void TFM_PlatForm::ED_LocationKeyPress() {
     std::string text = ED_Location->text().toStdString();
+    // What the bar shows opens as it would as a link: an anchor of the shown document,
+    // a web address, the special texts, a "file:" URL or a file for its helper.
+    if (text.compare(" ") < 0) return;
+    const std::string upper = UpperAscii(text);
+    if (text.front() == '#' || upper == "MERVO" || upper == "MERVO RESULTS") {
+        OpenLocation(text);
+        return;
+    }
+    if (IsWebAddress(text)) {
+        OpenWebAddress(text);
+        return;
+    }
+    text = FileUrlPath(text);
     std::string path = text;
     for (char &c : path)
         if (c == '\\') c = '/';
@@ -155,7 +190,10 @@ void TFM_PlatForm::ED_LocationKeyPress() {
             return;
         }
     }
-    OpenLocation(text);
+    const TLinkOutcome outcome = DispatchFileLink(
+        text, [](const std::string &name) { return ExpandFileName(LocationFileName(name)); });
+    // A file for the viewer, or one that does not exist: loading reports that.
+    if (outcome == TLinkOutcome::NotHandled || outcome == TLinkOutcome::Missing) OpenLocation(text);
 }
 
 void TFM_PlatForm::cut1Click() {
@@ -175,14 +213,16 @@ void TFM_PlatForm::Paste1Click() {
 void TFM_PlatForm::HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn) {
     (void)Sender;
     if (ProcessingOn) {
-        QWidget *focus = QApplication::focusWidget();
-        focusBeforeProcessing_ = (focus && isAncestorOf(focus)) ? focus : nullptr;
+        // The window's own focus child, also while another program is active (an
+        // automatic refresh runs while the activation is still arriving).
+        focusBeforeProcessing_ = focusWidget();
         setEnabled(false);
         return;
     }
     setEnabled(true);
-    // Disabling the window took the focus away; the control that had it gets it back.
-    if (focusBeforeProcessing_ && !QApplication::focusWidget()) focusBeforeProcessing_->setFocus();
+    // Disabling the window took the focus away, and enabling it gives the focus to the
+    // first control (the location bar): the control that had it gets it back.
+    if (focusBeforeProcessing_ && focusWidget() != focusBeforeProcessing_) focusBeforeProcessing_->setFocus();
     focusBeforeProcessing_ = nullptr;
 }
 

@@ -165,9 +165,11 @@ void TFM_PlatForm::MNU_ShowDirClick() {
 
 void TFM_PlatForm::MNU_MenuBarClick() {
     // Hiding the menu bar leaves the Options menu where it is, so it can come back.
+    // Showing it shows Options too: after a start with the menus hidden, Options was
+    // hidden as well, and nothing else could bring it back.
     const bool optionVisible = MNU_Option->menuAction()->isVisible();
     for (QMenu *m : TopLevelMenus()) m->menuAction()->setVisible(MNU_MenuBar->isChecked());
-    MNU_Option->menuAction()->setVisible(optionVisible);
+    MNU_Option->menuAction()->setVisible(optionVisible || MNU_MenuBar->isChecked());
     UpdateMenuBarVisibility();
 }
 

@@ -37,7 +37,19 @@ TInstanceChannel::TInstanceChannel(QString serverName, QObject *parent)
 QString TInstanceChannel::DefaultServerName() {
     const QByteArray custom = qgetenv("MERVO_INSTANCE_NAME");
     if (!custom.isEmpty()) return QString::fromLocal8Bit(custom);
-    return QString("mervo-instance-%1").arg(getuid());
+    return ServerNameFor(getuid(), qEnvironmentVariable("WAYLAND_DISPLAY"), qEnvironmentVariable("DISPLAY"));
+}
+
+QString TInstanceChannel::ServerNameFor(unsigned UserId, const QString &WaylandDisplay,
+                                        const QString &X11Display) {
+    QString name = QString("mervo-instance-%1").arg(UserId);
+    const QString display = WaylandDisplay.isEmpty() ? X11Display : WaylandDisplay;
+    if (display.isEmpty()) return name;
+    // A Wayland display may be a full path; the socket name must stay one plain name.
+    QString plain = display;
+    for (QChar &c : plain)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != '.' && c != '-') c = '_';
+    return name + "-" + plain;
 }
 
 bool TInstanceChannel::FindRunningInstance() const {

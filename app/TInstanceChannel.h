@@ -1,6 +1,7 @@
 #pragma once
-// One running MERVO per user. The first instance listens on a local socket named per
-// user; a second start connects, hands over its first argument and ends. The text
+// One running MERVO per desktop. The first instance listens on a local socket named
+// after the user and the display; a second start on the same desktop connects, hands
+// over its first argument and ends. A start on another display runs its own window. The text
 // travels as "MERVO <byte count>\n" followed by the UTF-8 bytes; an empty text asks the
 // running instance only to come to the front.
 #include <QLocalServer>
@@ -19,8 +20,13 @@ class TInstanceChannel : public QObject {
 
     explicit TInstanceChannel(QString serverName, QObject *parent = nullptr);
 
-    // MERVO_INSTANCE_NAME when set (tests use their own), else a name for this user.
+    // MERVO_INSTANCE_NAME when set (tests use their own), else the name for this user
+    // on this process's display (WAYLAND_DISPLAY, else DISPLAY).
     static QString DefaultServerName();
+    // The name for a user on a display: "mervo-instance-UID", plus "-" and the display
+    // name (WaylandDisplay when not empty, else X11Display) with every character other
+    // than a letter, digit, "." or "-" written as "_" (":0" gives "_0").
+    static QString ServerNameFor(unsigned UserId, const QString &WaylandDisplay, const QString &X11Display);
 
     // True when a running instance answers on the server name.
     bool FindRunningInstance() const;

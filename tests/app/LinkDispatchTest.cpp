@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <filesystem>
 
+#include "app/HelperApplications.h"
 #include "app/LinkTarget.h"
 #include "platform/Clipboard.h"
 #include "tests/app/BrowserFixture.h"
@@ -33,16 +34,24 @@ class LinkDispatchTest : public BrowserTest {
 
 TEST_F(LinkDispatchTest, RemoteLinksGoToTheWebBrowserOrNowhere) {
     auto w = Showing();
-    // Capital HTTP and no browser set: handled, nothing started, location unchanged.
+    // Without a settings file the desktop's opener is the web browser; mail goes there too.
+    EXPECT_TRUE(Click(*w, "https://example.org/"));
+    EXPECT_TRUE(Click(*w, "MAILTO:me@example.org"));
+    ASSERT_EQ(launcher.Launches().size(), 2u);
+    EXPECT_EQ(launcher.Launches()[0].program, "xdg-open");
+    EXPECT_EQ(launcher.Launches()[1].arguments, std::vector<std::string>{"MAILTO:me@example.org"});
+
+    // Capital HTTP and an empty browser entry: handled, nothing started, location unchanged.
+    WriteSettings("[WebBrowser]\nProgram=\n");
     EXPECT_TRUE(Click(*w, "HTTP://example.org/a.htm"));
-    EXPECT_TRUE(launcher.Launches().empty());
+    EXPECT_EQ(launcher.Launches().size(), 2u);
     EXPECT_EQ(Location(*w), "before");
 
     WriteSettings("[WebBrowser]\nProgram=/opt/browser/run\n");
     EXPECT_TRUE(Click(*w, "https://example.org/a b;$(x)"));
-    ASSERT_EQ(launcher.Launches().size(), 1u);
-    EXPECT_EQ(launcher.Launches()[0].program, "/opt/browser/run");
-    EXPECT_EQ(launcher.Launches()[0].arguments, std::vector<std::string>{"https://example.org/a b;$(x)"})
+    ASSERT_EQ(launcher.Launches().size(), 3u);
+    EXPECT_EQ(launcher.Launches()[2].program, "/opt/browser/run");
+    EXPECT_EQ(launcher.Launches()[2].arguments, std::vector<std::string>{"https://example.org/a b;$(x)"})
         << "the whole link is one argument, no shell";
     EXPECT_EQ(Location(*w), "before");
 }
@@ -105,15 +114,56 @@ TEST_F(LinkDispatchTest, AHelperForHtmTakesHtmLinks) {
     EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Index") << "the viewer did not load it";
 }
 
-TEST_F(LinkDispatchTest, HelperTableIsReadAtEveryClick) {
+TEST_F(LinkDispatchTest, HelperTableIsReadAtEveryClickAndTheOpenerStandsIn) {
     auto w = Showing();
-    WriteFileText(Doc("a.pdf"), "%PDF");
-    EXPECT_FALSE(Click(*w, "a.pdf"));
+    WriteFileText(Doc("notes.pdf"), "%PDF");
     WriteSettings("[Helpers]\npdf=/usr/bin/reader\n");
-    EXPECT_TRUE(Click(*w, "a.pdf"));
+    EXPECT_TRUE(Click(*w, "notes.pdf"));
     WriteSettings("[Other]\nx=1\n");
-    EXPECT_FALSE(Click(*w, "a.pdf"));
-    EXPECT_EQ(launcher.Launches().size(), 1u);
+    EXPECT_TRUE(Click(*w, "notes.pdf"));
+    ASSERT_EQ(launcher.Launches().size(), 2u);
+    EXPECT_EQ(launcher.Launches()[0].program, "/usr/bin/reader");
+    EXPECT_EQ(launcher.Launches()[1].program, "xdg-open") << "no helper: the desktop's opener";
+    EXPECT_EQ(launcher.Launches()[1].arguments, std::vector<std::string>{Doc("notes.pdf")});
+}
+
+TEST_F(LinkDispatchTest, TheDesktopsOpenerTakesOnlyFilesMervoDoesNotShowItself) {
+    WriteFileText(Doc("notes.pdf"), "%PDF");
+    WriteFileText(Doc("page.html"), "<p>page");
+    MakeExecutable(Doc("tool"),
+                   "\x7f"
+                   "ELF and more");
+    MakeExecutable(Doc("photo.jpg"), "\xff\xd8");  // marked executable, but no program
+    std::filesystem::create_directory(Doc("folder.pdf"));
+    struct Case {
+        const char *file;
+        bool opener;
+    };
+    const Case cases[] = {
+        {"notes.pdf", true}, {"photo.jpg", true},   {"page.html", false},   {"tool", false},
+        {"bell.wav", false}, {"folder.pdf", false}, {"missing.pdf", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(HelperForFile(IniPath(), LinkExtension(c.file), Doc(c.file)), c.opener ? "xdg-open" : "")
+            << c.file;
+    WriteFileText(Doc("bell.wav"), "RIFF");
+    WriteSettings("[Helpers]\nwav=/usr/bin/player\n");
+    EXPECT_EQ(HelperForFile(IniPath(), ".wav", Doc("bell.wav")), "/usr/bin/player") << "a set helper wins";
+}
+
+TEST_F(LinkDispatchTest, ALinkToAMissingFileSaysSoInTheStatusBar) {
+    WriteSettings("[Helpers]\npdf=/usr/bin/reader\n");
+    auto w = Showing();
+    for (const char *link : {"gone.htm", "gone.htm#part", "gone.pdf", "gone.wav", "sub/gone.txt"}) {
+        w->SetStatusText(" the link");
+        EXPECT_TRUE(Click(*w, link)) << link;
+        EXPECT_EQ(w->StatusText(),
+                  "Can't locate file: " + Doc(std::string(link).substr(0, std::string(link).find('#'))))
+            << link;
+    }
+    EXPECT_TRUE(launcher.Launches().empty());
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Index");
 }
 
 struct FailureCase {
@@ -124,6 +174,7 @@ struct FailureCase {
 TEST_F(LinkDispatchTest, AHelperThatCannotStartIsReported) {
     WriteSettings("[Helpers]\npdf=/no/such/reader\n");
     auto w = Showing();
+    WriteFileText(Doc("a.pdf"), "%PDF");
     const FailureCase cases[] = {{LaunchResult::NotFound, "/no/such/reader not found"},
                                  {LaunchResult::Failed, "Cannot execute, system error"}};
     for (const FailureCase &c : cases) {
@@ -137,7 +188,7 @@ TEST_F(LinkDispatchTest, AHelperThatCannotStartIsReported) {
 
 struct ProgramCase {
     const char *link;
-    const char *program;  // in docs/; empty: nothing started
+    const char *program;  // in docs/ or on PATH; empty: nothing started
     std::vector<std::string> arguments;
 };
 
@@ -150,10 +201,8 @@ TEST_F(LinkDispatchTest, ProgramLinksStartWithTheirParameterText) {
         {"tool.exe", "tool.exe", {}},
         {"TOOL.EXE x  y", "TOOL.EXE", {"x", "y"}},
         {"tool.exe a;rm -rf $HOME", "tool.exe", {"a;rm", "-rf", "$HOME"}},
-        {"tool.exe?a b", "", {}},  // cut at the blank: the address is "tool.exe?a"
         {"run?one", "run", {"one"}},
-        {"picture.gif", "", {}},
-        {"missing", "", {}},
+        {"picture.gif", "xdg-open", {}},  // no program: the desktop's opener shows it
     };
     for (const ProgramCase &c : cases) {
         const std::size_t before = launcher.Launches().size();
@@ -166,9 +215,14 @@ TEST_F(LinkDispatchTest, ProgramLinksStartWithTheirParameterText) {
         }
         EXPECT_TRUE(handled) << c.link;
         ASSERT_EQ(launcher.Launches().size(), before + 1) << c.link;
-        EXPECT_EQ(launcher.Launches().back().program, Doc(c.program)) << c.link;
+        const std::string program = std::string(c.program) == "xdg-open" ? c.program : Doc(c.program);
+        EXPECT_EQ(launcher.Launches().back().program, program) << c.link;
+        if (program == "xdg-open") continue;
         EXPECT_EQ(launcher.Launches().back().arguments, c.arguments) << c.link;
     }
+    // Cut at the blank, the address "tool.exe?a" names no file.
+    EXPECT_TRUE(Click(*w, "tool.exe?a b"));
+    EXPECT_EQ(w->StatusText(), "Can't locate file: " + Doc("tool.exe?a b"));
     // A program that cannot be started is not reported.
     launcher.SetResult(LaunchResult::Failed);
     EXPECT_TRUE(Click(*w, "tool.exe"));
@@ -189,6 +243,8 @@ TEST_F(LinkDispatchTest, MervoInAnyCaseTogglesThePages) {
 
 TEST_F(LinkDispatchTest, SoundLinksArePlayed) {
     auto w = Showing();
+    WriteFileText(Doc("bell.WAV"), "RIFF");
+    WriteFileText(Doc("bell.wav"), "RIFF");
     EXPECT_TRUE(Click(*w, "bell.WAV"));
     ASSERT_EQ(launcher.Launches().size(), 1u);
     EXPECT_EQ(launcher.Launches()[0].program, "paplay");

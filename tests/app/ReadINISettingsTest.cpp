@@ -106,12 +106,15 @@ TEST_F(ReadINISettingsTest, MenuBarZeroHidesEveryTopLevelMenuIncludingOptions) {
     EXPECT_FALSE(w->MNU_MenuBar->isChecked());
     for (QMenu *m : w->TopLevelMenus()) EXPECT_FALSE(Shown(m)) << m->objectName().toStdString();
     EXPECT_TRUE(w->menuBar()->isHidden());
-    // Ctrl+M brings back the others; the Options menu keeps the state it had.
+    // Ctrl+M brings back every menu, the Options menu too: nothing else could.
     w->MNU_MenuBar->trigger();
     EXPECT_TRUE(w->MNU_MenuBar->isChecked());
-    for (QMenu *m : w->TopLevelMenus())
-        EXPECT_EQ(Shown(m), m != w->MNU_Option) << m->objectName().toStdString();
+    for (QMenu *m : w->TopLevelMenus()) EXPECT_TRUE(Shown(m)) << m->objectName().toStdString();
     EXPECT_FALSE(w->menuBar()->isHidden());
+    // Hiding them again leaves Options in place.
+    w->MNU_MenuBar->trigger();
+    for (QMenu *m : w->TopLevelMenus())
+        EXPECT_EQ(Shown(m), m == w->MNU_Option) << m->objectName().toStdString();
 }
 
 TEST_F(ReadINISettingsTest, BarFlagsHideTheirPanels) {

@@ -42,7 +42,8 @@ class SingleInstanceTest : public ::testing::Test {
 
     // Prepares a real second start of mervo: this test's instance name, settings in
     // Home, offscreen, started from WorkingDirectory when one is given.
-    void PrepareSecondStart(QProcess &Second, const std::string &Home, const std::string &WorkingDirectory = {}) {
+    void PrepareSecondStart(QProcess &Second, const std::string &Home,
+                            const std::string &WorkingDirectory = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("MERVO_INSTANCE_NAME", name);
         env.insert("MERVO_HOME", QString::fromStdString(Home));
@@ -97,6 +98,45 @@ TEST_F(SingleInstanceTest, MalformedMessagesAreDropped) {
     auto received = WaitForHandOver(running, [&] { later.HandOver("ok.htm"); });
     ASSERT_TRUE(received.has_value());
     EXPECT_EQ(received->toStdString(), "ok.htm");
+}
+
+TEST_F(SingleInstanceTest, TheInstanceNameDependsOnUserAndDisplay) {
+    struct Case {
+        const char *wayland, *x11, *expected;
+    };
+    const Case cases[] = {
+        {"", "", "mervo-instance-1000"},
+        {"", ":0", "mervo-instance-1000-_0"},
+        {"", ":1.0", "mervo-instance-1000-_1.0"},
+        {"wayland-0", ":0", "mervo-instance-1000-wayland-0"},  // Wayland wins
+        {"/run/user/1000/wayland-1", "", "mervo-instance-1000-_run_user_1000_wayland-1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TInstanceChannel::ServerNameFor(1000, c.wayland, c.x11).toStdString(), c.expected)
+            << c.wayland << " / " << c.x11;
+    EXPECT_NE(TInstanceChannel::ServerNameFor(1000, "", ":0"),
+              TInstanceChannel::ServerNameFor(1001, "", ":0"));
+
+    // Without a name of its own, a start takes the display it runs on.
+    const QByteArray saved = qgetenv("MERVO_INSTANCE_NAME"), display = qgetenv("DISPLAY"),
+                     wayland = qgetenv("WAYLAND_DISPLAY");
+    qunsetenv("MERVO_INSTANCE_NAME");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DISPLAY", ":7");
+    const QString onSeven = TInstanceChannel::DefaultServerName();
+    qputenv("DISPLAY", ":8");
+    const QString onEight = TInstanceChannel::DefaultServerName();
+    auto restore = [](const char *key, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(key);
+        else
+            qputenv(key, value);
+    };
+    restore("MERVO_INSTANCE_NAME", saved);
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    EXPECT_TRUE(onSeven.endsWith("-_7")) << onSeven.toStdString();
+    EXPECT_NE(onSeven, onEight);
 }
 
 TEST_F(SingleInstanceTest, ASocketLeftByAnEndedInstanceIsReplaced) {
