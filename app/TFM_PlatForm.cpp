@@ -20,6 +20,7 @@
 
 #include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
+#include "app/TDesktopConventions.h"
 #include "app/TDirButtonBar.h"
 #include "app/TFM_BMMgr.h"
 #include "app/TPanel.h"
@@ -58,6 +59,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     move(settings::Left.Default, settings::Top.Default);
     resize(kDesignWidth, kDesignHeight);
     ConnectCommands();
+    new TDesktopConventions(*this);
 }
 
 TFM_PlatForm::~TFM_PlatForm() {

@@ -11,6 +11,9 @@ class Clipboard {
     virtual std::string Text() const = 0;
     // Replaces the clipboard's content with plain text.
     virtual void SetText(const std::string &text) = 0;
+    // Offers text as the desktop's primary selection (what a middle click pastes in
+    // other programs); nothing where the desktop has none.
+    virtual void SetSelectionText(const std::string &text) = 0;
 };
 
 // A clipboard that lives in memory: the default before the shell installs the
@@ -19,9 +22,12 @@ class MemoryClipboard final : public Clipboard {
   public:
     std::string Text() const override { return text_; }
     void SetText(const std::string &text) override { text_ = text; }
+    void SetSelectionText(const std::string &text) override { selection_ = text; }
+    const std::string &SelectionText() const { return selection_; }
 
   private:
     std::string text_;
+    std::string selection_;
 };
 
 // The clipboard in use; a process-wide memory clipboard until one is installed.

@@ -175,6 +175,9 @@ class THTMLViewer : public QWidget {
                                 std::int32_t Y);
     virtual void PanelMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X,
                               std::int32_t Y);
+    // A double click selects the word at the point (letters, digits and "_") and offers
+    // it as the primary selection; the release that follows keeps it.
+    virtual void PanelDoubleClick(Qt::MouseButton Button, std::int32_t X, std::int32_t Y);
     // Selects the whole text (nothing with NoSelect or an empty document).
     void SelectAll();
     // Puts the selected text on the platform clipboard; an empty selection changes nothing.
@@ -225,6 +228,9 @@ class THTMLViewer : public QWidget {
     void Invalidate();
     void InvalidatePanel();
     void ExtendSelection(std::int32_t X, std::int32_t Y);
+    bool IsWordCharacterAt(std::int32_t Position);
+    // Offers the selected text as the desktop's primary selection.
+    void OfferPrimarySelection();
     void StartAutoScroll();
     void ReceiveFormSubmit(const std::u16string &Action, const std::u16string &Method,
                            std::vector<std::u16string> Results);
@@ -263,6 +269,7 @@ class THTMLViewer : public QWidget {
     std::int32_t SelEnd_ = 0;
     std::int32_t SelAnchor_ = -1;
     bool AutoScroll_ = false;
+    bool WordSelected_ = false;  // from a double click until the next press
     Qt::CursorShape OwnCursorShape_ = Qt::IBeamCursor;
     std::int32_t LastMouseX_ = 0;
     std::int32_t LastMouseY_ = 0;

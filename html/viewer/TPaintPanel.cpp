@@ -61,4 +61,9 @@ void TPaintPanel::mouseReleaseEvent(QMouseEvent *Event) {
     Viewer_->PanelMouseUp(Event->button(), Event->modifiers(), p.x(), p.y());
 }
 
+void TPaintPanel::mouseDoubleClickEvent(QMouseEvent *Event) {
+    const QPoint p = Event->position().toPoint();
+    Viewer_->PanelDoubleClick(Event->button(), p.x(), p.y());
+}
+
 }  // namespace mervo

@@ -21,6 +21,7 @@ class TPaintPanel : public QWidget {
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
 
   private:
     THTMLViewer *Viewer_;

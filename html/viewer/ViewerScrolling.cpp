@@ -106,6 +106,15 @@ void THTMLViewer::keyPressEvent(QKeyEvent *Event) {
         case Qt::Key_PageDown:
             p += VScrollBar_->pageStep();
             break;
+        case Qt::Key_Space:
+            // Space pages down and Shift+Space up, as in other browsers.
+            if (Event->modifiers() & ~Qt::ShiftModifier) {
+                QWidget::keyPressEvent(Event);
+                return;
+            }
+            p +=
+                (Event->modifiers() & Qt::ShiftModifier) ? -VScrollBar_->pageStep() : VScrollBar_->pageStep();
+            break;
         case Qt::Key_Up:
             p -= VScrollBar_->singleStep();
             break;

@@ -1,5 +1,6 @@
 // THTMLViewer: the mouse protocol (hot spots, selection, auto-scroll, clicks on links),
 // SelectAll, CopyToClipboard and FindString.
+#include <QChar>
 #include <QMetaObject>
 #include <QScrollBar>
 #include <QTimer>
@@ -7,6 +8,7 @@
 
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
+#include "platform/Clipboard.h"
 #include "text/TextConvert.h"
 
 namespace mervo {
@@ -20,6 +22,14 @@ std::int32_t PositionAtPoint(TSectionList &Document, Canvas &ACanvas, std::int32
     return Document.PositionAt(ACanvas, X, Y, xr, yr, caretHeight, cell);
 }
 
+// Copied text, without the CR LF that ends its last row.
+std::u16string WithoutRowEnd(const std::optional<std::u16string> &Text) {
+    if (!Text) return {};
+    std::u16string text = *Text;
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, u"\r\n") == 0) text.resize(text.size() - 2);
+    return text;
+}
+
 }  // namespace
 
 void THTMLViewer::PanelMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X,
@@ -29,6 +39,7 @@ void THTMLViewer::PanelMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers S
     LastMouseX_ = X;
     LastMouseY_ = Y;
     if (Button != Qt::LeftButton) return;
+    WordSelected_ = false;
     SelAnchor_ = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Document.YOff);
     if (SelAnchor_ < 0) return;
     if (Document.SelB != Document.SelE) InvalidatePanel();
@@ -51,18 +62,22 @@ void THTMLViewer::PanelMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers
     }
     const bool leftHeld = Buttons & Qt::LeftButton;
     if (leftHeld && !AutoScroll_ && (Y <= 0 || Y > height())) StartAutoScroll();
-    if (leftHeld && !NoSelect_) ExtendSelection(X, Y);
+    if (leftHeld && !NoSelect_ && !WordSelected_) ExtendSelection(X, Y);
 }
 
 void THTMLViewer::PanelMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, std::int32_t X,
                                std::int32_t Y) {
     (void)Shift;
     if (Button != Qt::LeftButton) return;
-    ExtendSelection(X, Y);
     AutoScroll_ = false;
     AutoScrollTimer_->stop();
+    if (WordSelected_) return;  // the release of a double click keeps its word
+    ExtendSelection(X, Y);
     // At most one character selected: a click, not a drag.
-    if (Document.SelE > Document.SelB + 1) return;
+    if (Document.SelE > Document.SelB + 1) {
+        OfferPrimarySelection();
+        return;
+    }
     std::u16string url;
     if (!Document.UrlAt(MeasuringCanvas(), X, Y + Document.YOff, url)) return;
     URL_ = ToUtf8(url);
@@ -79,6 +94,40 @@ void THTMLViewer::ExtendSelection(std::int32_t X, std::int32_t Y) {
         InvalidatePanel();
     }
     SelEnd_ = p;
+}
+
+void THTMLViewer::PanelDoubleClick(Qt::MouseButton Button, std::int32_t X, std::int32_t Y) {
+    if (Button != Qt::LeftButton || NoSelect_) return;
+    const std::int32_t p = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Document.YOff);
+    if (p < 0) return;
+    // Words longer than this are cut: the search goes one character at a time.
+    constexpr std::int32_t kLongestWord = 256;
+    std::int32_t begin = p, end = p;
+    while (begin > 0 && p - begin < kLongestWord && IsWordCharacterAt(begin - 1)) --begin;
+    while (end - p < kLongestWord && IsWordCharacterAt(end)) ++end;
+    if (begin == end) return;
+    Document.SelB = SelAnchor_ = begin;
+    Document.SelE = SelEnd_ = end;
+    WordSelected_ = true;
+    InvalidatePanel();
+    OfferPrimarySelection();
+}
+
+bool THTMLViewer::IsWordCharacterAt(std::int32_t Position) {
+    const std::int32_t selB = Document.SelB, selE = Document.SelE;
+    Document.SelB = Position;
+    Document.SelE = Position + 1;
+    const std::u16string text = WithoutRowEnd(Document.SelectedText());
+    Document.SelB = selB;
+    Document.SelE = selE;
+    if (text.size() != 1) return false;
+    const QChar c(text[0]);
+    return c.isLetterOrNumber() || c == u'_' || c.isSurrogate();
+}
+
+void THTMLViewer::OfferPrimarySelection() {
+    if (const std::u16string text = WithoutRowEnd(Document.SelectedText()); !text.empty())
+        TheClipboard().SetSelectionText(ToUtf8(text));
 }
 
 void THTMLViewer::StartAutoScroll() {

@@ -8,6 +8,7 @@ class QtClipboard final : public Clipboard {
   public:
     std::string Text() const override;
     void SetText(const std::string &text) override;
+    void SetSelectionText(const std::string &text) override;
 };
 
 }  // namespace mervo

@@ -58,6 +58,16 @@ TEST_F(ViewerTest, KeysMoveTheView) {
     EXPECT_EQ(press(Qt::Key_Up), 0);  // clamped
     EXPECT_EQ(press(Qt::Key_End), std::min(Viewer->MaxVertical() / 16, Viewer->VScrollBar()->maximum()));
     EXPECT_EQ(press(Qt::Key_Home), 0);
+    // Space and Shift+Space page as PgDn and PgUp do.
+    auto space = [this](Qt::KeyboardModifiers modifiers) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Space, modifiers, " ");
+        QApplication::sendEvent(Viewer.get(), &e);
+        return Viewer->VScrollBar()->value();
+    };
+    EXPECT_EQ(space(Qt::NoModifier), page);
+    EXPECT_EQ(space(Qt::NoModifier), 2 * page);
+    EXPECT_EQ(space(Qt::ShiftModifier), page);
+    EXPECT_EQ(space(Qt::ControlModifier), page) << "Ctrl+Space is no paging key";
 }
 
 TEST_F(ViewerTest, EndKeyIsClampedToTheBarMaximum) {

@@ -44,6 +44,49 @@ TEST_F(SelectionTest, DragSelectsTheSameTextInEitherDirection) {
     EXPECT_EQ(Viewer->Document.SelE, 10);
 }
 
+TEST_F(SelectionTest, DoubleClickSelectsOneWordAndOffersItAsThePrimarySelection) {
+    MemoryClipboard clipboard;
+    SetClipboard(&clipboard);
+    LoadText("alpha beta_2, gamma");
+    struct Case {
+        int at;
+        const char *word;
+    };
+    // Anywhere in a word, its first and last character included; never the punctuation.
+    const Case cases[] = {{CharX(7), "beta_2"},
+                          {CharX(6), "beta_2"},
+                          {CharX(11), "beta_2"},
+                          {CharX(0), "alpha"},
+                          {CharX(16), "gamma"}};
+    for (const Case &c : cases) {
+        // The whole double click: press, release, double click, release.
+        Viewer->PanelMouseDown(Qt::LeftButton, Qt::NoModifier, c.at, RowY);
+        Viewer->PanelMouseUp(Qt::LeftButton, Qt::NoModifier, c.at, RowY);
+        Viewer->PanelDoubleClick(Qt::LeftButton, c.at, RowY);
+        Viewer->PanelMouseMove(Qt::LeftButton, Qt::NoModifier, c.at + 2, RowY);
+        Viewer->PanelMouseUp(Qt::LeftButton, Qt::NoModifier, c.at + 2, RowY);
+        EXPECT_EQ(Selected(), c.word) << c.at;
+        EXPECT_EQ(clipboard.SelectionText(), c.word) << c.at;
+    }
+    // A double click on blank space selects nothing.
+    Viewer->PanelMouseDown(Qt::LeftButton, Qt::NoModifier, CharX(12), RowY);
+    Viewer->PanelDoubleClick(Qt::LeftButton, CharX(12) + 4, RowY);
+    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(clipboard.Text(), "") << "the clipboard itself is only for Copy";
+    SetClipboard(nullptr);
+}
+
+TEST_F(SelectionTest, ADraggedSelectionIsThePrimarySelection) {
+    MemoryClipboard clipboard;
+    SetClipboard(&clipboard);
+    LoadText("alpha beta gamma");
+    Drag(CharX(6), RowY, CharX(10), RowY);
+    EXPECT_EQ(clipboard.SelectionText(), "beta");
+    Drag(CharX(2), RowY, CharX(2), RowY);  // a click keeps what was offered
+    EXPECT_EQ(clipboard.SelectionText(), "beta");
+    SetClipboard(nullptr);
+}
+
 TEST_F(SelectionTest, ClickLeavesAnEmptySelectionWhereTheNextFindStarts) {
     LoadText("word one word two word three");
     Drag(CharX(8), RowY, CharX(8), RowY);
