@@ -20,6 +20,36 @@ std::string WithSlash(std::string dir) {
 
 std::string ProgramDirectory() {
     std::error_code ec;
+    std::string exeDir;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        exeDir = WithSlash(std::filesystem::current_path(ec).string());
+    else
+        exeDir = WithSlash(exe.parent_path().string());
+    return ChooseProgramDirectory(exeDir, access(exeDir.c_str(), W_OK) == 0);
+}
+
+std::string UserConfigDirectory(const char *XdgConfigHome, const std::string &Home) {
+    // A relative value is invalid on this desktop and is ignored.
+    if (XdgConfigHome && XdgConfigHome[0] == '/') return WithSlash(XdgConfigHome) + "mervo/";
+    return WithSlash(Home) + ".config/mervo/";
+}
+
+bool SeedProgramDirectory(const std::string &From, const std::string &Dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(Dir, ec);
+    if (!std::filesystem::is_directory(Dir, ec)) return false;
+    for (const char *name : {"MERVOMSG.HTM", "MERVO.GIF"}) {
+        const std::filesystem::path source = std::filesystem::path(From) / name;
+        const std::filesystem::path copy = std::filesystem::path(Dir) / name;
+        if (std::filesystem::exists(copy, ec) || !std::filesystem::is_regular_file(source, ec)) continue;
+        std::filesystem::copy_file(source, copy, ec);  // a failed copy leaves the page empty
+    }
+    return true;
+}
+
+std::string ChooseProgramDirectory(const std::string &ExecutableDir, bool ExecutableDirWritable) {
+    std::error_code ec;
     if (const char *home = std::getenv("MERVO_HOME"); home && *home) {
         // A relative MERVO_HOME means the directory the program was started in: the
         // location bar changes the current directory later, and the settings must not
@@ -31,9 +61,10 @@ std::string ProgramDirectory() {
         }
         return WithSlash(home);
     }
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return WithSlash(std::filesystem::current_path(ec).string());
-    return WithSlash(exe.parent_path().string());
+    if (ExecutableDirWritable) return ExecutableDir;
+    // Settings and bookmarks must be writable; the files beside the program are not.
+    const std::string user = UserConfigDirectory(std::getenv("XDG_CONFIG_HOME"), HomeDirectory());
+    return SeedProgramDirectory(ExecutableDir, user) ? user : ExecutableDir;
 }
 
 std::string HomeDirectory() {

@@ -11,6 +11,7 @@ MERVO_PACKAGES=(
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils xdotool
+  xdg-utils
 )
 
 mervo_ensure_packages() {

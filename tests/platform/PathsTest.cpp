@@ -38,6 +38,47 @@ TEST(ProgramDirectory, ARelativeMervoHomeIsTakenFromTheStartingDirectory) {
     EXPECT_EQ(ProgramDirectory(), (start / "mervo-data").string() + "/");
 }
 
+TEST(ProgramDirectory, AnUnwritableProgramFolderGivesTheUsersConfigurationFolder) {
+    test::TempDir installed, config;
+    test::WriteFileText(installed.File("MERVOMSG.HTM"), "<p>message");
+    test::WriteFileText(installed.File("MERVO.GIF"), "GIF89a");
+    const char *oldHome = getenv("MERVO_HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    const char *oldConfig = getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    unsetenv("MERVO_HOME");
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+
+    const std::string user = config.File("mervo") + "/";
+    EXPECT_EQ(ChooseProgramDirectory(installed.Path(), true), installed.Path());
+    EXPECT_EQ(ChooseProgramDirectory(installed.Path(), false), user);
+    EXPECT_EQ(test::ReadFileText(user + "MERVOMSG.HTM"), "<p>message") << "seeded";
+    EXPECT_EQ(test::ReadFileText(user + "MERVO.GIF"), "GIF89a");
+    // The user's own message page is kept.
+    test::WriteFileText(user + "MERVOMSG.HTM", "<p>mine");
+    ChooseProgramDirectory(installed.Path(), false);
+    EXPECT_EQ(test::ReadFileText(user + "MERVOMSG.HTM"), "<p>mine");
+    {
+        test::ScopedMervoHome home("/tmp/chosen");
+        EXPECT_EQ(ChooseProgramDirectory(installed.Path(), false), "/tmp/chosen/") << "MERVO_HOME wins";
+    }
+
+    if (oldHome) setenv("MERVO_HOME", savedHome.c_str(), 1);
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(ProgramDirectory, TheUsersConfigurationFolderFollowsXdgConfigHome) {
+    EXPECT_EQ(UserConfigDirectory("/cfg", "/home/u"), "/cfg/mervo/");
+    EXPECT_EQ(UserConfigDirectory("/cfg/", "/home/u"), "/cfg/mervo/");
+    EXPECT_EQ(UserConfigDirectory(nullptr, "/home/u"), "/home/u/.config/mervo/");
+    EXPECT_EQ(UserConfigDirectory("", "/home/u"), "/home/u/.config/mervo/");
+    EXPECT_EQ(UserConfigDirectory("relative", "/home/u"), "/home/u/.config/mervo/")
+        << "only a full path counts";
+}
+
 TEST(PathParts, SplitAtTheLastSlashOrBackslash) {
     struct Case {
         const char *path, *dir, *name;
