@@ -55,6 +55,9 @@ TContentMatcher::TContentMatcher(const TNeedleSet &needles, TSearchType searchTy
     // Room for the carried tail of the previous block, one block, and a closing zero.
     buffer_.resize((longest > 0 ? longest - 1 : 0) + kBlockSize + 1);
     remaining_.reserve(needles.Count());
+    std::size_t keywords = 0;
+    for (std::size_t i = 0; i < needles.Count(); ++i) keywords = std::max(keywords, needles.KeywordOf(i) + 1);
+    keywordFound_.assign(keywords, 0);
 }
 
 TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, const std::string &path,
@@ -72,6 +75,7 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
     remaining_.clear();
     for (std::size_t i = 0; i < needles_.Count(); ++i) remaining_.push_back(i);
     std::fill(found_.begin(), found_.end(), 0);
+    std::fill(keywordFound_.begin(), keywordFound_.end(), 0);
 
     char *const buf = buffer_.data();
     std::size_t carry = 0;  // bytes of the previous block kept in front of this one
@@ -87,8 +91,10 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         const std::size_t regionLen = carry + std::size_t(n);
         if (SearchBlock(path, buf, regionLen, std::string_view(buf + carry, std::size_t(n)), blockNumber))
             return TScanFileResult::Found;
-        // Strings found in this block are not looked for again.
-        std::erase_if(remaining_, [&](std::size_t i) { return found_[i] != 0; });
+        // Keywords found in this block are not looked for again, in none of their forms.
+        for (std::size_t i : remaining_)
+            if (found_[i]) keywordFound_[needles_.KeywordOf(i)] = 1;
+        std::erase_if(remaining_, [&](std::size_t i) { return keywordFound_[needles_.KeywordOf(i)] != 0; });
         if (searchType_ == st_And && remaining_.empty()) return TScanFileResult::Found;
 
         std::size_t longest = 0;

@@ -190,36 +190,29 @@ std::vector<TDirectoryWalker::TEntry> TDirectoryWalker::ListEntries(DIR *listing
     return entries;
 }
 
-// Files, mask by mask, in listing order; overlapping masks can report a file twice. The
-// whole list is made before the first candidate is handled, so the visitor can start on
-// their contents ahead of time.
+// Files, mask by mask, in listing order. A file that several masks match is a candidate
+// once, at its first mask's place: "*.htm" also matches ".html", so the usual
+// "*.htm;*.html" would otherwise read and list every .html file twice. The whole list is
+// made before the first candidate is handled, so the visitor can start on their contents
+// ahead of time.
 std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
                                                             const std::vector<TEntry> &entries) const {
     std::vector<TSearchRec> candidates;
-    // Each entry is looked at once, however many masks it matches: -1 not yet, -2 no
-    // candidate, else its first place in the list.
-    std::vector<std::ptrdiff_t> seen(entries.size(), -1);
+    // Each entry is looked at once, however many masks it matches.
+    std::vector<char> seen(entries.size(), 0);
     TSearchRec rec;
     struct stat st;
     for (const TFileMask &mask : options_.Masks) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TEntry &entry = entries[i];
             const unsigned char t = entry.type;
-            if (seen[i] == -2 || (t != DT_REG && t != DT_LNK && t != DT_UNKNOWN)) continue;
+            if (seen[i] || (t != DT_REG && t != DT_LNK && t != DT_UNKNOWN)) continue;
             if (entry.name[0] == '.' && !options_.IncludeHidden) continue;
             if (!mask.Matches(entry.name)) continue;
-            if (seen[i] >= 0) {
-                candidates.push_back(candidates[std::size_t(seen[i])]);
-                continue;
-            }
+            seen[i] = 1;
             // A link counts as the file it names; one to anything but a regular file, or
             // to nothing, is no candidate.
-            if (!MakeRecord(dirFd, entry.name, true, rec, st) || !S_ISREG(st.st_mode)) {
-                seen[i] = -2;
-                continue;
-            }
-            seen[i] = std::ptrdiff_t(candidates.size());
-            candidates.push_back(rec);
+            if (MakeRecord(dirFd, entry.name, true, rec, st) && S_ISREG(st.st_mode)) candidates.push_back(rec);
         }
     }
     return candidates;

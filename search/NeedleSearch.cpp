@@ -194,22 +194,35 @@ void SelectSearchKernel(TSearchKernel kernel) {
 
 TNeedleSet::TNeedleSet(const std::vector<std::string> &strings, bool caseSense) : caseSense_(caseSense) {
     needles_.reserve(strings.size());
-    for (const std::string &s : strings) {
-        Needle n;
-        n.text = s.substr(0, s.find('\0'));
-        n.folded = n.text;
-        if (!caseSense)
-            for (char &c : n.folded) c = char(kFold.map[(unsigned char)c]);
-        if (!n.text.empty()) {
-            auto filterByte = [&](unsigned char c, unsigned char &value, unsigned char &mask) {
-                mask = (!caseSense && IsAsciiLetter(c)) ? 0x20 : 0;
-                value = c | mask;
-            };
-            filterByte((unsigned char)n.text.front(), n.first, n.firstMask);
-            filterByte((unsigned char)n.text.back(), n.last, n.lastMask);
-        }
-        needles_.push_back(std::move(n));
+    for (std::size_t k = 0; k < strings.size(); ++k) Add(strings[k], k);
+}
+
+TNeedleSet::TNeedleSet(const std::vector<std::string> &keywords,
+                       const std::vector<std::vector<std::string>> &forms, bool caseSense)
+    : caseSense_(caseSense) {
+    for (std::size_t k = 0; k < keywords.size(); ++k) {
+        Add(keywords[k], k);
+        if (k < forms.size())
+            for (const std::string &form : forms[k]) Add(form, k);
     }
+}
+
+void TNeedleSet::Add(const std::string &s, std::size_t keyword) {
+    Needle n;
+    n.text = s.substr(0, s.find('\0'));
+    n.folded = n.text;
+    if (!caseSense_)
+        for (char &c : n.folded) c = char(kFold.map[(unsigned char)c]);
+    if (!n.text.empty()) {
+        auto filterByte = [&](unsigned char c, unsigned char &value, unsigned char &mask) {
+            mask = (!caseSense_ && IsAsciiLetter(c)) ? 0x20 : 0;
+            value = c | mask;
+        };
+        filterByte((unsigned char)n.text.front(), n.first, n.firstMask);
+        filterByte((unsigned char)n.text.back(), n.last, n.lastMask);
+    }
+    needles_.push_back(std::move(n));
+    keywordOf_.push_back(keyword);
 }
 
 std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,

@@ -19,10 +19,16 @@ class TNeedleSet {
     // Each string is cut at its first zero byte (strings are zero-terminated text).
     // Without caseSense only ASCII letters a-z/A-Z are taken as equal in both cases.
     TNeedleSet(const std::vector<std::string> &strings, bool caseSense);
+    // Keywords with further forms: needle i stands for keyword KeywordOf(i), and the
+    // keyword counts as found when any one of its needles is. forms[k] (when present)
+    // holds the other forms of keywords[k].
+    TNeedleSet(const std::vector<std::string> &keywords, const std::vector<std::vector<std::string>> &forms,
+               bool caseSense);
 
     std::size_t Count() const { return needles_.size(); }
     std::string_view Text(std::size_t i) const { return needles_[i].text; }
     bool CaseSense() const { return caseSense_; }
+    std::size_t KeywordOf(std::size_t i) const { return keywordOf_[i]; }
 
     // True when needle i occurs in data[0, len). An empty needle is never found.
     bool Contains(std::size_t i, const char *data, std::size_t len) const;
@@ -48,7 +54,10 @@ class TNeedleSet {
     std::size_t Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,
                       std::vector<char> &found, bool stopAtFirst) const;
 
+    void Add(const std::string &s, std::size_t keyword);
+
     std::vector<Needle> needles_;
+    std::vector<std::size_t> keywordOf_;
     bool caseSense_;
 };
 

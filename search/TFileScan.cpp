@@ -72,7 +72,7 @@ void TFileScan::SetStartScan(bool value) {
 }
 
 void TFileScan::PrepareMatching() {
-    needles_ = std::make_unique<TNeedleSet>(SearchStrings, CaseSense);
+    needles_ = std::make_unique<TNeedleSet>(SearchStrings, SearchStringForms, CaseSense);
     matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
     matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
     matcher_->OnAfterBufferScan = &OnAfterBufferScan;

@@ -39,6 +39,9 @@ class TFileScan : private TWalkVisitor {
     bool SearchAllDrives = false;            // scan "/" instead of Directory
     std::string FileSpecs = "*.*";           // masks separated by ";"
     std::vector<std::string> SearchStrings;  // empty: no content test
+    // Further forms of SearchStrings[i] (its UTF-8 or windows-1252 bytes, say): a string
+    // counts as found when any one of its forms occurs. May be shorter than SearchStrings.
+    std::vector<std::vector<std::string>> SearchStringForms;
     TSearchType SearchType = st_Or;
     bool CaseSense = false;
     std::int32_t FileSize = 0;  // bytes, compared by FileSizeComp

@@ -108,10 +108,16 @@ TEST_F(ScanFixture, EachMaskYieldsItsFilesBeforeTheNextAndSubdirectoriesComeLast
     EXPECT_EQ(r[5], Line("sub/g.htm"));
 }
 
-TEST_F(ScanFixture, OverlappingMasksReportAFileTwice) {
-    tree.Write("a.htm", "");
-    scan.FileSpecs = "*.htm;a.*";
-    EXPECT_EQ(Run(), (std::vector<std::string>{Line("a.htm"), Line("a.htm")}));
+TEST_F(ScanFixture, AFileSeveralMasksMatchIsReadAndListedOnceAtItsFirstMasksPlace) {
+    tree.Write("a.html", "word");
+    tree.Write("b.txt", "word");
+    TFaultyReader reader;
+    scan.SetFileReader(&reader);
+    scan.SearchStrings = {"word"};
+    // "*.htm" finds ".html" too, so both masks match a.html.
+    scan.FileSpecs = "*.txt;*.htm;*.html";
+    EXPECT_EQ(Run(), (std::vector<std::string>{Line("b.txt"), Line("a.html")}));
+    EXPECT_EQ(reader.opens, 2);
 }
 
 TEST_F(ScanFixture, DottedSubdirectoriesAreEntered) {

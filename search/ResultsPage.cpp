@@ -1,0 +1,91 @@
+#include "search/ResultsPage.h"
+
+#include <algorithm>
+
+#include "search/PageSummary.h"
+#include "search/ScanSink.h"
+#include "text/TextConvert.h"
+
+namespace mervo {
+
+namespace {
+
+const char *const kNewSearchLine = "<H3><A HREF=\"MERVO\">New Search</A></H3>";
+
+// A file name as a link target: escaped for HTML, and "#" written as "%23" so that it is
+// not taken for the start of an anchor; the viewer decodes it when it opens the file.
+std::string LinkTarget(const std::string &fileName) {
+    std::string target;
+    for (char c : EscapeHtml(fileName)) {
+        if (c == '#')
+            target += "%23";
+        else
+            target += c;
+    }
+    return target;
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (char c : Text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string FoundFileOf(const std::string &ScanLine) {
+    if (ScanLine.empty() || ScanLine == kAbortLine || ScanLine == kLimitLine ||
+        ScanLine.rfind(kErrorScanningPrefix, 0) == 0)
+        return {};
+    // A match line is the file's name and one blank.
+    return ScanLine.substr(0, ScanLine.size() - 1);
+}
+
+void SortResultLines(std::vector<std::string> &Lines) {
+    std::stable_sort(Lines.begin(), Lines.end(), [](const std::string &a, const std::string &b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return (unsigned char)UpperAscii(x) < (unsigned char)UpperAscii(y);
+        });
+    });
+}
+
+std::vector<std::string> ResultsPageLines(const std::vector<std::string> &ScanLines, const TResultsPageInput &Input,
+                                          const TSummaryProgress &Progress) {
+    std::vector<std::string> entries;
+    std::size_t documents = 0;
+    for (std::size_t i = 0; i < ScanLines.size(); ++i) {
+        if (Progress) Progress(i);
+        const std::string file = FoundFileOf(ScanLines[i]);
+        TPageSummary summary;
+        // A file that vanished since the scan is left out.
+        if (file.empty() || !ReadPageSummary(file, summary)) continue;
+        ++documents;
+        const std::string target = LinkTarget(file);
+        const std::string shown = EscapeHtml(file);
+        entries.push_back("<B><A HREF=\"" + target + "\">" + summary.Title + "<BR></A></B>");
+        entries.push_back("<BLOCKQUOTE>" + summary.Summary);
+        entries.push_back("<BR><I><A HREF=\"" + target + "\">" + shown + "</A></I>");
+        entries.push_back("</BLOCKQUOTE><P>");
+    }
+
+    std::vector<std::string> page;
+    page.reserve(entries.size() + 5);
+    page.push_back("<TITLE>Search Results for " + EscapeHtml(Input.KeywordText) + "</TITLE>");
+    page.push_back(Input.Banner);
+    page.push_back(std::string(kNewSearchLine) + "<H1>" + std::to_string(documents) + " documents found</H1>");
+    if (Input.Aborted) page.push_back("<H3>*** Search Aborted by User ***</H3>");
+    page.insert(page.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    page.push_back(kNewSearchLine);
+    return page;
+}
+
+}  // namespace mervo

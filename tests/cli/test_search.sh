@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# mervo-cli search: the results page it writes, its options and usage errors.
+set -uo pipefail
+cli=$1
+work=$3
+rm -rf "$work"
+mkdir -p "$work/tree"
+t=$work/tree
+printf '<title>Tea</title>\nGreen tea and cake' >"$t/a.htm"
+printf '<title>Cake</title>\ncake only' >"$t/b.html"
+printf '<title>Caf\xe9</title>caf\xe9 noir' >"$t/c.htm"
+
+passed=0
+failed=0
+check() { # name expected actual
+    if [ "$2" == "$3" ]; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
+    fi
+}
+count() { sed -n 's#.*<H1>\([0-9]*\) documents found</H1>.*#\1#p'; }
+
+page=$("$cli" search "$t" tea cake)
+check "all the words by default" 1 "$(count <<<"$page")"
+check "first line is the title" "<TITLE>Search Results for tea cake</TITLE>" "$(head -n 1 <<<"$page")"
+check "last line is New Search" '<H3><A HREF="MERVO">New Search</A></H3>' "$(tail -n 1 <<<"$page")"
+check "the entry's title line" "<B><A HREF=\"$t/a.htm\">Tea<BR></A></B>" "$(sed -n 4p <<<"$page")"
+check "--or" 2 "$("$cli" search "$t" --or tea cake | count)"
+check "*.htm;*.html lists a file once" 2 "$("$cli" search "$t" --mask '*.htm;*.html' cake | count)"
+check "--phrase" 0 "$("$cli" search "$t" --phrase cake tea | count)"
+check "an accented word in windows-1252" 1 "$("$cli" search "$t" café | count)"
+check "the page is UTF-8" 1 "$("$cli" search "$t" café | grep -c 'Café<BR>')"
+check "--banner" '<B>Hi</B>' "$("$cli" search "$t" --banner '<B>Hi</B>' tea | sed -n 2p)"
+"$cli" search "$t" --out "$work/page.htm" tea
+check "--out writes the page" "$page" "$("$cli" search "$t" tea cake)"
+check "--out file" 1 "$(count <"$work/page.htm")"
+# The page lays out.
+check "the page lays out" 0 "$("$cli" layout "$work/page.htm" --fixed-metrics >/dev/null; echo $?)"
+
+for bad in "" "$t --out" "$t --bogus" "$t/none"; do
+    # shellcheck disable=SC2086
+    "$cli" search $bad >/dev/null 2>"$work/err"
+    check "exit 2 for: search $bad" 2 "$?"
+    check "usage for: search $bad" 1 "$(grep -c '^usage: mervo-cli search DIR' "$work/err")"
+done
+"$cli" search "$t" tea >/dev/full 2>"$work/err"
+check "exit 1 when the page cannot be written" 1 "$?"
+check "listed in --help" 1 "$("$cli" --help | grep -c '^  search DIR')"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,170 @@
+// From keyword text to the results page, on small trees: the page's exact lines, the
+// count, the abort page, the keyword forms and the links of odd file names.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "html/links/LinkResolver.h"
+#include "search/ResultsPage.h"
+#include "search/ScanSink.h"
+#include "search/ScanTestTree.h"
+#include "search/SearchKeywords.h"
+#include "search/TFileScan.h"
+
+namespace mervo {
+namespace {
+
+using testing::TScanTestTree;
+
+struct SearchRun : ::testing::Test {
+    TScanTestTree tree;
+    TFileScan scan;
+    TResultsPageInput input;
+    SearchRun() {
+        scan.Directory = tree.Root();
+        scan.FileSpecs = "*.htm";
+        scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
+    }
+    // Scans for the keyword text and returns the sorted scanner lines.
+    std::vector<std::string> Scan(const std::string &keywords, TKeywordMode mode = TKeywordMode::AllWords,
+                                  bool convertSymbol = true) {
+        input.KeywordText = keywords;
+        ConfigureKeywords(scan, keywords, mode, convertSymbol);
+        scan.SetStartScan(true);
+        std::vector<std::string> lines = scan.Results();
+        SortResultLines(lines);
+        return lines;
+    }
+    std::vector<std::string> Page(const std::vector<std::string> &lines) { return ResultsPageLines(lines, input); }
+    std::vector<std::string> Found(const std::string &keywords, TKeywordMode mode = TKeywordMode::AllWords,
+                                   bool convertSymbol = true) {
+        std::vector<std::string> names;
+        for (const std::string &line : Scan(keywords, mode, convertSymbol)) names.push_back(FoundFileOf(line));
+        return names;
+    }
+};
+
+TEST_F(SearchRun, ThePageOfTwoFoundFilesLineForLine) {
+    tree.Write("b.htm", "<html><head><title>Second</title></head>\n<body><h1>Tea</h1>Green tea.</body>\n");
+    tree.Write("A.htm", "<title>First</title>\nAll about tea &amp; cakes.<br>Really.\n");
+    tree.Write("c.htm", "<title>Other</title>coffee");
+    input.Banner = "<P><B>My collection</B></P>";
+    const std::string a = tree.Path("A.htm"), b = tree.Path("b.htm");
+    EXPECT_EQ(Page(Scan("tea")), (std::vector<std::string>{
+                                     "<TITLE>Search Results for tea</TITLE>",
+                                     "<P><B>My collection</B></P>",
+                                     "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>",
+                                     "<B><A HREF=\"" + a + "\">First<BR></A></B>",
+                                     "<BLOCKQUOTE> All about tea &amp; cakes. Really. ",
+                                     "<BR><I><A HREF=\"" + a + "\">" + a + "</A></I>",
+                                     "</BLOCKQUOTE><P>",
+                                     "<B><A HREF=\"" + b + "\">Second<BR></A></B>",
+                                     "<BLOCKQUOTE>  Tea Green tea. ",
+                                     "<BR><I><A HREF=\"" + b + "\">" + b + "</A></I>",
+                                     "</BLOCKQUOTE><P>",
+                                     "<H3><A HREF=\"MERVO\">New Search</A></H3>",
+                                 }));
+}
+
+TEST_F(SearchRun, AStoppedSearchShowsWhatWasFoundAndCountsDocumentsOnly) {
+    for (const char *name : {"a.htm", "b.htm", "c.htm"}) tree.Write(name, "<title>T</title>word");
+    int candidates = 0;
+    scan.OnProcessMessages = [&] {
+        if (++candidates == 2) scan.StopRequested = true;
+    };
+    input.Aborted = true;
+    const std::vector<std::string> lines = Scan("word");
+    ASSERT_EQ(lines.size(), 3u);  // two files and the abort line
+    const std::vector<std::string> page = Page(lines);
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>");
+    EXPECT_EQ(page[3], "<H3>*** Search Aborted by User ***</H3>");
+    EXPECT_EQ(page.size(), 4u + 2 * 4 + 1);
+}
+
+TEST_F(SearchRun, ErrorAndLimitLinesAreNeitherListedNorCounted) {
+    tree.Write("a.htm", "x");
+    const std::vector<std::string> page =
+        Page({std::string(kErrorScanningPrefix) + tree.Path("b.htm"), tree.Path("a.htm") + " ", kLimitLine});
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 documents found</H1>");
+    EXPECT_EQ(page.size(), 3u + 4 + 1);
+}
+
+TEST_F(SearchRun, RepeatedBlanksMakeNoEmptyKeyword) {
+    tree.Write("both.htm", "apple and banana");
+    tree.Write("one.htm", "apple only");
+    EXPECT_EQ(Found("apple  banana "), (std::vector<std::string>{tree.Path("both.htm")}));
+    EXPECT_EQ(Found(" apple  banana", TKeywordMode::AnyWord).size(), 2u);
+}
+
+TEST_F(SearchRun, AnEmptyPhraseFindsNothingAndEmptyWordsFindEverything) {
+    tree.Write("a.htm", "text");
+    tree.Write("b.htm", "");
+    EXPECT_TRUE(Found("", TKeywordMode::Phrase).empty());
+    EXPECT_EQ(Found("", TKeywordMode::AllWords).size(), 2u);
+}
+
+TEST_F(SearchRun, APhraseIsFoundOnlyAsAWhole) {
+    tree.Write("whole.htm", "a green tea leaf");
+    tree.Write("apart.htm", "tea is green");
+    EXPECT_EQ(Found("green tea", TKeywordMode::Phrase), (std::vector<std::string>{tree.Path("whole.htm")}));
+}
+
+TEST_F(SearchRun, AnAccentedKeywordFindsEveryWayOfWritingIt) {
+    tree.Write("utf8.htm", "<title>Caf\xC3\xA9</title>Le caf\xC3\xA9 noir");
+    tree.Write("cp1252.htm", "<title>Caf\xE9</title>Le caf\xE9 noir");
+    tree.Write("entity.htm", "<title>Caf&eacute;</title>Le caf&eacute; noir");
+    tree.Write("none.htm", "<title>Cafe</title>Le cafe noir");
+    const std::vector<std::string> all = {tree.Path("cp1252.htm"), tree.Path("entity.htm"), tree.Path("utf8.htm")};
+    EXPECT_EQ(Found("café noir"), all);
+    // Without the entity conversion the letters are looked for as bytes only.
+    EXPECT_EQ(Found("café", TKeywordMode::AllWords, false),
+              (std::vector<std::string>{tree.Path("cp1252.htm"), tree.Path("utf8.htm")}));
+    // Each page is shown in its own characters, so one page holds them all without garbling.
+    const std::vector<std::string> page = Page(Scan("café"));
+    EXPECT_EQ(page[3], "<B><A HREF=\"" + all[0] + "\">Café<BR></A></B>");
+    EXPECT_EQ(page[7], "<B><A HREF=\"" + all[1] + "\">Caf&eacute;<BR></A></B>");
+    EXPECT_EQ(page[11], "<B><A HREF=\"" + all[2] + "\">Café<BR></A></B>");
+}
+
+TEST_F(SearchRun, FileNamesAreEscapedAndTheirLinksOpenThem) {
+    const std::string path = tree.Write("Odd a&b <x> #1.htm", "<title>Odd</title>word");
+    input.KeywordText = "<word>";
+    const std::vector<std::string> page = Page(Scan("word"));
+    const std::string escaped = tree.Root() + "Odd a&amp;b &lt;x&gt; #1.htm";
+    const std::string target = tree.Root() + "Odd a&amp;b &lt;x&gt; %231.htm";
+    EXPECT_EQ(page[3], "<B><A HREF=\"" + target + "\">Odd<BR></A></B>");
+    // The name as found, letter case and all: a lower-cased name names no file here.
+    EXPECT_EQ(page[5], "<BR><I><A HREF=\"" + target + "\">" + escaped + "</A></I>");
+    // The viewer reads the entities of the attribute, then resolves the target.
+    std::string href = tree.Root() + "Odd a&b <x> %231.htm";
+    EXPECT_EQ(ResolveLinkName(href, "", ""), path);
+}
+
+TEST_F(SearchRun, TheKeywordTextInTheTitleIsEscaped) {
+    input.KeywordText = "a<b & c";
+    EXPECT_EQ(Page({})[0], "<TITLE>Search Results for a&lt;b &amp; c</TITLE>");
+}
+
+TEST_F(SearchRun, AFileRemovedAfterTheScanIsSkipped) {
+    tree.Write("stays.htm", "word");
+    tree.Write("goes.htm", "word");
+    const std::vector<std::string> lines = Scan("word");
+    ASSERT_EQ(lines.size(), 2u);
+    ::unlink(tree.Path("goes.htm").c_str());
+    const std::vector<std::string> page = Page(lines);
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 documents found</H1>");
+    ASSERT_EQ(page.size(), 3u + 4 + 1);
+    EXPECT_NE(page[3].find("stays.htm"), std::string::npos);
+}
+
+TEST(SortResultLines, IgnoresLetterCase) {
+    std::vector<std::string> lines{"/b ", "/C ", "/a "};
+    SortResultLines(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"/a ", "/b ", "/C "}));
+}
+
+}  // namespace
+}  // namespace mervo
