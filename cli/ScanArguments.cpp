@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <csignal>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -43,8 +43,8 @@ bool ParseRelation(const std::string &op, TFileCompType &out) {
 
 }  // namespace
 
-std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &scan, std::vector<std::string> &words,
-                               const TExtraOption &extra) {
+std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &scan,
+                               std::vector<std::string> &words, const TExtraOption &extra) {
     // As the search screen runs it: every attribute class, full paths, subdirectories.
     scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
     scan.IncSubDir = true;
@@ -103,8 +103,8 @@ std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &
 int CheckStartFolder(const char *command, const char *usage, const std::string &dir) {
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "mervo-cli %s: not a directory: %s\nusage: mervo-cli %s %s\n", command, dir.c_str(),
-                     command, usage);
+        std::fprintf(stderr, "mervo-cli %s: not a directory: %s\nusage: mervo-cli %s %s\n", command,
+                     dir.c_str(), command, usage);
         return 2;
     }
     DIR *listing = ::opendir(dir.c_str());

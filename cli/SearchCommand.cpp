@@ -14,9 +14,9 @@ namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage =
-    "DIR " MERVO_SCAN_OPTIONS_USAGE
-    " [--phrase] [--no-convert] [--banner HTML] [--out FILE] [--] WORD...   (all the words unless --or or --phrase)";
+const char *const kUsage = "DIR " MERVO_SCAN_OPTIONS_USAGE
+                           " [--phrase] [--no-convert] [--banner HTML] [--out FILE] [--] WORD...   (all the "
+                           "words unless --or or --phrase)";
 
 int Fail(const std::string &message) {
     std::fprintf(stderr, "mervo-cli search: %s\nusage: mervo-cli search %s\n", message.c_str(), kUsage);
@@ -63,13 +63,14 @@ int RunSearch(const std::vector<std::string> &args) {
         }
         return true;
     };
-    if (const std::string error = ParseScanArguments(args, scan, words, extra); !error.empty()) return Fail(error);
+    if (const std::string error = ParseScanArguments(args, scan, words, extra); !error.empty())
+        return Fail(error);
     if (const int code = CheckStartFolder("search", kUsage, scan.Directory); code != 0) return code;
 
     // The words come as the keyword box would hold them: joined by blanks.
     std::string keywordText;
     for (const std::string &w : words) keywordText += (keywordText.empty() ? "" : " ") + w;
-    const TKeywordMode mode = options.phrase            ? TKeywordMode::Phrase
+    const TKeywordMode mode = options.phrase             ? TKeywordMode::Phrase
                               : scan.SearchType == st_Or ? TKeywordMode::AnyWord
                                                          : TKeywordMode::AllWords;
     ConfigureKeywords(scan, keywordText, mode, options.convertSymbol);
@@ -82,8 +83,8 @@ int RunSearch(const std::vector<std::string> &args) {
 
     std::vector<std::string> found = scan.Results();
     SortResultLines(found);
-    const std::vector<std::string> page =
-        ResultsPageLines(found, TResultsPageInput{keywordText, options.banner, TInterruptStopsScan::Interrupted()});
+    const std::vector<std::string> page = BuildResultsPage(
+        found, TResultsPageInput{keywordText, options.banner, TInterruptStopsScan::Interrupted()});
     if (!WriteLines(page, options.out)) {
         std::fprintf(stderr, "mervo-cli search: cannot write the results page%s%s\n",
                      options.out.empty() ? "" : " to ", options.out.c_str());

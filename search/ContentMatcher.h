@@ -91,8 +91,8 @@ class TContentMatcher {
     TFileReader &reader_;
     std::vector<char> buffer_;
     std::vector<std::size_t> remaining_;  // indexes of strings not found yet in this file
-    std::vector<char> found_;         // by needle
-    std::vector<char> keywordFound_;  // by keyword: any one of its forms was found
+    std::vector<char> found_;             // by needle
+    std::vector<char> keywordFound_;      // by keyword: any one of its forms was found
 };
 
 }  // namespace mervo

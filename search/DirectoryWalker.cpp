@@ -212,7 +212,8 @@ std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
             seen[i] = 1;
             // A link counts as the file it names; one to anything but a regular file, or
             // to nothing, is no candidate.
-            if (MakeRecord(dirFd, entry.name, true, rec, st) && S_ISREG(st.st_mode)) candidates.push_back(rec);
+            if (MakeRecord(dirFd, entry.name, true, rec, st) && S_ISREG(st.st_mode))
+                candidates.push_back(rec);
         }
     }
     return candidates;

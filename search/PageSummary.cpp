@@ -59,7 +59,8 @@ std::string CollapseBlanks(std::string_view text) {
 // The start of a title tag in upper-cased text: "<TITLE" followed by ">" or a blank, so
 // "<TITLE lang=en>" counts and "<TITLES>" does not.
 std::size_t FindTitleStart(const std::string &upper, std::size_t from = 0) {
-    for (std::size_t at = upper.find("<TITLE", from); at != std::string::npos; at = upper.find("<TITLE", at + 1)) {
+    for (std::size_t at = upper.find("<TITLE", from); at != std::string::npos;
+         at = upper.find("<TITLE", at + 1)) {
         const std::size_t after = at + 6;
         if (after >= upper.size() || upper[after] == '>' || IsBlank(upper[after]) || upper[after] == '/')
             return at;
@@ -154,7 +155,8 @@ TPageSummary SummarizeText(std::string_view Text, bool AtEnd, bool *NeedMore) {
         std::string line(Text.substr(at, end - at));
         at = end;
         // A line ends with LF, CR LF or a lone CR.
-        if (at < Text.size()) at += (Text[at] == '\r' && at + 1 < Text.size() && Text[at + 1] == '\n') ? 2 : 1;
+        if (at < Text.size())
+            at += (Text[at] == '\r' && at + 1 < Text.size() && Text[at + 1] == '\n') ? 2 : 1;
         ++lines;
         title.Take(line);
         StripTagsFromLine(line, inTag);

@@ -32,11 +32,20 @@ std::string EscapeHtml(std::string_view Text) {
     out.reserve(Text.size());
     for (char c : Text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -58,8 +67,8 @@ void SortResultLines(std::vector<std::string> &Lines) {
     });
 }
 
-std::vector<std::string> ResultsPageLines(const std::vector<std::string> &ScanLines, const TResultsPageInput &Input,
-                                          const TSummaryProgress &Progress) {
+std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLines,
+                                          const TResultsPageInput &Input, const TSummaryProgress &Progress) {
     std::vector<std::string> entries;
     std::size_t documents = 0;
     for (std::size_t i = 0; i < ScanLines.size(); ++i) {
@@ -81,7 +90,8 @@ std::vector<std::string> ResultsPageLines(const std::vector<std::string> &ScanLi
     page.reserve(entries.size() + 5);
     page.push_back("<TITLE>Search Results for " + EscapeHtml(Input.KeywordText) + "</TITLE>");
     page.push_back(Input.Banner);
-    page.push_back(std::string(kNewSearchLine) + "<H1>" + std::to_string(documents) + " documents found</H1>");
+    page.push_back(std::string(kNewSearchLine) + "<H1>" + std::to_string(documents) +
+                   " documents found</H1>");
     if (Input.Aborted) page.push_back("<H3>*** Search Aborted by User ***</H3>");
     page.insert(page.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     page.push_back(kNewSearchLine);

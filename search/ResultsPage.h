@@ -23,7 +23,8 @@ using TSummaryProgress = std::function<void(std::size_t index)>;
 // stopped, four lines per document that still exists, and a closing "New Search" link.
 // Error, abort and limit lines of the scanner are no documents: they are neither listed
 // nor counted.
-std::vector<std::string> ResultsPageLines(const std::vector<std::string> &ScanLines, const TResultsPageInput &Input,
+std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLines,
+                                          const TResultsPageInput &Input,
                                           const TSummaryProgress &Progress = {});
 
 // The file a scanner line names, or an empty text for an error, abort or limit line.

@@ -71,8 +71,8 @@ TEST(ReadPageSummary, DecodesEachFileAsDocumentsAreDecoded) {
 
 TEST(ReadPageSummary, AOneLinePageKeepsItsTitleWhereverItStands) {
     testing::TScanTestTree tree;
-    const std::string path =
-        tree.Write("long.htm", "<html><meta content=\"" + std::string(300000, 'x') + "\"><title>Far</title>Text</html>");
+    const std::string path = tree.Write(
+        "long.htm", "<html><meta content=\"" + std::string(300000, 'x') + "\"><title>Far</title>Text</html>");
     TPageSummary s;
     ASSERT_TRUE(ReadPageSummary(path, s));
     EXPECT_EQ(s.Title, "Far");

@@ -38,11 +38,14 @@ struct SearchRun : ::testing::Test {
         SortResultLines(lines);
         return lines;
     }
-    std::vector<std::string> Page(const std::vector<std::string> &lines) { return ResultsPageLines(lines, input); }
+    std::vector<std::string> Page(const std::vector<std::string> &lines) {
+        return BuildResultsPage(lines, input);
+    }
     std::vector<std::string> Found(const std::string &keywords, TKeywordMode mode = TKeywordMode::AllWords,
                                    bool convertSymbol = true) {
         std::vector<std::string> names;
-        for (const std::string &line : Scan(keywords, mode, convertSymbol)) names.push_back(FoundFileOf(line));
+        for (const std::string &line : Scan(keywords, mode, convertSymbol))
+            names.push_back(FoundFileOf(line));
         return names;
     }
 };
@@ -117,7 +120,8 @@ TEST_F(SearchRun, AnAccentedKeywordFindsEveryWayOfWritingIt) {
     tree.Write("cp1252.htm", "<title>Caf\xE9</title>Le caf\xE9 noir");
     tree.Write("entity.htm", "<title>Caf&eacute;</title>Le caf&eacute; noir");
     tree.Write("none.htm", "<title>Cafe</title>Le cafe noir");
-    const std::vector<std::string> all = {tree.Path("cp1252.htm"), tree.Path("entity.htm"), tree.Path("utf8.htm")};
+    const std::vector<std::string> all = {tree.Path("cp1252.htm"), tree.Path("entity.htm"),
+                                          tree.Path("utf8.htm")};
     EXPECT_EQ(Found("café noir"), all);
     // Without the entity conversion the letters are looked for as bytes only.
     EXPECT_EQ(Found("café", TKeywordMode::AllWords, false),

@@ -13,13 +13,10 @@ TEST(EntityEncodeAccents, WritesTableLettersAsEntitiesAndKeepsTheRest) {
     const struct {
         const char *text, *expected;
     } cases[] = {
-        {"café", "caf&eacute;"},
-        {"Ärger über Öl", "&Auml;rger &uuml;ber &Ouml;l"},
-        {"ìì", "&igrave&igrave"},  // the one entity written without its semicolon
-        {"© 1997", "&copy; 1997"},
-        {"ñandú", "ñand&uacute;"},  // ñ is not in the table
-        {"plain", "plain"},
-        {"", ""},
+        {"café", "caf&eacute;"},   {"Ärger über Öl", "&Auml;rger &uuml;ber &Ouml;l"},
+        {"ìì", "&igrave&igrave"},                              // the one entity written without its semicolon
+        {"© 1997", "&copy; 1997"}, {"ñandú", "ñand&uacute;"},  // ñ is not in the table
+        {"plain", "plain"},        {"", ""},
     };
     for (const auto &c : cases) EXPECT_EQ(EntityEncodeAccents(c.text), c.expected) << c.text;
 }
@@ -48,9 +45,12 @@ TEST(SplitText, EverySeparatorEndsAPiece) {
 }
 
 TEST(PrepareKeywords, WordsDropEmptyPiecesAndThePhraseStaysWhole) {
-    EXPECT_EQ(PrepareKeywords("a  b ", TKeywordMode::AllWords, true).Keywords, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(PrepareKeywords(" a  b", TKeywordMode::AnyWord, true).Keywords, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(PrepareKeywords("a  b", TKeywordMode::Phrase, true).Keywords, (std::vector<std::string>{"a  b"}));
+    EXPECT_EQ(PrepareKeywords("a  b ", TKeywordMode::AllWords, true).Keywords,
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PrepareKeywords(" a  b", TKeywordMode::AnyWord, true).Keywords,
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(PrepareKeywords("a  b", TKeywordMode::Phrase, true).Keywords,
+              (std::vector<std::string>{"a  b"}));
     EXPECT_EQ(PrepareKeywords("", TKeywordMode::Phrase, true).Keywords, (std::vector<std::string>{""}));
     EXPECT_TRUE(PrepareKeywords("", TKeywordMode::AllWords, true).Keywords.empty());
 }
