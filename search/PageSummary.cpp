@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kMostLines = 100;
 // Most documents have their title and first lines within the first read; a page written
 // on few long lines is read further, up to a bound that keeps memory in check.
-constexpr std::size_t kFirstRead = 64 * 1024;
+constexpr std::size_t kFirstRead = 8 * 1024;
 constexpr std::size_t kMostRead = 64 * 1024 * 1024;
 
 std::size_t CharacterCount(std::string_view utf8) {

@@ -4,24 +4,35 @@
 
 namespace mervo {
 
+namespace {
+
+// The first place at or after `from` where What occurs, ignoring ASCII letter case.
+std::size_t FindNoCase(std::string_view text, std::string_view what, std::size_t from) {
+    const char firsts[] = {UpperAscii(what[0]), LowerAscii(what[0]), '\0'};
+    for (std::size_t at = text.find_first_of(firsts, from); at != std::string_view::npos;
+         at = text.find_first_of(firsts, at + 1)) {
+        if (text.size() - at < what.size()) break;
+        if (SameTextAscii(text.substr(at, what.size()), what)) return at;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 void ReplaceAllNoCase(std::string &Text, std::string_view From, std::string_view To) {
     if (From.empty()) return;
     // A replacement can form a new occurrence with the text around it: repeat until none.
-    for (bool replaced = true; replaced;) {
-        replaced = false;
-        std::string out;
-        std::size_t i = 0;
-        while (i < Text.size()) {
-            if (Text.size() - i >= From.size() &&
-                SameTextAscii(std::string_view(Text).substr(i, From.size()), From)) {
-                out += To;
-                i += From.size();
-                replaced = true;
-            } else {
-                out += Text[i++];
-            }
+    for (std::size_t at = FindNoCase(Text, From, 0); at != std::string::npos;
+         at = FindNoCase(Text, From, 0)) {
+        std::string out(Text, 0, at);
+        std::size_t copied = at;
+        for (; at != std::string::npos; at = FindNoCase(Text, From, copied)) {
+            out.append(Text, copied, at - copied);
+            out += To;
+            copied = at + From.size();
         }
-        if (replaced) Text = std::move(out);
+        out.append(Text, copied);
+        Text = std::move(out);
     }
 }
 
@@ -31,14 +42,21 @@ void StripTagsFromLine(std::string &Line, bool &InTag) {
     ReplaceAllNoCase(Line, "<P>", " ");
     std::string kept;
     kept.reserve(Line.size());
-    for (char c : Line) {
+    std::size_t at = 0;
+    while (at < Line.size()) {
         if (InTag) {
-            if (c == '>') InTag = false;
-        } else if (c == '<') {
-            InTag = true;
-        } else if (c != '>') {
-            kept += c;
+            const std::size_t close = Line.find('>', at);
+            if (close == std::string::npos) break;
+            InTag = false;
+            at = close + 1;
+            continue;
         }
+        const std::size_t mark = Line.find_first_of("<>", at);
+        kept.append(Line, at, mark == std::string::npos ? std::string::npos : mark - at);
+        if (mark == std::string::npos) break;
+        // "<" opens a tag; a stray ">" is dropped.
+        if (Line[mark] == '<') InTag = true;
+        at = mark + 1;
     }
     Line = std::move(kept);
 }
