@@ -177,6 +177,8 @@ void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
         AddBand(R, IndentRec{x, Y, Y + h, 0});
         Image->FloatLeft = x + RtEdge + 5;
     }
+    Image->LaidLeft = Image->FloatLeft;
+    Image->LaidTop = Y;
 }
 
 }  // namespace mervo

@@ -38,8 +38,8 @@ class IndentManager {
     std::int32_t LevelBottom() const;
     // Opens bands for deeper levels at Y, or closes those above NewLevel at Y - 1.
     void SetLevel(std::int32_t Y, std::int32_t NewLevel);
-    // Places a left or right floating image at Y (sets its FloatLeft) and adds its band;
-    // other placements and nullptr are ignored.
+    // Places a left or right floating image at Y (sets its FloatLeft and its laid-out
+    // box) and adds its band; other placements and nullptr are ignored.
     void PlaceImage(std::int32_t Y, TInlineObj *Image);
 
     // Bands are changed only through the operations above (the manager keeps running

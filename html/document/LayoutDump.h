@@ -5,7 +5,14 @@
 //   TSectionList height=H positions=N
 //     TSection top=T height=H first=F count=C level=L align=A
 //       row top=T left=L height=H above=A below=B chars=N "text"
+//       img left=L top=T width=W height=H placement=P
 //     THorzLine top=T height=H
+//     ThtmlTable top=T height=H left=L cols=W1,W2 width=W
+//       tr height=H
+//         td col=C left=L colspan=S rowspan=R width=W height=H
+//
+// Lefts are measured from the left edge of the enclosing cell (or page); tops are
+// document Y. An image line follows the row holding the image.
 //
 // Row text escapes \ and " with a backslash and writes an image place-holder {img},
 // a control place-holder {ctl}. Text is written as UTF-8.

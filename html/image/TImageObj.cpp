@@ -150,19 +150,6 @@ void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFo
     }
 }
 
-std::int32_t TImageObj::BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const {
-    switch (Placement) {
-        case plMiddle:
-            // Centres the box on the middle of the run's character cell.
-            return BaselineY + Run.Descent - Run.TextHeight / 2 - BoxHeight / 2;
-        case plBottom:
-            // The box's bottom row is the base line.
-            return BaselineY - BoxHeight + 1;
-        default:
-            return TopY;
-    }
-}
-
 void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
                      const TFontObj &Run) {
     const std::int32_t yOff = OwnerDoc ? OwnerDoc->YOff : 0;

@@ -54,8 +54,6 @@ class TImageObj : public TInlineObj {
 
   private:
     TImageObj() = default;
-    // The box top for the placement, with the document's offset already removed.
-    std::int32_t BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const;
     void DrawPicture(Canvas &ACanvas, const Bitmap &P, const Bitmap *Mask, std::int32_t X, std::int32_t Y);
 };
 

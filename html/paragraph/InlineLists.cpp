@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "html/paragraph/TFontObj.h"
 #include "html/paragraph/TInlineControl.h"
 #include "html/paragraph/TInlineObj.h"
 
@@ -15,6 +16,19 @@ std::vector<std::unique_ptr<TInlineObj>>::const_iterator FirstFrom(const TImageL
 }
 
 }  // namespace
+
+std::int32_t TInlineObj::BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const {
+    switch (Placement) {
+        case plMiddle:
+            // Centres the box on the middle of the run's character cell.
+            return BaselineY + Run.Descent - Run.TextHeight / 2 - BoxHeight / 2;
+        case plBottom:
+            // The box's bottom row is the base line.
+            return BaselineY - BoxHeight + 1;
+        default:
+            return TopY;
+    }
+}
 
 std::unique_ptr<TImageList> TImageList::CreateCopy(const TImageList &List) {
     auto copy = std::make_unique<TImageList>();

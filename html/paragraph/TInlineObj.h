@@ -45,12 +45,20 @@ class TInlineObj {
     }
 
     bool IsFloat() const { return Placement == plLeft || Placement == plRight; }
+    // The top of the box for its placement in a row whose text starts at TopY with its
+    // base line at BaselineY (a float's box starts at TopY).
+    std::int32_t BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const;
 
     std::int32_t TextPos = 0;  // position of the place-holder in the paragraph's text
     std::int32_t BoxWidth = 0;
     std::int32_t BoxHeight = 0;
     std::uint8_t Placement = plBottom;
     std::int32_t FloatLeft = 0;  // offset from the cell's left edge, set for floats by PlaceImage
+    // The box as laid out: left from the cell's left edge, top as document Y. Set by
+    // PlaceImage for floats (drawing reads the float's top from here) and by the
+    // paragraph for objects in its rows.
+    std::int32_t LaidLeft = 0;
+    std::int32_t LaidTop = 0;
 };
 
 // A paragraph's objects in ascending TextPos order (owning).

@@ -16,6 +16,22 @@ namespace {
 // Rows fitted for preformatted text are this wide: a row breaks only where the text does.
 constexpr std::int32_t PreformattedWidth = 32000;
 
+// An object's placement as the layout dump names it.
+const char *PlacementName(std::uint8_t Placement) {
+    switch (Placement) {
+        case plTop:
+            return "top";
+        case plMiddle:
+            return "middle";
+        case plLeft:
+            return "left";
+        case plRight:
+            return "right";
+        default:
+            return "bottom";
+    }
+}
+
 bool IsPlaceholder(char16_t C) {
     return C == ImageChar || C == ControlChar;
 }
@@ -381,7 +397,6 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
         row.RowLeft = Alignment == alCenter ? std::max(l, (r + l - w) / 2) : r - w;
     }
     row.PaintX = row.RowLeft;
-    row.ObjectsAbove = above;
     row.ExtraAbove += above;
     row.ExtraBelow = below;
     St.P = end;
@@ -390,6 +405,7 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     St.Y += h;
     row.PaintHeight = std::max(h, St.FloatHeight);
     row.PaintTop = St.Y - row.RowHeight - row.ExtraBelow;
+    PlaceRowObjects(ACanvas, row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
@@ -397,6 +413,20 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
         row.PaintHeight = std::max(row.PaintHeight, image->BoxHeight + h);
     }
     St.Deferred.clear();
+}
+
+void TSection::PlaceRowObjects(Canvas &ACanvas, const LineRec &Row) {
+    const std::int32_t textTop = Row.FlowTop + Row.ExtraAbove;
+    const std::int32_t baseline = textTop + Row.RowHeight - Row.RowDescent;
+    const std::int32_t end = Row.TextStart + Row.CharCount;
+    for (std::int32_t q = Row.TextStart + Images->DistanceToImage(Row.TextStart); q < end;
+         q += 1 + Images->DistanceToImage(q + 1)) {
+        TInlineObj *image = Images->FindImage(q);
+        if (!image) break;
+        if (image->IsFloat()) continue;  // placed by the indentation manager
+        image->LaidLeft = Row.RowLeft + RangeWidth(ACanvas, Row.TextStart, q - Row.TextStart);
+        image->LaidTop = image->BoxTop(textTop, baseline, Runs->RunAt(q));
+    }
 }
 
 std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
@@ -542,9 +572,6 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
     Row.PaintTop = Y - Row.RowHeight;
     Row.PaintX = X;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
-    // Floats before anything else in the row were placed beside it, at its top below any
-    // clearance; floats after text or objects were placed below the whole row.
-    bool rowStart = true;
     while (q < end) {
         std::int32_t toImage = Images->DistanceToImage(q);
         std::int32_t toControl = Controls.DistanceToNextControl(q);
@@ -554,10 +581,12 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
             if (!image->IsFloat()) {
                 image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
                 X += image->BoxWidth;
-                rowStart = false;
             } else {
-                std::int32_t top = rowStart ? Y - Row.RowHeight - Row.ObjectsAbove : Y + Row.ExtraBelow;
-                image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, top, Y - Row.RowDescent, run);
+                // Where layout placed it, moved with the row when the paragraph is drawn
+                // elsewhere than it was laid out.
+                const std::int32_t shift = Y - Row.RowHeight - Row.ExtraAbove - Row.FlowTop;
+                image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, image->LaidTop + shift,
+                            Y - Row.RowDescent, run);
             }
             ++q;
             continue;
@@ -581,10 +610,8 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
             }
             X += w;
             ++q;
-            rowStart = false;
             continue;
         }
-        rowStart = false;
         TFontObj &run = Runs->RunAt(q);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         // The selection splits the piece at its ends.
@@ -779,11 +806,18 @@ void TSection::Dump(DumpWriter &Writer) const {
     Writer.Line(DumpHead() + " first=" + std::to_string(FirstPos) + " count=" + std::to_string(PosCount) +
                 " level=" + std::to_string(ListLevel) + " align=" + std::to_string(Alignment));
     Writer.Indent();
-    for (const LineRec &row : Rows)
+    for (const LineRec &row : Rows) {
         Writer.Line("row top=" + std::to_string(row.FlowTop) + " left=" + std::to_string(row.RowLeft) +
                     " height=" + std::to_string(row.RowHeight) + " above=" + std::to_string(row.ExtraAbove) +
                     " below=" + std::to_string(row.ExtraBelow) + " chars=" + std::to_string(row.CharCount) +
                     " " + DumpQuote(TextBuf.data() + row.TextStart, row.CharCount));
+        for (const auto &image : Images->Items)
+            if (row.TextStart <= image->TextPos && image->TextPos < row.TextStart + row.CharCount)
+                Writer.Line("img left=" + std::to_string(image->LaidLeft) + " top=" +
+                            std::to_string(image->LaidTop) + " width=" + std::to_string(image->BoxWidth) +
+                            " height=" + std::to_string(image->BoxHeight) +
+                            " placement=" + PlacementName(image->Placement));
+    }
     Writer.Outdent();
 }
 

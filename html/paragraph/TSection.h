@@ -40,8 +40,6 @@ struct LineRec {
     std::int32_t PaintX = 0;    // left edge as last painted (paint coordinates)
     std::int32_t PaintTop = 0;  // document Y of the text's top as last painted
     std::int32_t FlowTop = 0;   // document Y of the row's top as laid out
-    // The part of ExtraAbove taken by objects rising above the text (the rest is clearance).
-    std::int32_t ObjectsAbove = 0;
 
     std::int32_t FlowHeight() const { return ExtraAbove + RowHeight + ExtraBelow; }
 };
@@ -90,7 +88,8 @@ class TSection : public TSectionBase {
     void UpdateFonts() override;
     void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "TSection"; }
-    // "<ClassName> top height first count level align" and a line per row.
+    // "<ClassName> top height first count level align", a line per row and, after each
+    // row, an "img" line per object in it (its laid-out box and placement).
     void Dump(DumpWriter &Writer) const override;
 
     // Width of N characters from Start (trailing spaces not counted with StripTrailing,
@@ -129,6 +128,8 @@ class TSection : public TSectionBase {
     struct LayoutState;
     std::int32_t FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P, std::int32_t R);
     void CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N);
+    // Records the laid-out box of every object in Row that is not a float.
+    void PlaceRowObjects(Canvas &ACanvas, const LineRec &Row);
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
     void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);

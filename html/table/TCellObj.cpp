@@ -56,6 +56,7 @@ std::unique_ptr<TCellObj> TCellObj::CreateCopy(TSectionList *Document) const {
     copy->Cell = TCell::CreateCopy(Document, *Cell);
     copy->ColSpan = ColSpan;
     copy->RowSpan = RowSpan;
+    copy->CellLeft = CellLeft;
     copy->CellWidth = CellWidth;
     copy->CellHeight = CellHeight;
     copy->ContentHeight = ContentHeight;

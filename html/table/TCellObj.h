@@ -42,8 +42,9 @@ class TCellObj {
     bool HasContent() const { return Cell->Count() > 0; }
     bool IsPlaceHolder() const { return ColSpan == 0; }
 
-    std::int32_t ColSpan = 1;  // 0: a place-holder produced by a span
-    std::int32_t RowSpan = 1;  // 0 in the place-holders below a row-spanning cell
+    std::int32_t ColSpan = 1;   // 0: a place-holder produced by a span
+    std::int32_t RowSpan = 1;   // 0 in the place-holders below a row-spanning cell
+    std::int32_t CellLeft = 0;  // left edge as laid out, in the frame of the table's left
     std::int32_t CellWidth = 0;
     std::int32_t CellHeight = 0;
     std::int32_t ContentHeight = 0;

@@ -54,6 +54,8 @@ std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &
         SectionHeight += CaptionHeight;
     }
     PlaceTable(avail);
+    LaidLeft = Indents.LeftIndent(Y) + TableIndent;
+    PlaceCells(Indents.LeftIndent(Y) + GridLeft);
 
     PosCount = Curs - FirstPos;
     MaxWidth = TableWidth;
@@ -169,6 +171,16 @@ void ThtmlTable::PlaceTable(std::int32_t Avail) {
             TableIndent = Avail - TableWidth;
     }
     GridLeft = (TableWidth - GridWidth) / 2 + TableIndent;
+}
+
+void ThtmlTable::PlaceCells(std::int32_t GX) {
+    for (auto &row : Rows) {
+        std::int32_t x = GX;
+        for (std::int32_t i = 0; i < row->Count(); ++i) {
+            (*row)[i].CellLeft = x;
+            x += i < NumCols ? ColWidth[std::size_t(i)] : 0;
+        }
+    }
 }
 
 }  // namespace mervo

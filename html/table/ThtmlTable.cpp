@@ -47,6 +47,7 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const ThtmlTable &T)
       Border(T.Border),
       CaptionOnTop(T.CaptionOnTop),
       GridLeft(T.GridLeft),
+      LaidLeft(T.LaidLeft),
       TableIndent(T.TableIndent),
       TableAlign(T.TableAlign),
       NumCols(T.NumCols),
@@ -174,7 +175,8 @@ void ThtmlTable::Dump(DumpWriter &Writer) const {
         if (i) cols += ',';
         cols += std::to_string(ColWidth[i]);
     }
-    Writer.Line(DumpHead() + " cols=" + cols + " width=" + std::to_string(TableWidth));
+    Writer.Line(DumpHead() + " left=" + std::to_string(LaidLeft) + " cols=" + cols +
+                " width=" + std::to_string(TableWidth));
     Writer.Indent();
     auto dumpCaption = [&] {
         if (!Caption->HasContent()) return;
@@ -194,9 +196,10 @@ void ThtmlTable::Dump(DumpWriter &Writer) const {
                 Writer.Line(col + " placeholder");
                 continue;
             }
-            Writer.Line(col + " colspan=" + std::to_string(cell.ColSpan) + " rowspan=" +
-                        std::to_string(cell.RowSpan) + " width=" + std::to_string(cell.CellWidth) +
-                        " height=" + std::to_string(cell.CellHeight));
+            Writer.Line(
+                col + " left=" + std::to_string(cell.CellLeft) + " colspan=" + std::to_string(cell.ColSpan) +
+                " rowspan=" + std::to_string(cell.RowSpan) + " width=" + std::to_string(cell.CellWidth) +
+                " height=" + std::to_string(cell.CellHeight));
             Writer.Indent();
             cell.Cell->DumpSections(Writer);
             Writer.Outdent();

@@ -45,8 +45,9 @@ class ThtmlTable : public TSectionBase {
     void UpdateFonts() override;
     void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "ThtmlTable"; }
-    // "ThtmlTable top height cols width", then a "tr" line per row with a "td" line per
-    // cell (its sections under it); the caption as a "caption" line when it has content.
+    // "ThtmlTable top height left cols width", then a "tr" line per row with a "td" line
+    // per cell (its left edge, spans and size; its sections under it); the caption as a
+    // "caption" line when it has content.
     void Dump(DumpWriter &Writer) const override;
 
     // Appends a row (the builder's rows, in order).
@@ -63,6 +64,7 @@ class ThtmlTable : public TSectionBase {
     bool Border = false;
     bool CaptionOnTop = true;
     std::int32_t GridLeft = 0;
+    std::int32_t LaidLeft = 0;  // the table's left edge as laid out, from the cell's left edge
     std::int32_t TableIndent = 0;
     std::uint8_t TableAlign = taLeft;
     std::int32_t NumCols = 0;
@@ -121,6 +123,8 @@ class ThtmlTable : public TSectionBase {
     void MeasureRowHeights(Canvas &ACanvas);
     std::int32_t LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_t &Curs);
     void PlaceTable(std::int32_t Avail);
+    // Records every cell's left edge for a grid whose left edge is GX.
+    void PlaceCells(std::int32_t GX);
 
     // Drawing steps.
     void DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, std::int32_t GY);

@@ -3,6 +3,8 @@
 // in a copy for printing keeps its picture.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
 #include "html/image/TStringBitmapList.h"
@@ -67,6 +69,38 @@ TEST_F(ImageParagraphTest, LeftFloatBesideTheText) {
     EXPECT_EQ(picture->R.Left, 0);
     EXPECT_EQ(picture->R.Top, 0);
     EXPECT_EQ(text->R.Left, 40 + 5);  // narrowed by the float's width and 5 pixels
+}
+
+// Every image is drawn in the box layout recorded for it: floats at the row's top, below
+// the row when they follow text, and inline images by their placement.
+TEST_F(ImageParagraphTest, EveryImageIsDrawnWhereLayoutPutIt) {
+    Para(u"A first paragraph above.");
+    auto p = NewPara();
+    std::vector<TImageObj *> images;
+    auto image = [&](const char16_t *Align) {
+        auto *img = new TImageObj(0, Attrs({{sySrc, 0, u"a.gif"}, {syAlign, 0, Align}}));
+        p->AddImage(std::unique_ptr<TInlineObj>(img));
+        images.push_back(img);
+    };
+    image(u"left");
+    p->AddText(u"words beside the float ");
+    image(u"top");
+    p->AddText(u" and ");
+    image(u"middle");
+    image(u"bottom");
+    p->AddText(u" more words ");
+    image(u"right");
+    p->AddText(u"and a long tail of words that wraps over several rows below the floats");
+    Add(std::move(p));
+    Layout(220);
+    Draw();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(images[i]->DrawLeft, images[i]->LaidLeft);
+        EXPECT_EQ(images[i]->DrawTop, images[i]->LaidTop);
+    }
+    // The right float follows text: it stands below its row, not at the paragraph's top.
+    EXPECT_GT(images.back()->LaidTop, images.front()->LaidTop);
 }
 
 TEST_F(ImageParagraphTest, ImagesOffShowTheAltTextInTheRow) {
