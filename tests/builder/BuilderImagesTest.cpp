@@ -26,11 +26,15 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
               "  TParagraphSpace top=0 height=14\n"
               "  TSection top=14 height=37 first=0 count=9 level=0 align=1\n"
               "    row top=14 left=0 height=16 above=21 below=0 chars=9 \"a {img} b {img} c\"\n"
+              "    img left=12 top=15 width=80 height=34 placement=bottom\n"
+              "    img left=110 top=15 width=34 height=34 placement=bottom\n"
               "  TParagraphSpace top=51 height=14\n"
               "  TSection top=65 height=16 first=9 count=12 level=0 align=1\n"
               "    row top=65 left=97 height=16 above=0 below=0 chars=12 \"{img}text beside\"\n"
+              "    img left=0 top=65 width=92 height=34 placement=left\n"
               "  TPreFormated top=81 height=14 first=21 count=3 level=0 align=1\n"
-              "    row top=81 left=97 height=14 above=0 below=0 chars=3 \"p{img}q\"\n");
+              "    row top=81 left=97 height=14 above=0 below=0 chars=3 \"p{img}q\"\n"
+              "    img left=268 top=95 width=32 height=32 placement=right\n");
     // The place-holders: framed with ALT text or a link, 32 x 32 without.
     const auto &inline0 =
         dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[0]);

@@ -30,6 +30,7 @@ TEST_F(LayoutTest, DumpOfEverySectionKind) {
               "  TSection top=16 height=16 first=0 count=15 level=0 align=2\n"
               "    row top=16 left=90 height=16 above=0 below=0 chars=15 "
               "\"Say \\\"hi\\\" {img}{ctl} \xC3\xA9\xF0\x9F\x98\x80\"\n"
+              "    img left=144 top=18 width=12 height=12 placement=bottom\n"
               "  TParagraphSpace top=32 height=14\n"
               "  TOListItem top=46 height=16 first=15 count=4 level=1 align=1\n"
               "    row top=46 left=35 height=16 above=0 below=0 chars=4 \"item\"\n"

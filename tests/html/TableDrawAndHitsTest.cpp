@@ -249,14 +249,14 @@ TEST_F(TableDrawTest, DumpShowsRowsCellsAndPlaceHolders) {
     Layout(600);
     EXPECT_EQ(Dump(),
               "TSectionList height=33 positions=1\n"
-              "  ThtmlTable top=0 height=33 cols=13,0 width=16\n"
+              "  ThtmlTable top=0 height=33 left=0 cols=13,0 width=16\n"
               "    tr height=23\n"
-              "      td col=0 colspan=2 rowspan=1 width=13 height=23\n"
+              "      td col=0 left=0 colspan=2 rowspan=1 width=13 height=23\n"
               "        TSection top=5 height=16 first=0 count=1 level=0 align=1\n"
               "          row top=5 left=0 height=16 above=0 below=0 chars=1 \"a\"\n"
               "      td col=1 placeholder\n"
               "    tr height=7\n"
-              "      td col=0 colspan=1 rowspan=1 width=13 height=7\n");
+              "      td col=0 left=0 colspan=1 rowspan=1 width=13 height=7\n");
 }
 
 }  // namespace
