@@ -24,6 +24,7 @@
 #include "app/TDirButtonBar.h"
 #include "app/TFM_BMMgr.h"
 #include "app/TPanel.h"
+#include "app/TSearchPage.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
 #include "platform/IniFile.h"
@@ -97,6 +98,8 @@ void TFM_PlatForm::ConnectCommands() {
     on(MNU_Helper, &TFM_PlatForm::MNU_HelperClick);
     on(AddBookmark1, &TFM_PlatForm::AddBookmark1Click);
     on(BookmarkManager1, &TFM_PlatForm::BookmarkManager1Click);
+    connect(MNU_SrhDef, &QAction::triggered, SearchPage, &TSearchPage::MNU_SrhDefClick);
+    connect(MNU_PATHLIST, &QAction::triggered, SearchPage, &TSearchPage::MNU_PATHLISTClick);
     onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
     on(Fonts, &TFM_PlatForm::FontsClick);
     on(MNU_Home, &TFM_PlatForm::MNU_HomeClick);
@@ -116,6 +119,7 @@ void TFM_PlatForm::ConnectCommands() {
 
 void TFM_PlatForm::FormCreate() {
     SettingsFilePath = ProgramDirectory + "MERVO.INI";
+    SearchPage->SetSettingsFile(SettingsFilePath);
     setWindowTitle(Q(ApplicationTitle));
     // A second start never gets here: the program's main routine hands over to the
     // running instance before any window exists.
@@ -141,15 +145,15 @@ void TFM_PlatForm::FormCreate() {
     FM_BMMgr = new TFM_BMMgr(BookmarkFilePath, this);
 
     ResultsPageLines.clear();
-    setWindowIcon(QIcon(IMG_VUNOICON->pixmap()));
-    CB_SearchType->setCurrentIndex(0);
+    setWindowIcon(QIcon(SearchPage->IMG_VUNOICON->pixmap()));
+    SearchPage->CB_SearchType->setCurrentIndex(0);
 }
 
 void TFM_PlatForm::FormActivate() {
     ShowPage(kPageBrowser);
-    PA_VUNO->setVisible(true);
-    PA_MSG->setVisible(true);
-    LoadMessagePage();
+    SearchPage->PA_VUNO->setVisible(true);
+    SearchPage->PA_MSG->setVisible(true);
+    SearchPage->LoadMessagePage(ProgramDirectory);
     SetToolButtonProgram();
     GenerateBMList();
     repaint();
@@ -162,7 +166,7 @@ void TFM_PlatForm::FormActivate() {
     } else if (ShowVUNO) {
         ShowPage(kPageSearch);
         BT_Search->setText("Browse");
-        ED_SearchString->setFocus();
+        SearchPage->ED_SearchString->setFocus();
     }
 
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
@@ -269,7 +273,7 @@ void TFM_PlatForm::NB_MAINPageChanged() {
         HTMLViewer1->setFocus();
     } else {
         BT_Search->setText("Browser Screen");
-        ED_SearchString->setFocus();
+        SearchPage->ED_SearchString->setFocus();
     }
 }
 

@@ -10,9 +10,9 @@
 // TFM_PlatFormHistory.cpp (back, forward and the history menu),
 // TFM_PlatFormHelpers.cpp (helper applications and the tool button),
 // TFM_PlatFormPreferences.cpp (Viewer Preferences, Home Page and About),
-// TFM_PlatFormSearchPage.cpp (search page and its defaults), TFM_PlatFormSettings.cpp
-// (reading and saving the settings, view toggles), TFM_PlatFormBookmarks.cpp (the
-// Bookmark menu). The directory-button bar is a widget of its own (TDirButtonBar).
+// TFM_PlatFormSettings.cpp (reading and saving the settings, view toggles),
+// TFM_PlatFormBookmarks.cpp (the Bookmark menu). The directory-button bar and the search
+// page are widgets of their own (TDirButtonBar, TSearchPage).
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -26,15 +26,10 @@
 #include "app/ViewerSettings.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
-class QSpinBox;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -45,8 +40,8 @@ class TBrowserViewer;
 class TDirButtonBar;
 class TFM_BMMgr;
 class THTMLViewer;
-class TIniFile;
 class TPanel;
+class TSearchPage;
 
 // What the program's main routine hands to the main window.
 struct TStartInfo {
@@ -121,13 +116,11 @@ class TFM_PlatForm : public QMainWindow {
     void MNU_ImgCacheClick();
 
     // Operations that later parts of the shell fill in.
+    // The notebook and the search page take the browser viewer's colours and font.
     void ApplyViewerColors();
-    void ApplySearchDefaults();
-    void RefreshPathCombo();
     void GenerateBMList();
     void SetToolButtonProgram();
-    void LoadMessagePage();
-    // Hands the kept viewer values to the two viewers.
+    // Hands the kept viewer values to the browser viewer.
     void ApplyViewerSettings();
 
     // Bookmarks.
@@ -150,8 +143,6 @@ class TFM_PlatForm : public QMainWindow {
     std::string OpenDialogDir;  // where the open dialog starts when no file is shown
     std::vector<std::string> ResultsPageLines;
     ViewerSettings HTMLViewer1Settings;
-    ViewerSettings HTML_MSGSettings;
-    TSearchDefaults SearchDefaults;
     bool LoadHome = settings::LoadHome.Default;
     bool ShowVUNO = settings::ShowVUNO.Default;
     bool GoBack = settings::GoBack.Default;
@@ -181,32 +172,7 @@ class TFM_PlatForm : public QMainWindow {
     QTimer *Timer1 = nullptr;
 
     // Search page.
-    TPanel *PA_VUNO = nullptr;
-    QLabel *LB_SrhHead = nullptr, *LB_SrhSubHead = nullptr, *IMG_VUNOICON = nullptr, *Label1 = nullptr;
-    QLineEdit *ED_SearchString = nullptr;
-    QPushButton *BT_Start = nullptr;
-    QLabel *Label8 = nullptr;
-    QComboBox *CB_SearchType = nullptr;
-    QCheckBox *CaseSenseCB = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QLabel *FoundFileNo = nullptr;
-    QListWidget *FoundFilesListBox1 = nullptr;
-    QSpinBox *SP_RLimit = nullptr;
-    TPanel *PA_UserSet = nullptr;
-    QLabel *LB_FFIND = nullptr, *LB_TreeLimit = nullptr;
-    QLineEdit *FileToFind = nullptr;
-    QComboBox *DirTreeLimit = nullptr;
-    QToolButton *BT_DirTree = nullptr;
-    QCheckBox *IncSubDirCB = nullptr;
-    QGroupBox *BOX_Advance = nullptr;
-    QComboBox *FileSizeComp1 = nullptr, *FileAgeComp1 = nullptr;
-    QSpinBox *FileSizeLimit = nullptr, *FileAgeLimit = nullptr;
-    QCheckBox *ShowSizeCB = nullptr, *ShowDateCB = nullptr, *ShowAttrCB = nullptr, *CHK_SkipTags = nullptr;
-    TPanel *PA_Result = nullptr;
-    QLabel *LB_Scan = nullptr, *LB_Result = nullptr;
-    QPushButton *BT_STOP = nullptr;
-    QWidget *PA_MSG = nullptr;  // the slot of the message viewer
-    THTMLViewer *HTML_MSG = nullptr;
+    TSearchPage *SearchPage = nullptr;
 
     // Main menu.
     QMenu *MNU_File = nullptr, *MNU_Find = nullptr, *MNU_BookMark = nullptr, *MNU_Option = nullptr;
@@ -242,7 +208,6 @@ class TFM_PlatForm : public QMainWindow {
     void BuildMenus();
     void BuildToolBar();
     void BuildBrowserPage(QWidget *page);
-    void BuildSearchPage(QWidget *page);
     void BuildViewers();
     void ConnectCommands();
     void CreateHistoryItems();
@@ -250,7 +215,6 @@ class TFM_PlatForm : public QMainWindow {
     void UpdateMenuBarVisibility();
     void CenterOnScreen();
     void SetIdleInterval(std::int64_t seconds);
-    void ReadSearchDefaults(const TIniFile &ini);
     void ShowPage(int page);
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
     // program is open: the idle return and the automatic refresh wait then.

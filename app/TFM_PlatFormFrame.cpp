@@ -18,6 +18,7 @@
 #include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
+#include "app/TSearchPage.h"
 
 namespace mervo {
 
@@ -134,13 +135,10 @@ void TFM_PlatForm::BuildFrame() {
     auto *browser = new QWidget;
     browser->setObjectName("PG_Browser");
     browser->setWindowTitle("Browser");
-    auto *search = new QWidget;
-    search->setObjectName("PG_VUNO");
-    search->setWindowTitle("VUNO");
+    SearchPage = new TSearchPage;
     NB_MAIN->addWidget(browser);
-    NB_MAIN->addWidget(search);
+    NB_MAIN->addWidget(SearchPage);
     BuildBrowserPage(browser);
-    BuildSearchPage(search);
 
     BuildMenus();
 

@@ -1,6 +1,5 @@
 // Reading the settings into the main window at start, Save Options, the view toggles
 // that change what Save Options writes, and the viewer colours on the search page.
-#include <QGroupBox>
 #include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
@@ -14,27 +13,11 @@
 #include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
+#include "app/TSearchPage.h"
 #include "platform/IniFile.h"
 #include "platform/qt/QtCanvas.h"
 
 namespace mervo {
-
-namespace {
-
-// A panel takes the viewer's background and text colour and font name; its labels and
-// fields follow the panel's font.
-void ApplyColorsTo(QWidget *panel, const ViewerSettings &v) {
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, ToQColor(v.DefBackground));
-    pal.setColor(QPalette::WindowText, ToQColor(v.DefFontColor));
-    panel->setPalette(pal);
-    panel->setAutoFillBackground(true);
-    QFont font;
-    font.setFamilies({QString::fromStdString(v.DefFontName)});
-    panel->setFont(font);
-}
-
-}  // namespace
 
 void TFM_PlatForm::CenterOnScreen() {
     resize(kDesignWidth, kDesignHeight);
@@ -118,9 +101,9 @@ void TFM_PlatForm::ReadINISettings() {
     ApplyViewerSettingsTo(*HTMLViewer1, HTMLViewer1Settings);
 
     ApplyViewerColors();
-    ReadSearchDefaults(ini);
-    RefreshPathCombo();
-    ApplySearchDefaults();
+    SearchPage->ReadSearchDefaults();
+    SearchPage->RefreshPathCombo();
+    SearchPage->ApplySearchDefaults();
 
     // The menus of the document commands, bookmarks and helpers. The Bookmark menu is a
     // top-level menu and follows the menu bar like the others: "MenuBar=0" hides every
@@ -189,12 +172,7 @@ void TFM_PlatForm::ApplyViewerColors() {
     pal.setColor(QPalette::Window, ToQColor(v.DefBackground));
     NB_MAIN->setPalette(pal);
     NB_MAIN->setAutoFillBackground(true);
-    for (QWidget *panel : std::initializer_list<QWidget *>{PA_VUNO, PA_UserSet, BOX_Advance, PA_Result})
-        ApplyColorsTo(panel, v);
-    HTML_MSGSettings.DefBackground = v.DefBackground;
-    HTML_MSGSettings.DefFontName = v.DefFontName;
-    HTML_MSGSettings.DefFontColor = v.DefFontColor;
-    ApplyViewerSettingsTo(*HTML_MSG, HTML_MSGSettings);
+    SearchPage->ApplyViewerColors(v);
 }
 
 }  // namespace mervo

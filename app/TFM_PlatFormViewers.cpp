@@ -1,9 +1,6 @@
-// The two viewers of the main window: the browser viewer HTMLViewer1 with its events,
-// and the read-only message viewer HTML_MSG on the search page.
+// The browser viewer HTMLViewer1 with its events. The search page makes its own
+// message viewer.
 #include <QLayout>
-#include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
@@ -25,29 +22,11 @@ void TFM_PlatForm::BuildViewers() {
         HTMLViewer1Processing(Sender, ProcessingOn);
     };
 
-    // A message area: no selection and no events.
-    HTML_MSG = new THTMLViewer(PA_MSG);
-    HTML_MSG->setObjectName("HTML_MSG");
-    HTML_MSG->SetNoSelect(true);
-    PA_MSG->layout()->addWidget(HTML_MSG);
-
     ApplyViewerSettings();
 }
 
 void TFM_PlatForm::ApplyViewerSettings() {
     ApplyViewerSettingsTo(*HTMLViewer1, HTMLViewer1Settings);
-    ApplyViewerSettingsTo(*HTML_MSG, HTML_MSGSettings);
-}
-
-void TFM_PlatForm::LoadMessagePage() {
-    const std::string page = ProgramDirectory + "MERVOMSG.HTM";
-    std::error_code ec;
-    if (!std::filesystem::exists(page, ec)) return;
-    try {
-        HTML_MSG->LoadFromFile(page);
-    } catch (const std::exception &) {
-        // A message page that cannot be read leaves the message area as it was.
-    }
 }
 
 }  // namespace mervo

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/TFM_PlatForm.h"
+#include "app/TSearchPage.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/qt/QtTestApp.h"
 

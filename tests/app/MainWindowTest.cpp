@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     EXPECT_EQ(w->NB_MAIN->count(), 2);
     EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
     EXPECT_TRUE(w->EDIT_Clipboard->isHidden());
-    EXPECT_TRUE(w->PA_Result->isHidden());
+    EXPECT_TRUE(w->SearchPage->PA_Result->isHidden());
 }
 
 TEST_F(MainWindowTest, ViewTogglesShowAndHideTheBars) {
@@ -282,7 +282,7 @@ TEST_P(FormActivateTest, OpensTheFirstPageByTheFirstRuleThatApplies) {
     if (GetParam().page == 1) {
         EXPECT_EQ(w->BT_Search->text().toStdString(), "Browse");
     }
-    EXPECT_FALSE(w->PA_VUNO->isHidden());
+    EXPECT_FALSE(w->SearchPage->PA_VUNO->isHidden());
 }
 
 const char *kHomeAndSearch = "[StartUp]\nLoadHome=1\nShowVUNO=1\nHomePage=home.htm\n";

@@ -179,11 +179,11 @@ TEST_F(NavigationTest, TheViewersTakeTheirSettings) {
     EXPECT_FALSE(w->HTMLViewer1->ViewImages());
     EXPECT_EQ(w->HTMLViewer1->ImageCacheCount(), 0);
     EXPECT_EQ(w->HTMLViewer1->HistoryMaxCount(), 10);
-    EXPECT_EQ(w->HTML_MSG->DefBackground(), clNavy);
-    EXPECT_EQ(w->HTML_MSG->DefFontName(), u"Arial");
-    EXPECT_EQ(w->HTML_MSG->DefFontSize(), 10);
-    EXPECT_TRUE(w->HTML_MSG->NoSelect());
-    EXPECT_EQ(w->HTML_MSG->HistoryMaxCount(), 0);
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefBackground(), clNavy);
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontName(), u"Arial");
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontSize(), 10);
+    EXPECT_TRUE(w->SearchPage->HTML_MSG->NoSelect());
+    EXPECT_EQ(w->SearchPage->HTML_MSG->HistoryMaxCount(), 0);
     w->MNU_DisplayImg->trigger();
     EXPECT_TRUE(w->HTMLViewer1->ViewImages());
     w->MNU_ImgCache->trigger();
@@ -194,8 +194,8 @@ TEST_F(NavigationTest, ActivationLoadsTheMessagePage) {
     WriteFileText(home.File("MERVOMSG.HTM"), "<TITLE>Message</TITLE>Type your words");
     auto w = Create();
     w->FormActivate();
-    EXPECT_EQ(w->HTML_MSG->DocumentTitle(), "Message");
-    EXPECT_GT(w->HTML_MSG->Document.Count(), 0);
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DocumentTitle(), "Message");
+    EXPECT_GT(w->SearchPage->HTML_MSG->Document.Count(), 0);
 }
 
 }  // namespace

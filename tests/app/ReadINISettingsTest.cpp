@@ -48,13 +48,13 @@ void ExpectDefaults(TFM_PlatForm &w) {
     EXPECT_EQ(w.HTMLViewer1Settings.DefHotSpotColor, clBlue);
     EXPECT_EQ(w.HTMLViewer1Settings.DefBackground, clBtnFace);
     EXPECT_EQ(w.HTMLViewer1Settings.HistoryMaxCount, 10);
-    EXPECT_EQ(w.LB_SrhHead->text().toStdString(), "MERVO HyperText Information Retrieval System");
-    EXPECT_EQ(w.BT_Start->text().toStdString(), "Start");
-    EXPECT_EQ(w.SearchDefaults.FileType, "*.htm");
-    EXPECT_EQ(w.SearchDefaults.Directory, HomeDirectory());
-    EXPECT_EQ(w.DirTreeLimit->currentText().toStdString(), HomeDirectory());
-    EXPECT_TRUE(w.SearchDefaults.ConvertSymbol);
-    EXPECT_EQ(w.CB_SearchType->currentIndex(), 0);
+    EXPECT_EQ(w.SearchPage->LB_SrhHead->text().toStdString(), "MERVO HyperText Information Retrieval System");
+    EXPECT_EQ(w.SearchPage->BT_Start->text().toStdString(), "Start");
+    EXPECT_EQ(w.SearchPage->Defaults.FileType, "*.htm");
+    EXPECT_EQ(w.SearchPage->Defaults.Directory, HomeDirectory());
+    EXPECT_EQ(w.SearchPage->DirTreeLimit->currentText().toStdString(), HomeDirectory());
+    EXPECT_TRUE(w.SearchPage->Defaults.ConvertSymbol);
+    EXPECT_EQ(w.SearchPage->CB_SearchType->currentIndex(), 0);
     EXPECT_EQ(w.windowTitle().toStdString(), "MERVO");
     for (QMenu *m : w.TopLevelMenus())
         EXPECT_TRUE(m->menuAction()->isVisible()) << m->objectName().toStdString();
@@ -156,8 +156,9 @@ TEST_P(ViewerColorTest, FontColorInEitherFormOrKeptWhenBlankOrUnreadable) {
     // The values after it are read all the same.
     EXPECT_EQ(w->HTMLViewer1Settings.DefBackground, clWhite);
     EXPECT_EQ(w->HTMLViewer1Settings.DefFontSize, 14);
-    EXPECT_EQ(w->HTML_MSGSettings.DefBackground, clWhite) << "ApplyViewerColors reached the message viewer";
-    EXPECT_EQ(w->PA_VUNO->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(w->SearchPage->HTML_MSGSettings.DefBackground, clWhite)
+        << "ApplyViewerColors reached the message viewer";
+    EXPECT_EQ(w->SearchPage->PA_VUNO->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,24 +179,24 @@ TEST_F(ReadINISettingsTest, SearchDefaultsReachTheSearchPage) {
         "[MERVO]\nHeading=Our Library\nStartCpt=Search Now!!\nHideFT=1\nHideDir=1\nFileType=*.txt\n"
         "[SrhPath]\nManuals=/usr/share/doc\nProjects=/srv/p\n");
     auto w = Create();
-    EXPECT_EQ(w->LB_SrhHead->text().toStdString(), "Our Library");
-    EXPECT_EQ(w->BT_Start->text().toStdString(), "Search Now!!");
-    EXPECT_EQ(w->BT_Start->width(), 120) << "10 pixels per character";
-    EXPECT_EQ(w->FileToFind->text().toStdString(), "*.txt");
-    EXPECT_TRUE(w->PA_UserSet->isHidden()) << "both halves hidden hide the panel";
-    ASSERT_EQ(w->DirTreeLimit->count(), 2);
-    EXPECT_EQ(w->DirTreeLimit->itemText(0).toStdString(), "- Manuals");
-    EXPECT_EQ(w->DirTreeLimit->itemText(1).toStdString(), "- Projects");
+    EXPECT_EQ(w->SearchPage->LB_SrhHead->text().toStdString(), "Our Library");
+    EXPECT_EQ(w->SearchPage->BT_Start->text().toStdString(), "Search Now!!");
+    EXPECT_EQ(w->SearchPage->BT_Start->width(), 120) << "10 pixels per character";
+    EXPECT_EQ(w->SearchPage->FileToFind->text().toStdString(), "*.txt");
+    EXPECT_TRUE(w->SearchPage->PA_UserSet->isHidden()) << "both halves hidden hide the panel";
+    ASSERT_EQ(w->SearchPage->DirTreeLimit->count(), 2);
+    EXPECT_EQ(w->SearchPage->DirTreeLimit->itemText(0).toStdString(), "- Manuals");
+    EXPECT_EQ(w->SearchPage->DirTreeLimit->itemText(1).toStdString(), "- Projects");
 }
 
 TEST_F(ReadINISettingsTest, ReadOnlyDirectoryIsAChoiceFromThePathList) {
     WriteSettings("[MERVO]\nDir_RO=1\nHideFT=1\n[SrhPath]\nManuals=/usr/share/doc\n");
     auto w = Create();
-    EXPECT_FALSE(w->DirTreeLimit->isEditable());
-    EXPECT_EQ(w->DirTreeLimit->currentText().toStdString(), "- Manuals");
-    EXPECT_TRUE(w->BT_DirTree->isHidden());
-    EXPECT_FALSE(w->PA_UserSet->isHidden()) << "only one half is hidden";
-    EXPECT_TRUE(w->FileToFind->isHidden());
+    EXPECT_FALSE(w->SearchPage->DirTreeLimit->isEditable());
+    EXPECT_EQ(w->SearchPage->DirTreeLimit->currentText().toStdString(), "- Manuals");
+    EXPECT_TRUE(w->SearchPage->BT_DirTree->isHidden());
+    EXPECT_FALSE(w->SearchPage->PA_UserSet->isHidden()) << "only one half is hidden";
+    EXPECT_TRUE(w->SearchPage->FileToFind->isHidden());
 }
 
 TEST_F(ReadINISettingsTest, DamagedFilesStartWithDefaults) {

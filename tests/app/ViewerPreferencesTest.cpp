@@ -257,21 +257,22 @@ TEST_F(ViewerPreferencesTest, AfterOkTheSearchPageShowsTheNewBackgroundFontAndTe
     const QColor yellow = ToQColor(clYellow), maroon = ToQColor(clMaroon);
     EXPECT_EQ(w->NB_MAIN->palette().color(QPalette::Window), yellow);
     for (QWidget *panel :
-         std::initializer_list<QWidget *>{w->PA_VUNO, w->PA_UserSet, w->BOX_Advance, w->PA_Result}) {
+         std::initializer_list<QWidget *>{w->SearchPage->PA_VUNO, w->SearchPage->PA_UserSet,
+                                          w->SearchPage->BOX_Advance, w->SearchPage->PA_Result}) {
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_EQ(panel->palette().color(QPalette::Window), yellow);
         EXPECT_EQ(panel->palette().color(QPalette::WindowText), maroon);
         EXPECT_EQ(panel->font().family().toStdString(), "Liberation Mono");
     }
     // Labels and fields follow their panel.
-    EXPECT_EQ(w->LB_SrhHead->palette().color(QPalette::WindowText), maroon);
-    EXPECT_EQ(w->LB_SrhHead->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->ED_SearchString->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->FileToFind->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->HTML_MSG->DefBackground(), clYellow);
-    EXPECT_EQ(w->HTML_MSG->DefFontColor(), clMaroon);
-    EXPECT_EQ(w->HTML_MSG->DefFontName(), u"Liberation Mono");
-    EXPECT_EQ(w->HTML_MSG->DefFontSize(), 10) << "the message keeps its own size";
+    EXPECT_EQ(w->SearchPage->LB_SrhHead->palette().color(QPalette::WindowText), maroon);
+    EXPECT_EQ(w->SearchPage->LB_SrhHead->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(w->SearchPage->ED_SearchString->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(w->SearchPage->FileToFind->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefBackground(), clYellow);
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontColor(), clMaroon);
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontName(), u"Liberation Mono");
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontSize(), 10) << "the message keeps its own size";
 }
 
 TEST_F(ViewerPreferencesTest, CancelChangesNothing) {
@@ -287,8 +288,8 @@ TEST_F(ViewerPreferencesTest, CancelChangesNothing) {
     EXPECT_EQ(w->HTMLViewer1->DefFontColor(), clBtnText);
     EXPECT_EQ(w->HTMLViewer1->DefFontName(), u"Times New Roman");
     EXPECT_EQ(w->HTMLViewer1->DefFontSize(), 12);
-    EXPECT_NE(w->PA_VUNO->palette().color(QPalette::Window), ToQColor(clYellow));
-    EXPECT_EQ(w->HTML_MSG->DefBackground(), clBtnFace);
+    EXPECT_NE(w->SearchPage->PA_VUNO->palette().color(QPalette::Window), ToQColor(clYellow));
+    EXPECT_EQ(w->SearchPage->HTML_MSG->DefBackground(), clBtnFace);
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
 }
 
