@@ -11,7 +11,8 @@
 // TFM_PlatFormHelpers.cpp (helper applications and the tool button),
 // TFM_PlatFormPreferences.cpp (Viewer Preferences, Home Page and About),
 // TFM_PlatFormSettings.cpp (reading and saving the settings, view toggles),
-// TFM_PlatFormBookmarks.cpp (the Bookmark menu). The directory-button bar and the search
+// TFM_PlatFormBookmarks.cpp (the Bookmark menu), TFM_PlatFormSearchRun.cpp (the search
+// run and its results page). The directory-button bar and the search
 // page are widgets of their own (TDirButtonBar, TSearchPage).
 #include <QMainWindow>
 #include <QPointer>
@@ -77,6 +78,9 @@ class TFM_PlatForm : public QMainWindow {
     void BT_HomeClick();
     void BT_SearchClick();
     void BT_IndexClick();
+    // The search run: scans with the search page's fields, builds the results page into
+    // ResultsPageLines and shows it in the browser viewer.
+    void BT_StartClick();
     void BT_EXITClick();
     void ReloadClick();
     void MNU_OpenClick();
@@ -142,6 +146,9 @@ class TFM_PlatForm : public QMainWindow {
     std::string ApplicationTitle = "MERVO";
     std::string OpenDialogDir;  // where the open dialog starts when no file is shown
     std::vector<std::string> ResultsPageLines;
+    // The find dialog's search text; a search run puts its keywords there, so that finding
+    // text in the results page looks for them.
+    std::string FindDialogText;
     ViewerSettings HTMLViewer1Settings;
     bool LoadHome = settings::LoadHome.Default;
     bool ShowVUNO = settings::ShowVUNO.Default;
@@ -216,6 +223,12 @@ class TFM_PlatForm : public QMainWindow {
     void CenterOnScreen();
     void SetIdleInterval(std::int64_t seconds);
     void ShowPage(int page);
+    // Scans as the search page says and returns the result lines in the list's order;
+    // with no directory, the previous scan's lines again.
+    std::vector<std::string> RunScan(const std::string &KeywordText);
+    // Ends the progress display of a search run and shows the number of documents found.
+    void EndScanDisplay(const std::vector<std::string> &Lines);
+    bool searchRunning_ = false;
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
     // program is open: the idle return and the automatic refresh wait then.
     bool AcceptsCommands() const;

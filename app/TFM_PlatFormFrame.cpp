@@ -136,6 +136,7 @@ void TFM_PlatForm::BuildFrame() {
     browser->setObjectName("PG_Browser");
     browser->setWindowTitle("Browser");
     SearchPage = new TSearchPage;
+    connect(SearchPage->BT_Start, &QPushButton::clicked, this, [this] { BT_StartClick(); });
     NB_MAIN->addWidget(browser);
     NB_MAIN->addWidget(SearchPage);
     BuildBrowserPage(browser);

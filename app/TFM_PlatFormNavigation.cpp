@@ -100,6 +100,8 @@ void TFM_PlatForm::BT_IndexClick() {
         ShowFileError(error);
     }
     ED_Location->setText("MERVO Results");
+    ShowDocumentCaption();
+    ShowPage(kPageBrowser);
 }
 
 void TFM_PlatForm::BT_HomeClick() {

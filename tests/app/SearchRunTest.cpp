@@ -1,0 +1,113 @@
+// The search run in the main window: Start scans with the search page's fields, shows
+// the results page in the browser viewer with the count, STOP gives the abort page, an
+// empty directory shows the previous lines again, and "New Search" leads back.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <algorithm>
+
+#include "app/TBrowserViewer.h"
+#include "html/viewer/THTMLViewer.h"
+#include "tests/app/MainWindowFixture.h"
+
+namespace mervo::test {
+namespace {
+
+class SearchRunTest : public MainWindowTest {
+  protected:
+    SearchRunTest() {
+        std::filesystem::create_directories(tree.File("sub"));
+        WriteFileText(tree.File("tea.htm"), "<title>Tea</title>Green tea");
+        WriteFileText(tree.File("sub/cake.html"), "<title>Cake</title>Tea and cake");
+        WriteFileText(tree.File("coffee.htm"), "<title>Coffee</title>Black coffee");
+    }
+    // Starts a search for the keywords in the tree, as a user does on the search page.
+    void Search(TFM_PlatForm &w, const char *keywords, const std::string &directory) {
+        w.OpenLocation("MERVO");
+        TSearchPage &p = *w.SearchPage;
+        p.ED_SearchString->setText(keywords);
+        p.DirTreeLimit->setEditText(QString::fromStdString(directory));
+        p.BT_Start->click();
+    }
+    static bool HasLine(const std::vector<std::string> &lines, const std::string &line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    TempDir tree;
+};
+
+TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
+    auto w = Create();
+    Search(*w, "tea", tree.Path());
+    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
+    EXPECT_EQ(w->ED_Location->text().toStdString(), "MERVO Results");
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Search Results for tea");
+    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), "");
+    EXPECT_EQ(w->windowTitle().toStdString(), "MERVO - Search Results for tea");
+    EXPECT_TRUE(
+        HasLine(w->ResultsPageLines, "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>"));
+    TSearchPage &p = *w->SearchPage;
+    EXPECT_EQ(p.FoundFileNo->text().toStdString(), "2");
+    EXPECT_EQ(p.FoundFilesListBox1->count(), 2);
+    EXPECT_TRUE(p.PA_Result->isHidden());
+    EXPECT_FALSE(p.PA_MSG->isHidden());
+    EXPECT_EQ(w->FindDialogText, "tea");
+    // The button of the browser's status bar shows the same page again.
+    w->HTMLViewer1->LoadStrings({"<title>Other</title>"});
+    w->BT_Index->click();
+    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Search Results for tea");
+}
+
+TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
+    auto w = Create();
+    TSearchPage &p = *w->SearchPage;
+    int files = 0;
+    // STOP is pressed while the scanner shows its second file.
+    p.FileScan1.CurrInfoLabel = [&](const std::string &) {
+        if (++files == 2) p.BT_STOP->click();
+    };
+    Search(*w, "", tree.Path());
+    EXPECT_TRUE(HasLine(w->ResultsPageLines, "<H3>*** Search Aborted by User ***</H3>"));
+    EXPECT_TRUE(
+        HasLine(w->ResultsPageLines, "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>"));
+    EXPECT_EQ(p.FoundFileNo->text().toStdString(), "0");
+    EXPECT_FALSE(p.SearchAborted);
+    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
+}
+
+TEST_F(SearchRunTest, AnEmptyDirectoryShowsThePreviousScanOnce) {
+    auto w = Create();
+    Search(*w, "cake", tree.Path());
+    const std::vector<std::string> first = w->ResultsPageLines;
+    Search(*w, "cake", "");
+    EXPECT_EQ(w->ResultsPageLines, first);
+    EXPECT_TRUE(w->SearchPage->IncSubDirCB->isChecked());
+    // The previous lines were handed out: a third run finds nothing.
+    Search(*w, "cake", "");
+    EXPECT_TRUE(
+        HasLine(w->ResultsPageLines, "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>0 documents found</H1>"));
+}
+
+TEST_F(SearchRunTest, TheBannerAndTheSearchTypeComeFromTheSearchPage) {
+    WriteSettings("[MERVO]\nSrhBanner=<P>Our library</P>\n");
+    auto w = Create();
+    w->SearchPage->CB_SearchType->setCurrentIndex(1);  // any of the words
+    Search(*w, "coffee  cake", tree.Path());
+    EXPECT_EQ(w->ResultsPageLines[1], "<P>Our library</P>");
+    EXPECT_EQ(w->SearchPage->FoundFileNo->text().toStdString(), "2");
+}
+
+TEST_F(SearchRunTest, NewSearchLeadsBackToTheSearchPage) {
+    auto w = Create();
+    Search(*w, "tea", tree.Path());
+    bool handled = false;
+    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, "MERVO", handled);
+    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageSearch);
+}
+
+}  // namespace
+}  // namespace mervo::test
