@@ -92,11 +92,20 @@ std::vector<Line> ReadLines(const std::string &fileName, bool *exists = nullptr)
     return lines;
 }
 
-// The line end new lines get: the one the file already uses, else "\n".
+// The line end new lines get: the one the file already uses, else "\n". A lone "\r"
+// (only ever at the very end of a file) is no line end: lines are split at "\n".
 std::string LineEndOf(const std::vector<Line> &lines) {
     for (const Line &l : lines)
-        if (!l.end.empty()) return l.end;
+        if (l.end == "\n" || l.end == "\r\n") return l.end;
     return "\n";
+}
+
+// Ends a file's last line before another line follows it.
+void EndLine(Line &line, const std::string &eol) {
+    if (line.end.empty())
+        line.end = eol;
+    else if (line.end == "\r")
+        line.end = "\r\n";
 }
 
 // Writes the whole file through a sibling temporary file, so a failed write never leaves
@@ -284,7 +293,7 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
     const std::string eol = LineEndOf(lines);
     long header = FindSection(lines, cleanSection);
     if (header < 0) {
-        if (!lines.empty() && lines.back().end.empty()) lines.back().end = eol;
+        if (!lines.empty()) EndLine(lines.back(), eol);
         if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
         lines.push_back({"[" + cleanSection + "]", eol});
         lines.push_back({cleanKey + "=" + cleanValue, eol});
@@ -302,7 +311,7 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
         if (!Trim(lines[i].text).empty()) last = i;
     }
     // A new key goes after the section's last non-blank line, before any blank separator.
-    if (lines[last].end.empty()) lines[last].end = eol;
+    EndLine(lines[last], eol);
     lines.insert(lines.begin() + long(last) + 1, Line{cleanKey + "=" + cleanValue, eol});
     return WriteLines(fileName_, lines);
 }

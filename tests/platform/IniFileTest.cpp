@@ -170,6 +170,19 @@ TEST_F(IniFileTest, WritingLeavesEveryOtherLineAlone) {
               "y=2\r\n");
 }
 
+// A file that ends in a lone "\r" (cut off, or written by a program of another
+// platform): lines written after it must still be lines of their own.
+TEST_F(IniFileTest, AFileEndingInALoneCarriageReturnStillTakesNewLines) {
+    for (const std::string &last : {std::string("[Options]\rWidth=5\r"), std::string("x\r")}) {
+        WriteFileText(path, last);
+        ASSERT_TRUE(ini.WriteString("New", "Key", "value"));
+        EXPECT_EQ(ReadFileText(path), last + "\n\n[New]\nKey=value\n");
+        ASSERT_TRUE(ini.WriteString("New", "Other", "more"));
+        EXPECT_EQ(ini.ReadString("New", "Key", "missing"), "value") << last;
+        EXPECT_EQ(ini.ReadString("New", "Other", "missing"), "more") << last;
+    }
+}
+
 TEST_F(IniFileTest, SectionKeysAreListedInFileOrder) {
     WriteFileText(path,
                   "[SrhPath]\nDocs=/home/u/docs\nnot a key\nManual = /usr/share/doc\nDOCS=/again\n"
