@@ -1,8 +1,9 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang and runs one of them for a while.
+# Builds the libFuzzer targets and runs one of them for a while.
 #   tests/fuzz/run-fuzz.sh [FUZZER] [SECONDS]      (defaults: fuzz_lexer, 60)
-# The build goes to build-fuzz at the repository root; the corpus to
-# build-fuzz/corpus/FUZZER, and any crashing input to build-fuzz/artifacts/.
+# The corpus grows in build-fuzz/corpus/FUZZER, starting from the seeds kept in
+# tests/fuzz/corpus/FUZZER; any crashing input goes to build-fuzz/artifacts/FUZZER/.
+# Exits non-zero on any finding.
 set -eu
 
 fuzzer=${1:-fuzz_lexer}
@@ -15,29 +16,23 @@ case $seconds in
   ''|*[!0-9]*) echo "run-fuzz.sh: seconds must be a number: $seconds" >&2; exit 2 ;;
 esac
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 build="$root/build-fuzz"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "run-fuzz.sh: clang++ is needed" >&2
-  exit 2
-fi
-
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMERVO_FUZZ=ON \
-  -DMERVO_BUILD_BENCHMARKS=OFF \
-  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$build" -j2 --target "$fuzzer"
+"$here/build-fuzzers.sh" "$fuzzer"
 
 corpus="$build/corpus/$fuzzer"
-artifacts="$build/artifacts/"
+artifacts="$build/artifacts/$fuzzer/"
 mkdir -p "$corpus" "$artifacts"
-# Seed the corpus with the repository's own HTML so the fuzzer starts from real pages.
-for page in "$root"/samples/*.htm "$root"/samples/*.html "$root"/tests/layout/input/*.htm; do
-  [ -f "$page" ] && cp "$page" "$corpus/" || true
-done
+seeds="$here/corpus/$fuzzer"
+[ -d "$seeds" ] || seeds=""
+# The HTML targets mutate with the reader's tags and attributes in hand.
+dict=""
+case $fuzzer in
+  fuzz_lexer|fuzz_builder|fuzz_document) dict="-dict=$here/html.dict" ;;
+esac
 
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# shellcheck disable=SC2086
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
   "$build/bin/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=65536 -artifact_prefix="$artifacts" "$corpus"
+  -max_len=65536 $dict -artifact_prefix="$artifacts" "$corpus" $seeds
