@@ -154,8 +154,9 @@ int RunLayout(const std::vector<std::string> &args) {
     // Image sources are found as the viewer finds them: relative to BASE or the page,
     // with "\" read as "/", and names written in another letter case.
     const std::string page = ExpandFileName(options.File);
-    cache->ResolveFileName = [&base, page](const std::u16string &source) {
-        return ResolveLinkName(ToUtf8(source), base, page);
+    TNameLookupCache lookups;
+    cache->ResolveFileName = [&base, &lookups, page](const std::u16string &source) {
+        return ResolveLinkName(ToUtf8(source), base, page, &lookups);
     };
     document.ImageCache = std::move(cache);
     document.SetFonts(u"Times New Roman", u"Courier New", options.FontSize, clBlack, clBlue, clWhite);

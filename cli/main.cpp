@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cli/CliCommand.h"
@@ -79,7 +80,15 @@ int main(int argc, char **argv) {
     }
     const CliCommand *command = FindCommand(argv[1]);
     if (!command && LoadQtCommands()) command = FindCommand(argv[1]);
-    if (command) return command->run(std::vector<std::string>(argv + 2, argv + argc));
+    if (command) {
+        // No input may end the program on an allocation failure: it is an error like others.
+        try {
+            return command->run(std::vector<std::string>(argv + 2, argv + argc));
+        } catch (const std::bad_alloc &) {
+            std::fprintf(stderr, "mervo-cli %s: not enough memory\n", argv[1]);
+            return 1;
+        }
+    }
     std::fprintf(stderr, "mervo-cli: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);
     return 2;

@@ -50,6 +50,46 @@ int HexValue(char C) {
     return -1;
 }
 
+std::string FoldAscii(std::string S) {
+    for (char &c : S)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return S;
+}
+
+// The entries of a directory by folded name, the first in byte order for each.
+std::map<std::string, std::string> ListByFoldedName(const std::string &Directory) {
+    std::map<std::string, std::string> byFolded;
+    std::error_code ec;
+    fs::directory_iterator it(Directory.empty() ? fs::path(".") : fs::path(Directory), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        auto [at, added] = byFolded.emplace(FoldAscii(entry), entry);
+        if (!added && entry < at->second) at->second = entry;
+    }
+    return byFolded;
+}
+
+// The entry of Directory that equals Segment but for letter case (the first in byte
+// order when several do), or empty.
+std::string FindIgnoringCase(const std::string &Directory, const std::string &Segment,
+                             TNameLookupCache *Lookups) {
+    std::map<std::string, std::string> own;
+    const std::map<std::string, std::string> *listing = &own;
+    if (Lookups) {
+        auto found = Lookups->Listings.find(Directory);
+        if (found == Lookups->Listings.end())
+            found = Lookups->Listings.emplace(Directory, ListByFoldedName(Directory)).first;
+        listing = &found->second;
+    } else {
+        own = ListByFoldedName(Directory);
+    }
+    const auto match = listing->find(FoldAscii(Segment));
+    return match == listing->end() ? std::string() : match->second;
+}
+
+std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
+                               TNameLookupCache *Lookups);
+
 bool EndsWithIgnoringCase(const std::string &S, const std::string &Tail) {
     return S.size() >= Tail.size() && SameTextAscii(S.substr(S.size() - Tail.size()), Tail);
 }
@@ -73,7 +113,7 @@ std::string DecodePercentEscapes(const std::string &Name) {
     return out;
 }
 
-std::string MatchIgnoringCase(const std::string &Path) {
+std::string MatchIgnoringCase(const std::string &Path, TNameLookupCache *Lookups) {
     if (Path.empty()) return {};
     const bool absolute = Path.front() == '/';
     std::string current = absolute ? "/" : "";
@@ -88,18 +128,9 @@ std::string MatchIgnoringCase(const std::string &Path) {
         }
         std::string exact = current + segment;
         if (!Exists(exact)) {
-            // Scan the directory for the one entry that differs only in letter case;
-            // the alphabetically first wins when several do.
-            std::vector<std::string> matches;
-            std::error_code ec;
-            fs::directory_iterator it(current.empty() ? fs::path(".") : fs::path(current), ec), end;
-            for (; !ec && it != end; it.increment(ec)) {
-                std::string entry = it->path().filename().string();
-                if (SameTextAscii(entry, segment)) matches.push_back(entry);
-            }
-            if (matches.empty()) return {};
-            std::sort(matches.begin(), matches.end());
-            exact = current + matches.front();
+            const std::string match = FindIgnoringCase(current, segment, Lookups);
+            if (match.empty()) return {};
+            exact = current + match;
         }
         current = exact;
         if (pos <= Path.size()) current += "/";
@@ -114,8 +145,21 @@ std::string SwapHtmExtension(const std::string &Name) {
     return {};
 }
 
-std::string ResolveLinkName(const std::string &Name, const std::string &Base,
-                            const std::string &CurrentFile) {
+std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
+                            TNameLookupCache *Lookups) {
+    if (!Lookups) return ResolveLinkNameNow(Name, Base, CurrentFile, nullptr);
+    std::string key = Name;
+    key.append(1, '\0').append(Base).append(1, '\0').append(CurrentFile);
+    if (auto known = Lookups->Answers.find(key); known != Lookups->Answers.end()) return known->second;
+    std::string answer = ResolveLinkNameNow(Name, Base, CurrentFile, Lookups);
+    Lookups->Answers.emplace(std::move(key), answer);
+    return answer;
+}
+
+namespace {
+
+std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
+                               TNameLookupCache *Lookups) {
     std::string name = ToLocalForm(Name);
     if (!(name.size() > 0 && name.front() == '/') && !SameTextAscii(Base, std::string("DosPath"))) {
         std::string prefix;
@@ -135,15 +179,17 @@ std::string ResolveLinkName(const std::string &Name, const std::string &Base,
     for (std::size_t i = 1; i < forms.size(); ++i)
         if (Exists(forms[i])) return forms[i];
     for (const std::string &form : forms)
-        if (std::string match = MatchIgnoringCase(form); !match.empty()) return match;
+        if (std::string match = MatchIgnoringCase(form, Lookups); !match.empty()) return match;
     for (const std::string &form : forms) {
         std::string twin = SwapHtmExtension(form);
         if (twin.empty()) continue;
         if (Exists(twin)) return twin;
-        if (std::string match = MatchIgnoringCase(twin); !match.empty()) return match;
+        if (std::string match = MatchIgnoringCase(twin, Lookups); !match.empty()) return match;
     }
     return name;
 }
+
+}  // namespace
 
 std::string ExpandFileName(const std::string &Name) {
     std::error_code ec;

@@ -2,9 +2,28 @@
 // Turning link targets into file names on this platform, and the file checks a load
 // makes. Link targets come from documents written on other systems: "\" separators,
 // "file://" prefixes, %XX escapes, names in another letter case, ".htm" for ".html".
+#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace mervo {
+
+// What the file system answered while one document was built: directory listings for
+// the letter-case fallback and the names resolved, found or missing. A page with
+// thousands of pictures whose names do not exist as written then costs one listing a
+// directory instead of one a picture. Cleared for every document.
+class TNameLookupCache {
+  public:
+    void Clear() {
+        Listings.clear();
+        Answers.clear();
+    }
+    // A directory's entries by their ASCII-folded name; each holds the entry that sorts
+    // first among those that differ only in letter case.
+    std::unordered_map<std::string, std::map<std::string, std::string>> Listings;
+    // ResolveLinkName's answers by name, base and current file.
+    std::unordered_map<std::string, std::string> Answers;
+};
 
 // The file a link target names. Blanks and control characters are trimmed, a leading
 // "file://" is dropped and "\" is read as "/"; letter case is kept. An absolute name
@@ -13,13 +32,15 @@ namespace mervo {
 // When that file does not exist, its %XX-decoded form, a match ignoring letter case
 // segment by segment and the ".htm"/".html" twin are tried in that order; the first
 // that exists wins, else the joined name is returned.
-std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile);
+// With Lookups, the answers and listings it holds are used and added to.
+std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
+                            TNameLookupCache *Lookups = nullptr);
 
 // %XX escapes decoded; malformed escapes are kept as written.
 std::string DecodePercentEscapes(const std::string &Name);
 // An existing path that equals Path except for ASCII letter case, segment by segment;
-// empty when there is none.
-std::string MatchIgnoringCase(const std::string &Path);
+// empty when there is none. With Lookups, a directory is listed once.
+std::string MatchIgnoringCase(const std::string &Path, TNameLookupCache *Lookups = nullptr);
 // Name with ".htm" for a final ".html" or the reverse (letter case of the rest kept);
 // empty when the name ends in neither.
 std::string SwapHtmExtension(const std::string &Name);

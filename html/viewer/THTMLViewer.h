@@ -18,6 +18,7 @@
 #include "html/builder/TNameList.h"
 #include "html/document/TSectionList.h"
 #include "html/viewer/EInOutError.h"
+#include "html/viewer/LinkResolver.h"
 
 class QScrollBar;
 class QTimer;
@@ -259,6 +260,8 @@ class THTMLViewer : public QWidget {
     std::string CurrentFile_;
     std::string DocumentTitle_;
     std::string Base_;
+    // The file system's answers for the pictures of the document being shown.
+    TNameLookupCache PictureLookups_;
     std::string URL_;
     bool Processing_ = false;
     bool LayingOut_ = false;

@@ -89,6 +89,7 @@ void THTMLViewer::LoadFile(const std::string &FileName) {
 
 void THTMLViewer::PrepareDocument() {
     Document.Clear();
+    PictureLookups_.Clear();
     if (Document.ImageCache) Document.ImageCache->AgeAll();
     TiledSource_ = nullptr;  // the cache may have freed the picture
     Document.SetFonts(DefFontName_, DefPreFontName_, DefFontSize_, DefFontColor_, DefHotSpotColor_,

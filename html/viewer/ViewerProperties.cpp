@@ -73,7 +73,11 @@ THTMLViewer::THTMLViewer(QWidget *Parent) : QWidget(Parent) {
     };
     Document.OnCopyText = [](const std::u16string &Text) { TheClipboard().SetText(ToUtf8(Text)); };
     auto cache = std::make_unique<TStringBitmapList>(&Document.OnGetBitmap);
-    cache->ResolveFileName = [this](const std::u16string &Source) { return ResolveFileName(ToUtf8(Source)); };
+    // Found as links are found, with the listings and missing names of this document
+    // kept, so that many pictures with missing names cost one listing a folder.
+    cache->ResolveFileName = [this](const std::u16string &Source) {
+        return ResolveLinkName(ToUtf8(Source), Base_, CurrentFile_, &PictureLookups_);
+    };
     Document.ImageCache = std::move(cache);
     Document.ImageCache->SetMaxAge(ImageCacheCount_);
     Document.SetFonts(DefFontName_, DefPreFontName_, DefFontSize_, DefFontColor_, DefHotSpotColor_,

@@ -47,6 +47,28 @@ TEST_F(LinkResolverTest, TargetsBecomeFileNames) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(ResolveLinkName(c.Name, c.Base, current), c.Expected) << c.Name << " base " << c.Base;
+    // Kept answers and listings give the same names.
+    TNameLookupCache lookups;
+    for (int round = 0; round < 2; ++round)
+        for (const Case &c : cases)
+            EXPECT_EQ(ResolveLinkName(c.Name, c.Base, current, &lookups), c.Expected) << c.Name << " kept";
+}
+
+// Thousands of pictures whose names are missing: each folder is listed once for the
+// whole document, and a name found missing stays missing until the lookups are cleared.
+TEST_F(LinkResolverTest, KeptLookupsListEachFolderOnceAndRememberMissingNames) {
+    const std::string current = Dir.File("docs/index.htm");
+    TNameLookupCache lookups;
+    for (int i = 0; i < 2000; ++i)
+        EXPECT_EQ(ResolveLinkName("sub/Missing" + std::to_string(i) + ".gif", "", current, &lookups),
+                  Dir.File("docs/sub/Missing") + std::to_string(i) + ".gif");
+    EXPECT_EQ(lookups.Listings.size(), 2u);  // docs/ (where "sub" is "Sub") and docs/Sub/
+    EXPECT_EQ(lookups.Answers.size(), 2000u);
+
+    WriteFileText(Dir.File("docs/Sub/missing0.GIF"), "x");
+    EXPECT_EQ(ResolveLinkName("sub/Missing0.gif", "", current, &lookups), Dir.File("docs/sub/Missing0.gif"));
+    lookups.Clear();
+    EXPECT_EQ(ResolveLinkName("sub/Missing0.gif", "", current, &lookups), Dir.File("docs/Sub/missing0.GIF"));
 }
 
 TEST_F(LinkResolverTest, AbsoluteNamesAndFileUrlsStay) {
