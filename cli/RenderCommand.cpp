@@ -11,6 +11,7 @@
 
 #include "cli/CliCommand.h"
 #include "html/viewer/THTMLViewer.h"
+#include "platform/Coordinates.h"
 
 namespace mervo::cli {
 
@@ -94,6 +95,8 @@ int RunRender(const std::vector<std::string> &Args) {
         std::fprintf(stderr, "mervo-cli render: %s: %s (page shown as far as read)\n", options.File.c_str(),
                      e.what());
     }
+    if (viewer.Document.HeightCut)
+        std::fprintf(stderr, "mervo-cli render: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
     if (options.Full) {
         // Tall enough that the whole page fits and no vertical bar is needed.
         int height = viewer.MaxVertical() + 3;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Coordinates.h"
+
 namespace mervo {
 
 void FixedMetricsCanvas::SetFont(const FontSpec &Font) {
@@ -14,7 +16,7 @@ TTextMetrics FixedMetricsCanvas::TextMetrics() {
 }
 
 std::int32_t FixedMetricsCanvas::TextWidth(const char16_t *, std::int32_t Count) {
-    return FixedMetricsMeasurer::Advance(Font_) * std::max(0, Count);
+    return MultiplyCoordinates(FixedMetricsMeasurer::Advance(Font_), std::max(0, Count));
 }
 
 std::int32_t FixedMetricsCanvas::FitChars(const char16_t *, std::int32_t Count, std::int32_t MaxWidth) {

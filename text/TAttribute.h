@@ -9,11 +9,17 @@
 
 namespace mervo {
 
+/// The largest size of an attribute number: no page needs more pixels, points, items or
+/// columns, and arithmetic on numbers this size (n + 1, a sum of a few, n * 10) cannot
+/// overflow 32 bits.
+constexpr std::int32_t MaxAttributeNumber = 100'000'000;
+
 /// One attribute of a tag.
 struct TAttribute {
     /// The attribute symbol (syHref, syWidth ...), syNoAttr for an unknown name.
     THtmlSymbol Symbol = syNoAttr;
-    /// The value read as a number: 0 when it is not one; a bare BORDER is 1.
+    /// The value read as a number, within +-MaxAttributeNumber: 0 when it is not one; a
+    /// bare BORDER is 1.
     std::int32_t Number = 0;
     /// The value as written (quoted values trimmed, number values upper-cased), full length.
     std::u16string Text;

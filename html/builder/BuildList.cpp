@@ -5,6 +5,8 @@
 // just that list; only the indentation stops growing. Such lists are kept on a small
 // heap stack instead of recursing, so no depth of nesting can exhaust the call stack,
 // and layout never meets an indentation wider than any window.
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "html/blocks/BlockSections.h"
@@ -77,7 +79,9 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
                 FinishParagraph();
                 if (list.ListSym == syOl) {
                     CurSection =
-                        std::make_unique<TOListItem>(Level, list.Number++, font, CurrentLink, &Fonts->State);
+                        std::make_unique<TOListItem>(Level, list.Number, font, CurrentLink, &Fonts->State);
+                    // Numbers stop at the largest there is rather than wrap to negative.
+                    if (list.Number < std::numeric_limits<std::int32_t>::max()) ++list.Number;
                 } else {
                     auto item = std::make_unique<TUListItem>(Level, font, CurrentLink, &Fonts->State);
                     item->SetPlain(list.ListSym == syUl && list.Plain);

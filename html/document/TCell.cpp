@@ -5,6 +5,7 @@
 #include "html/document/EProcessError.h"
 #include "html/document/TSectionList.h"
 #include "html/paragraph/TSection.h"
+#include "platform/Coordinates.h"
 #include "platform/DialogService.h"
 
 namespace mervo {
@@ -37,10 +38,14 @@ std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, 
     std::int32_t h = 0;
     MaxWidth = 0;
     for (std::size_t i = 0; i < Sections.size();) {
+        if (std::int64_t(Y) + h >= MaxDocumentCoordinate) {
+            CutSectionsFrom(i);
+            break;
+        }
         std::int32_t w = 0;
         std::int32_t cursBefore = Curs;
         try {
-            h += Sections[i]->Layout(ACanvas, Y + h, Indents, w, Curs);
+            h = AddCoordinates(h, Sections[i]->Layout(ACanvas, Y + h, Indents, w, Curs));
         } catch (const EProcessError &e) {
             // The offending section goes for good; the rest lays out as if it never was.
             Curs = cursBefore;
@@ -54,6 +59,15 @@ std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, 
     }
     PosCount = Curs - FirstPos;
     return std::max(h, Indents.ImageBottom() - Top);
+}
+
+// The page ends at the largest coordinate: the sections from index on are taken out,
+// kept alive (anchor names may point at them) until the document is cleared.
+void TCell::CutSectionsFrom(std::size_t Index) {
+    if (Document) Document->HeightCut = true;
+    for (std::size_t k = Index; k < Sections.size(); ++k)
+        if (Document) Document->RemovedSections.push_back(std::move(Sections[k]));
+    Sections.resize(Index);
 }
 
 void TCell::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {

@@ -62,6 +62,9 @@ class TCell {
     std::int32_t PosCount = 0;
     IndentManager Indents;
     std::vector<std::unique_ptr<TSectionBase>> Sections;
+
+  private:
+    void CutSectionsFrom(std::size_t Index);
 };
 
 }  // namespace mervo

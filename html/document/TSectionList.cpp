@@ -102,6 +102,7 @@ void TSectionList::Clear() {
 std::int32_t TSectionList::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
                                   std::int32_t &Curs) {
     for (auto &form : FormList) form->MeasureControls(ACanvas);
+    HeightCut = false;
     LayoutHeight = TCell::Layout(ACanvas, Y, Width, MaxWidth, Curs);
     return LayoutHeight;
 }

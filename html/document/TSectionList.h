@@ -83,6 +83,8 @@ class TSectionList : public TCell {
     std::int32_t PageBottom = 0;
     std::vector<std::unique_ptr<TMapBase>> MapList;
     std::int32_t LayoutHeight = 0;  // the height the last Layout returned
+    // The last Layout cut the page at MaxDocumentCoordinate: what lies below is not shown.
+    bool HeightCut = false;
     // Sections that layout removed after an error. Anchor names may still point into
     // them, so they live until the document is cleared: a jump to such a name lands
     // where the section was instead of reading freed memory.

@@ -6,6 +6,7 @@
 #include "html/document/IndentManager.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
+#include "platform/Coordinates.h"
 #include "text/TAttribute.h"
 #include "text/TextConvert.h"
 
@@ -217,12 +218,12 @@ std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int3
         std::int32_t toControl = Controls.DistanceToNextControl(q);
         if (toImage == 0) {
             TInlineObj *image = Images->FindImage(q);
-            if (!image->IsFloat()) width += image->BoxWidth;
+            if (!image->IsFloat()) width = AddCoordinates(width, image->BoxWidth);
             ++q;
             continue;
         }
         if (toControl == 0) {
-            width += std::max(0, Controls.WidthAt(q));
+            width = AddCoordinates(width, std::max(0, Controls.WidthAt(q)));
             ++q;
             continue;
         }
@@ -230,7 +231,7 @@ std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int3
         TFontObj &run = Runs->RunAt(q, index);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         ACanvas.SetFont(run.Font->AsFontSpec());
-        width += ACanvas.TextWidth(TextBuf.data() + q, m) - run.Overhang;
+        width = AddCoordinates(width, std::int64_t(ACanvas.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
         q += m;
     }
     return width;
@@ -250,8 +251,8 @@ std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_
             } else {
                 w = std::max(0, Controls.WidthAt(q));
             }
-            if (xx + w > DX) break;
-            xx += w;
+            if (std::int64_t(xx) + w > DX) break;
+            xx = AddCoordinates(xx, w);
             ++counted;
             ++q;
             continue;
@@ -262,7 +263,7 @@ std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_
         std::int32_t n = ACanvas.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
         counted += n;
         if (n < m) break;
-        xx += ACanvas.TextWidth(TextBuf.data() + q, n) - run.Overhang;
+        xx = AddCoordinates(xx, std::int64_t(ACanvas.TextWidth(TextBuf.data() + q, n)) - run.Overhang);
         q += n;
     }
     return counted;
@@ -400,9 +401,10 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     row.ExtraAbove += above;
     row.ExtraBelow = below;
     St.P = end;
-    SectionHeight += row.RowHeight + row.ExtraBelow + row.ExtraAbove;
+    SectionHeight =
+        AddCoordinates(SectionHeight, std::int64_t(row.RowHeight) + row.ExtraBelow + row.ExtraAbove);
     std::int32_t h = row.RowHeight + row.ExtraBelow + above;
-    St.Y += h;
+    St.Y = AddCoordinates(St.Y, h);
     row.PaintHeight = std::max(h, St.FloatHeight);
     row.PaintTop = St.Y - row.RowHeight - row.ExtraBelow;
     PlaceRowObjects(ACanvas, row);
@@ -456,6 +458,11 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
     st.Y = Y;
     const std::int32_t last = TextLength() - 1;
     while (st.P <= last) {
+        // The page ends at the largest coordinate: the rows below it are cut.
+        if (st.Y >= MaxDocumentCoordinate) {
+            if (Document) Document->HeightCut = true;
+            break;
+        }
         std::int32_t p = st.P;
         std::int32_t r = last - p + 1;
         Rows.emplace_back();

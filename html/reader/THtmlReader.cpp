@@ -1,6 +1,7 @@
 // The lexer: normalised characters, comments, and the symbols the builder consumes.
 #include "html/reader/THtmlReader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "html/reader/EntityTable.h"
@@ -61,11 +62,13 @@ void TrimControlsAndBlanks(std::u16string &text) {
 }
 
 // Number of an attribute value: a trailing "%" is ignored; 0 when it does not convert.
+// Clamped here, once, so that no arithmetic on attribute numbers can overflow.
 std::int32_t ValueNumber(const std::u16string &text) {
     std::u16string_view digits = text;
     if (!digits.empty() && digits.back() == u'%') digits.remove_suffix(1);
     std::int32_t value;
-    return TextToInt(digits, value) ? value : 0;
+    if (!TextToInt(digits, value)) return 0;
+    return std::clamp(value, -MaxAttributeNumber, MaxAttributeNumber);
 }
 
 // A numeric character reference that decodes: 9, 10, and any code point from 32 up
@@ -269,8 +272,7 @@ bool THtmlReader::ReadAttribute(TAttribute &attribute) {
     if (!IsUpperLetter(CurUpper)) return false;
     char name[MaxAttributeName];
     const std::size_t length = ReadUpperName(name, MaxAttributeName);
-    attribute.Symbol =
-        length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
+    attribute.Symbol = length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
     SkipWhite();
     attribute.Text.clear();
     attribute.Number = attribute.Symbol == syBorder ? 1 : 0;  // a bare BORDER means 1

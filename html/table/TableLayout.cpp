@@ -8,6 +8,7 @@
 #include "html/paragraph/TMyFont.h"
 #include "html/table/TableLayoutPass.h"
 #include "html/table/ThtmlTable.h"
+#include "platform/Coordinates.h"
 
 namespace mervo {
 
@@ -46,12 +47,14 @@ std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &
         CaptionHeight = Caption->Cell->Layout(ACanvas, Y, TableWidth, captionMax, Curs);
         SectionHeight = CaptionHeight;
     }
-    SectionHeight += LayoutRows(ACanvas, Y + SectionHeight, Curs);
-    SectionHeight += CellSpacing;
+    SectionHeight =
+        AddCoordinates(SectionHeight, LayoutRows(ACanvas, AddCoordinates(Y, SectionHeight), Curs));
+    SectionHeight = AddCoordinates(SectionHeight, CellSpacing);
     GridHeight = SectionHeight - CaptionHeight;
     if (!CaptionOnTop) {
-        CaptionHeight = Caption->Cell->Layout(ACanvas, Top + GridHeight, TableWidth, captionMax, Curs);
-        SectionHeight += CaptionHeight;
+        CaptionHeight =
+            Caption->Cell->Layout(ACanvas, AddCoordinates(Top, GridHeight), TableWidth, captionMax, Curs);
+        SectionHeight = AddCoordinates(SectionHeight, CaptionHeight);
     }
     PlaceTable(avail);
     LaidLeft = Indents.LeftIndent(Y) + TableIndent;
@@ -128,9 +131,11 @@ void ThtmlTable::MeasureRowHeights(Canvas &ACanvas) {
         for (; i < spanning.size() && spanning[i].Span == span && spanning[i].Row == k; ++i)
             h = std::max(h, spanning[i].Cell->ContentHeight);
         h += e;
-        std::int32_t sum = std::accumulate(Heights_.begin() + k, Heights_.begin() + k + s, 0);
+        const std::int64_t sum =
+            std::accumulate(Heights_.begin() + k, Heights_.begin() + k + s, std::int64_t(0));
         if (h > sum)
-            for (std::int32_t r = k; r < k + s; ++r) Heights_[std::size_t(r)] += (h - sum) / s + 1;
+            for (std::int32_t r = k; r < k + s; ++r)
+                Heights_[std::size_t(r)] = AddCoordinates(Heights_[std::size_t(r)], (h - sum) / s + 1);
     }
 }
 
@@ -140,7 +145,7 @@ std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_
     // Prefix sums of the row heights: a cell's height is the sum over the rows it covers.
     std::vector<std::int32_t> below(std::size_t(rowCount) + 1, 0);
     for (std::int32_t k = 0; k < rowCount; ++k)
-        below[std::size_t(k) + 1] = below[std::size_t(k)] + Heights_[std::size_t(k)];
+        below[std::size_t(k) + 1] = AddCoordinates(below[std::size_t(k)], Heights_[std::size_t(k)]);
 
     std::int32_t y = Y;
     for (std::int32_t k = 0; k < rowCount; ++k) {
@@ -154,10 +159,11 @@ std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_
             std::int32_t free = cell.CellHeight - cell.ContentHeight - e;
             cell.ContentTop = cell.VAlign == vaTop ? 0 : cell.VAlign == vaMiddle ? free / 2 : free;
             std::int32_t maxW = 0;
-            cell.Cell->Layout(ACanvas, y + CellPadding + CellSpacing + cell.ContentTop, ContentWidth(cell, e),
-                              maxW, Curs);
+            cell.Cell->Layout(ACanvas,
+                              AddCoordinates(y, std::int64_t(CellPadding) + CellSpacing + cell.ContentTop),
+                              ContentWidth(cell, e), maxW, Curs);
         }
-        y += row.RowHeight;
+        y = AddCoordinates(y, row.RowHeight);
     }
     return y - Y;
 }

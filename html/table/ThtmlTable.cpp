@@ -25,10 +25,10 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes
                 Border = a.Number > 0;
                 break;
             case syCellpadding:
-                if (a.Number >= 0) CellPadding = std::min(a.Number + 1, 50);
+                if (a.Number >= 0) CellPadding = std::min(a.Number, 49) + 1;
                 break;
             case syCellspacing:
-                if (a.Number >= 0) CellSpacing = std::min(a.Number + 1, 40);
+                if (a.Number >= 0) CellSpacing = std::min(a.Number, 39) + 1;
                 break;
             default:
                 break;

@@ -189,6 +189,15 @@ const TElementCase Cases[] = {
      "  @0 size=12\n"
      "TSection level=0 align=1 \"c\"\n"
      "  @0 size=12\n"},
+    // Attribute numbers are held to MaxAttributeNumber when read, so the numbering goes
+    // on upwards instead of wrapping to negative numbers.
+    {"OrderedStartAtTheLargestNumber", "<OL START=2147483647><LI>a<LI>b</OL>",
+     "TSection level=0 align=1 \"\"\n"
+     "  @0 size=12\n"
+     "TOListItem level=1 align=1 number=100000000 \"a\"\n"
+     "  @0 size=12\n"
+     "TOListItem level=1 align=1 number=100000001 \"b\"\n"
+     "  @0 size=12\n"},
     {"UnorderedPlain", "<UL PLAIN><LI>a</UL><UL><LI>b</UL>",
      "TSection level=0 align=1 \"\"\n"
      "  @0 size=12\n"
@@ -266,6 +275,11 @@ const TElementCase Cases[] = {
      "  @1 size=24\n"
      "  @2 size=18\n"},
     {"FontSizeOutOfRange", "<FONT SIZE=9>a</FONT><FONT SIZE=-5>b</FONT>",
+     "TSection level=0 align=1 \"ab\"\n"
+     "  @0 size=12\n"
+     "  @1 size=12\n"
+     "  @2 size=12\n"},
+    {"FontSizeAtTheLargestNumbers", "<FONT SIZE=+2147483647>a</FONT><FONT SIZE=-2147483648>b</FONT>",
      "TSection level=0 align=1 \"ab\"\n"
      "  @0 size=12\n"
      "  @1 size=12\n"
