@@ -23,7 +23,9 @@
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
 #include "html/links/LinkResolver.h"
+#include "platform/Coordinates.h"
 #include "platform/FixedMetricsCanvas.h"
+#include "platform/ResourceLimits.h"
 #include "text/TextConvert.h"
 
 namespace mervo::cli {
@@ -96,9 +98,10 @@ struct InstalledServices {
 class QtPictureLoader final : public ImageLoader {
   public:
     explicit QtPictureLoader(std::unique_ptr<QtLayoutHost> &Host) : Host_(Host) {}
-    std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format) override {
+    std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format,
+                                     std::int64_t MaxPixels) override {
         QtLayoutHost *host = QtHost(Host_);
-        return host ? host->Pictures().LoadFile(FileName, Format) : nullptr;
+        return host ? host->Pictures().LoadFile(FileName, Format, MaxPixels) : nullptr;
     }
 
   private:
@@ -131,6 +134,11 @@ int RunLayout(const std::vector<std::string> &args) {
     if (!haveFile) return Usage("no FILE");
     // Checked before Qt starts, so a bad name gives exactly one line on stderr.
     if (std::string reason; !Readable(options.File, reason)) return CannotRead(options.File, reason);
+    if (const TFileRefusal refusal = CheckReadableFile(options.File, MaxDocumentBytes());
+        refusal != TFileRefusal::None) {
+        std::fprintf(stderr, "mervo-cli layout: %s\n", RefusalMessage(refusal, options.File).c_str());
+        return 1;
+    }
 
     // Made before the document, so the Qt services outlive it.
     std::unique_ptr<QtLayoutHost> qt;
@@ -178,6 +186,8 @@ int RunLayout(const std::vector<std::string> &args) {
     } else {
         document.Layout(*qt->MakeCanvas(), 0, options.Width, maxWidth, curs);
     }
+    if (document.HeightCut)
+        std::fprintf(stderr, "mervo-cli layout: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
     const std::string dump = DumpLayout(document);
     std::fwrite(dump.data(), 1, dump.size(), stdout);
     // Images point into the cache: the document goes first.

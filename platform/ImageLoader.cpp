@@ -8,7 +8,9 @@ namespace {
 // failure picture, so headless use without Qt still lays documents out.
 class NoImageLoader : public ImageLoader {
   public:
-    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat) override { return nullptr; }
+    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
+        return nullptr;
+    }
 };
 
 NoImageLoader defaultLoader;

@@ -22,10 +22,13 @@ class ImageLoader {
   public:
     virtual ~ImageLoader() = default;
     // The picture in the file FileName (a UTF-8 path) decoded as Format, or nullptr when
-    // the file is missing, unreadable, corrupt, truncated or larger than
-    // MaxImagePixels. Never throws. Pixels keep their colour where the file marks them
-    // transparent, so a mask can be made from a transparent colour.
-    virtual std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format) = 0;
+    // the file is missing, unreadable, corrupt, truncated or has more pixels than
+    // MaxPixels or MaxImagePixels, whichever is less; a file declaring too many is
+    // refused before any pixel memory is taken. Never throws. Pixels keep their colour
+    // where the file marks them transparent, so a mask can be made from a transparent
+    // colour.
+    virtual std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format,
+                                             std::int64_t MaxPixels) = 0;
 };
 
 // The installed loader; never null (the default decodes nothing).

@@ -1,11 +1,14 @@
 #include "platform/ResourceLimits.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/KernelFileSystem.h"
 
 namespace mervo {
 
@@ -38,6 +41,32 @@ std::int64_t PictureMemoryBudget() {
         return b;
     }();
     return budget;
+}
+
+TFileRefusal CheckReadableFile(int fd, std::int64_t maxBytes) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return TFileRefusal::None;
+    if (IsKernelFileSystem(fd)) return TFileRefusal::KernelFileSystem;
+    return std::int64_t(st.st_size) > maxBytes ? TFileRefusal::TooLarge : TFileRefusal::None;
+}
+
+TFileRefusal CheckReadableFile(const std::string &path, std::int64_t maxBytes) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return TFileRefusal::None;
+    if (IsKernelFileSystem(path)) return TFileRefusal::KernelFileSystem;
+    return std::int64_t(st.st_size) > maxBytes ? TFileRefusal::TooLarge : TFileRefusal::None;
+}
+
+std::string RefusalMessage(TFileRefusal refusal, const std::string &name) {
+    switch (refusal) {
+        case TFileRefusal::None:
+            break;
+        case TFileRefusal::KernelFileSystem:
+            return "Can't read file: " + name;
+        case TFileRefusal::TooLarge:
+            return "File too large to show: " + name;
+    }
+    return {};
 }
 
 }  // namespace mervo

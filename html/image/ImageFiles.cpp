@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/ImageLoader.h"
+#include "platform/ResourceLimits.h"
 #include "text/TextConvert.h"
 
 namespace mervo {
@@ -18,10 +19,13 @@ std::string LowerExtension(const std::string &FileName) {
     return LowerAscii(FileName.substr(dot));
 }
 
-// Only regular files are read: opening a FIFO or device could block or never end.
-bool IsRegularFile(const std::string &FileName) {
+// Only regular files are read: opening a FIFO or device could block or never end. Nor
+// is a file on a kernel file system (a link to /proc/self/pagemap reads for minutes)
+// or one larger than any picture worth decoding.
+bool MayReadPicture(const std::string &FileName) {
     std::error_code ec;
-    return !FileName.empty() && std::filesystem::is_regular_file(std::filesystem::path(FileName), ec);
+    return !FileName.empty() && std::filesystem::is_regular_file(std::filesystem::path(FileName), ec) &&
+           CheckReadableFile(FileName, MaxPictureFileBytes()) == TFileRefusal::None;
 }
 
 }  // namespace
@@ -29,7 +33,7 @@ bool IsRegularFile(const std::string &FileName) {
 bool GifTransparentColor(const std::string &FileName, TColor &Color) {
     // Enough for the header, a full 256-colour table and one extension block.
     constexpr std::size_t HeadSize = 789;
-    if (!IsRegularFile(FileName)) return false;
+    if (!MayReadPicture(FileName)) return false;
     std::ifstream in(std::filesystem::path(FileName), std::ios::binary);
     if (!in) return false;
     unsigned char b[HeadSize] = {};
@@ -45,7 +49,7 @@ bool GifTransparentColor(const std::string &FileName, TColor &Color) {
     return true;
 }
 
-std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName) {
+std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName, std::int64_t MaxPixels) {
     const std::string ext = LowerExtension(FileName);
     ImageFormat format;
     if (ext == ".bmp")
@@ -58,21 +62,22 @@ std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName) {
         format = ImageFormat::Jpeg;
     else
         return nullptr;
+    if (!MayReadPicture(FileName)) return nullptr;
     try {
-        return PictureLoader().LoadFile(FileName, format);
+        return PictureLoader().LoadFile(FileName, format, MaxPixels);
     } catch (...) {
         return nullptr;
     }
 }
 
 std::unique_ptr<Bitmap> LoadPicture(const std::string &FileName, std::uint8_t &TranspMode,
-                                    std::unique_ptr<Bitmap> &Mask) {
+                                    std::unique_ptr<Bitmap> &Mask, std::int64_t MaxPixels) {
     Mask.reset();
-    if (!IsRegularFile(FileName)) return nullptr;
+    if (!MayReadPicture(FileName)) return nullptr;
     TColor gifColor = clBlack;
     const bool declared = LowerExtension(FileName) == ".gif" && GifTransparentColor(FileName, gifColor);
     if (declared) TranspMode = 2;
-    std::unique_ptr<Bitmap> picture = LoadPictureFile(FileName);
+    std::unique_ptr<Bitmap> picture = LoadPictureFile(FileName, MaxPixels);
     if (TranspMode == 0 || !picture) return picture;
     // Pictures are true colour, so the mask comes from the same decoded pixels.
     Mask = MakeMask(*picture, declared, gifColor);

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/ResourceLimits.h"
+
 namespace mervo {
 
 namespace {
@@ -17,7 +19,8 @@ namespace {
     throw std::system_error(error, std::generic_category(), fileName);
 }
 
-// The whole content of a regular file.
+// The whole content of a regular file, of at most MaxDocumentBytes; a file on a
+// kernel file system is refused as not permitted, a larger one as too large.
 std::string ReadWholeFile(const std::string &fileName) {
     int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) ThrowFileError(errno, fileName);
@@ -31,11 +34,28 @@ std::string ReadWholeFile(const std::string &fileName) {
         ::close(fd);
         ThrowFileError(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, fileName);
     }
+    const std::int64_t limit = MaxDocumentBytes();
+    switch (CheckReadableFile(fd, limit)) {
+        case TFileRefusal::None:
+            break;
+        case TFileRefusal::KernelFileSystem:
+            ::close(fd);
+            ThrowFileError(EPERM, fileName);
+        case TFileRefusal::TooLarge:
+            ::close(fd);
+            ThrowFileError(EFBIG, fileName);
+    }
     std::string bytes;
     bytes.resize(std::size_t(info.st_size));
     std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);  // the file grew
+        if (filled == bytes.size()) {  // the file grew
+            if (std::int64_t(filled) >= limit) {
+                ::close(fd);
+                ThrowFileError(EFBIG, fileName);
+            }
+            bytes.resize(bytes.size() + 65536);
+        }
         ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;

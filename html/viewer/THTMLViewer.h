@@ -221,6 +221,8 @@ class THTMLViewer : public QWidget {
 
     void LoadFile(const std::string &FileName);
     void PrepareDocument();
+    // Reads, lays out and shows the file name (checked already), at the anchor dest.
+    void ShowFile(const std::string &name, const std::string &dest);
     void FinishParse(const std::u16string &Title, const std::u16string &BaseRef);
     void ArrangeScrollBars();
     void ScrollHandler(QScrollBar *Sender, int Value);

@@ -3,11 +3,13 @@
 #include <QScrollBar>
 #include <exception>
 #include <fstream>
+#include <new>
 
 #include "html/builder/THtmlBuilder.h"
 #include "html/links/LinkResolver.h"
 #include "html/viewer/THTMLViewer.h"
 #include "html/viewer/TPaintPanel.h"
+#include "platform/ResourceLimits.h"
 #include "platform/qt/WaitCursor.h"
 #include "text/TextConvert.h"
 
@@ -64,7 +66,25 @@ void THTMLViewer::LoadFile(const std::string &FileName) {
     if (!IsLoadableFile(name)) throw EInOutError("Can't locate file: " + name);
     // A file that cannot be opened leaves the shown document as it is.
     if (!std::ifstream(name, std::ios::binary).is_open()) throw EInOutError("Can't read file: " + name);
+    // So does one too large to show, or one on a kernel file system (endless, or with
+    // effects when read).
+    if (const TFileRefusal refusal = CheckReadableFile(name, MaxDocumentBytes());
+        refusal != TFileRefusal::None)
+        throw EInOutError(RefusalMessage(refusal, name));
 
+    try {
+        ShowFile(name, dest);
+    } catch (const std::bad_alloc &) {
+        // No page ends the program: what could not be held is let go and reported.
+        Document.Clear();
+        NameList.Clear();
+        CurrentFile_.clear();
+        InvalidatePanel();
+        throw EInOutError("Not enough memory to show: " + name);
+    }
+}
+
+void THTMLViewer::ShowFile(const std::string &name, const std::string &dest) {
     PrepareDocument();
     THtmlBuilder reader;
     std::exception_ptr failure = RunParse([&] { reader.ParseFile(Document, NameList, name); });

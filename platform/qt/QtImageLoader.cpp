@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 
 #include "platform/qt/QtBitmap.h"
 
@@ -24,9 +25,9 @@ const char *FormatName(ImageFormat Format) {
     return "";
 }
 
-bool WithinLimits(const QSize &Size) {
+bool WithinLimits(const QSize &Size, std::int64_t MaxPixels) {
     return Size.width() > 0 && Size.height() > 0 &&
-           std::int64_t(Size.width()) * Size.height() <= MaxImagePixels;
+           std::int64_t(Size.width()) * Size.height() <= std::min(MaxPixels, MaxImagePixels);
 }
 
 // Megabytes QImageReader may allocate for one picture: the largest picture allowed in
@@ -35,7 +36,8 @@ constexpr int AllocationLimitMB = int(MaxImagePixels * 4 / (1024 * 1024)) + 32;
 
 }  // namespace
 
-std::unique_ptr<Bitmap> QtImageLoader::LoadFile(const std::string &FileName, ImageFormat Format) {
+std::unique_ptr<Bitmap> QtImageLoader::LoadFile(const std::string &FileName, ImageFormat Format,
+                                                std::int64_t MaxPixels) {
     const QString name = QString::fromStdString(FileName);
     if (!QFileInfo(name).isFile()) return nullptr;
     QImageReader::setAllocationLimit(AllocationLimitMB);
@@ -43,9 +45,9 @@ std::unique_ptr<Bitmap> QtImageLoader::LoadFile(const std::string &FileName, Ima
     // A file whose content is another of the formats still shows, as users expect.
     reader.setAutoDetectImageFormat(true);
     const QSize declared = reader.size();
-    if (declared.isValid() && !WithinLimits(declared)) return nullptr;
+    if (declared.isValid() && !WithinLimits(declared, MaxPixels)) return nullptr;
     QImage image;
-    if (!reader.read(&image) || image.isNull() || !WithinLimits(image.size())) return nullptr;
+    if (!reader.read(&image) || image.isNull() || !WithinLimits(image.size(), MaxPixels)) return nullptr;
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return nullptr;
     return std::make_unique<QtBitmap>(std::move(image));

@@ -11,7 +11,8 @@ class QtImageLoader : public ImageLoader {
     // any pixel is decoded, and QImageReader's allocation limit guards formats that
     // declare no size. Pictures with transparency come as non-premultiplied ARGB, so a
     // transparent pixel keeps its colour.
-    std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format) override;
+    std::unique_ptr<Bitmap> LoadFile(const std::string &FileName, ImageFormat Format,
+                                     std::int64_t MaxPixels) override;
 };
 
 }  // namespace mervo

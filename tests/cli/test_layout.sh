@@ -50,6 +50,29 @@ for target in "$scratch/missing.htm" "$scratch"; do
   fi
 done
 
+# Files refused before reading: a link to an endless /proc file, a sparse file of 2 GiB,
+# and a file over a lowered MERVO_MAX_DOCUMENT_MB. Exit 1 and one line naming the file.
+refused() { # name expected-text env... -- file
+  local name=$1 text=$2; shift 2
+  env "$@" "$cli" layout "${@: -1}" >"$scratch/out" 2>"$scratch/err"; local code=$?
+  if [ $code -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] && [ ! -s "$scratch/out" ] &&
+    grep -qF "$text" "$scratch/err"; then
+    pass
+  else
+    fail "$name: exit $code: $(cat "$scratch/err")"
+  fi
+}
+truncate -s 2G "$scratch/sparse.htm"
+refused "2 GiB sparse page" "File too large to show: $scratch/sparse.htm" X=1 "$scratch/sparse.htm"
+head -c $((2 * 1024 * 1024)) /dev/zero | tr '\0' a >"$scratch/two-mb.htm"
+refused "over MERVO_MAX_DOCUMENT_MB" "File too large to show: $scratch/two-mb.htm" MERVO_MAX_DOCUMENT_MB=1 "$scratch/two-mb.htm"
+if MERVO_MAX_DOCUMENT_MB=3 "$cli" layout "$scratch/two-mb.htm" --fixed-metrics >/dev/null; then pass; else fail "under MERVO_MAX_DOCUMENT_MB"; fi
+rm -f "$scratch/sparse.htm" "$scratch/two-mb.htm"
+if [ -e /proc/self/pagemap ]; then
+  ln -sf /proc/self/pagemap "$scratch/pagemap.htm"
+  refused "link to pagemap" "$scratch/pagemap.htm" X=1 "$scratch/pagemap.htm"
+fi
+
 # Usage errors.
 for args in "" "--width" "$page --width 0" "$page --width x" "$page --font-size 0" "$page --bogus" "$page $page"; do
   "$cli" layout $args >/dev/null 2>"$scratch/err"; code=$?

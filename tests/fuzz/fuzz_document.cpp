@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "html/TSectionList.h"
+#include "html/builder/THtmlBuilder.h"
+#include "html/document/TSectionList.h"
 #include "html/reader/EParseError.h"
-#include "html/reader/builder/THtmlBuilder.h"
-#include "support/FixedMetricsCanvas.h"
+#include "platform/FixedMetricsCanvas.h"
 
 namespace {
 

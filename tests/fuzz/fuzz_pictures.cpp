@@ -12,11 +12,11 @@
 #include <fstream>
 #include <string>
 
-#include "html/ImageFiles.h"
-#include "html/TStringBitmapList.h"
-#include "html/reader/TextDecoder.h"
+#include "html/image/ImageFiles.h"
+#include "html/image/TStringBitmapList.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
+#include "text/TextDecoder.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size < 1) return 0;
-    static const char *const kExtensions[] = {".png", ".gif", ".jpg", ".bmp", ".jpeg", ".GIF", ".PNG", ".Bmp"};
+    static const char *const kExtensions[] = {".png",  ".gif", ".jpg", ".bmp",
+                                              ".jpeg", ".GIF", ".PNG", ".Bmp"};
     const std::string name = "picture" + std::string(kExtensions[data[0] & 7]);
     const std::uint8_t transp = (data[0] & 8) ? 1 : 0;
     const std::string path = Directory() + name;
@@ -59,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     (void)GifTransparentColor(path, color);
 
     TStringBitmapList cache;
+    // A small budget: larger pictures are refused before decoding (that path is fuzzed
+    // too), and the run does not spend its time drawing legitimately huge pictures.
+    cache.SetMemoryBudget(8 << 20);
     QImage target(64, 64, QImage::Format_RGB32);
     QPainter painter(&target);
     QtCanvas canvas(&painter);

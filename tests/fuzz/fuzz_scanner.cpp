@@ -90,13 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SelectSearchKernel(kKernels[(flags >> 2) & 3]);
     static const std::size_t kSizes[] = {1, 2, 3, 5, 16, 63, 4096, TContentMatcher::kBlockSize};
     std::vector<std::size_t> sizes;
-    for (int i = 0; i < 4; ++i) sizes.push_back(kSizes[(readPattern >> (2 * i)) & 3 ? (readPattern >> i) & 7 : 7]);
+    for (int i = 0; i < 4; ++i)
+        sizes.push_back(kSizes[(readPattern >> (2 * i)) & 3 ? (readPattern >> i) & 7 : 7]);
 
     TMemoryReader reader(content, sizes);
     TNeedleSet set(needles, caseSense);
     TContentMatcher matcher(set, type, reader);
-    const TBeforeBufferScanEvent before = [](const std::string &, std::string_view, std::string_view, std::int32_t,
-                                             bool) {};
+    const TBeforeBufferScanEvent before = [](const std::string &, std::string_view, std::string_view,
+                                             std::int32_t, bool) {};
     if (flags & 16) matcher.OnBeforeBufferScan = &before;
     const std::int64_t knownSize = (flags & 32) ? std::int64_t(content.size()) : -1;
     const TScanFileResult got = matcher.ScanFile(-1, "f", "f", knownSize);

@@ -284,6 +284,70 @@ TEST_F(ImageFileTest, EachFileIsDecodedOncePerCache) {
     EXPECT_EQ(a.Picture, b.Picture);
 }
 
+// The cache holds a file once, however the page spells its name: 40 tags naming one
+// large picture in 40 ways must not decode it 40 times.
+TEST_F(ImageFileTest, AFileIsHeldOnceHoweverItsNameIsSpelled) {
+    SaveQt("x.png", "PNG");
+    std::filesystem::create_directory(dir.File("sub"));
+    std::filesystem::create_symlink(dir.File("x.png"), dir.File("link.png"));
+    const TImageObj first = Laid({{sySrc, 0, u"x.png"}});
+    ASSERT_NE(first.Picture, &FailedPicture());
+    for (const char16_t *src : {u"./x.png", u"././x.png", u"sub/../x.png", u"link.png", u".//x.png"})
+        EXPECT_EQ(Laid({{sySrc, 0, src}}).Picture, first.Picture) << std::string(src, src + 3);
+    EXPECT_EQ(static_cast<TStringBitmapList &>(*doc.ImageCache).Count(), 1);
+}
+
+// The pictures of a document share a memory budget; one that does not fit shows the
+// failure picture and the page lays out. The next document's pictures push out the
+// earlier ones.
+TEST_F(ImageFileTest, PicturesShareAMemoryBudget) {
+    auto &cache = static_cast<TStringBitmapList &>(*doc.ImageCache);
+    const std::int64_t picture = 6 * 5 * 4;  // bytes of one 6 x 5 picture
+    cache.SetMemoryBudget(2 * picture + 10);
+    for (const char *name : {"a.png", "b.png", "c.png"}) SaveQt(name, "PNG");
+    EXPECT_NE(Laid({{sySrc, 0, u"a.png"}}).Picture, &FailedPicture());
+    EXPECT_NE(Laid({{sySrc, 0, u"b.png"}}).Picture, &FailedPicture());
+    const TImageObj over = Laid({{sySrc, 0, u"c.png"}, {syAlt, 0, u"alt"}});
+    EXPECT_EQ(over.Picture, &FailedPicture());
+    EXPECT_TRUE(over.Framed);
+    EXPECT_EQ(cache.MemoryUsed(), 2 * picture);
+    // A mask that would not fit is not made either.
+    std::uint8_t transp = 1;
+    const Bitmap *mask = nullptr;
+    EXPECT_NE(cache.GetPicture(u"a.png", transp, mask), nullptr);
+    EXPECT_EQ(mask, nullptr);
+
+    doc.Clear();
+    cache.AgeAll();  // the next document
+    EXPECT_NE(Laid({{sySrc, 0, u"c.png"}}).Picture, &FailedPicture());
+    EXPECT_LE(cache.MemoryUsed(), cache.MemoryBudget());
+    EXPECT_EQ(cache.Count(), 2);
+}
+
+// Picture files are refused before decoding when they lie on a kernel file system
+// (a GIF link to pagemap was read for minutes) or are larger than 64 MiB.
+TEST_F(ImageFileTest, KernelFilesAndHugeFilesAreNotDecoded) {
+    Write("big.png", "");
+    std::filesystem::resize_file(dir.File("big.png"), (std::uintmax_t(64) << 20) + 1);
+    std::vector<const char16_t *> sources = {u"big.png"};
+    if (std::filesystem::exists("/proc/self/pagemap")) {
+        std::filesystem::create_symlink("/proc/self/pagemap", dir.File("pagemap.gif"));
+        std::filesystem::create_symlink("/proc/self/status", dir.File("status.bmp"));
+        sources.insert(sources.end(), {u"pagemap.gif", u"status.bmp"});
+    }
+    for (const char16_t *src : sources) {
+        EXPECT_EQ(Laid({{sySrc, 0, src}}).Picture, &FailedPicture()) << std::string(src, src + 3);
+        std::uint8_t transp = 1;
+        std::unique_ptr<Bitmap> mask;
+        const std::u16string s(src);
+        EXPECT_EQ(LoadPicture(dir.File(std::string(s.begin(), s.end())), transp, mask), nullptr);
+    }
+    TColor color;
+    if (std::filesystem::exists(dir.File("pagemap.gif"))) {
+        EXPECT_FALSE(GifTransparentColor(dir.File("pagemap.gif"), color));
+    }
+}
+
 // Damaged copies of valid files in every format: bytes overwritten at deterministic
 // places. Whatever the decoder makes of them, loading ends with no picture or one
 // within the pixel limit, and a mask of the picture's size.
