@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "html/viewer/LinkResolver.h"
+#include "html/links/LinkResolver.h"
 
 namespace {
 
