@@ -17,8 +17,8 @@
 
 #include "html/builder/TNameList.h"
 #include "html/document/TSectionList.h"
+#include "html/links/LinkResolver.h"
 #include "html/viewer/EInOutError.h"
-#include "html/viewer/LinkResolver.h"
 
 class QScrollBar;
 class QTimer;
