@@ -52,9 +52,9 @@ done
 
 # Files refused before reading: a link to an endless /proc file, a sparse file of 2 GiB,
 # and a file over a lowered MERVO_MAX_DOCUMENT_MB. Exit 1 and one line naming the file.
-refused() { # name expected-text env... -- file
-  local name=$1 text=$2; shift 2
-  env "$@" "$cli" layout "${@: -1}" >"$scratch/out" 2>"$scratch/err"; local code=$?
+refused() { # name expected-text VAR=VALUE file
+  local name=$1 text=$2 setting=$3 file=$4
+  env "$setting" "$cli" layout "$file" >"$scratch/out" 2>"$scratch/err"; local code=$?
   if [ $code -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] && [ ! -s "$scratch/out" ] &&
     grep -qF "$text" "$scratch/err"; then
     pass
