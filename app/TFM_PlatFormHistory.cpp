@@ -23,7 +23,7 @@ QString MenuCaption(const std::string &text) {
 }  // namespace
 
 void TFM_PlatForm::HTMLViewer1HistoryChange(THTMLViewer &Sender) {
-    const std::vector<std::string> &history = Sender.History();
+    const std::vector<THistoryEntry> &history = Sender.HistoryEntries();
     const int count = int(history.size());
     const int index = Sender.HistoryIndex();
     // Entry 0 is the newest; "Prev" goes to older entries.
@@ -34,7 +34,7 @@ void TFM_PlatForm::HTMLViewer1HistoryChange(THTMLViewer &Sender) {
         QAction *item = HistoryItems[std::size_t(i)];
         if (!item) continue;
         if (i < count) {
-            item->setText(MenuCaption(history[std::size_t(i)]));
+            item->setText(MenuCaption(history[std::size_t(i)].File));
             item->setVisible(true);
             item->setChecked(i == index);
         } else {
@@ -53,9 +53,9 @@ void TFM_PlatForm::HistoryClick(QAction *Sender) {
     } catch (const std::exception &error) {
         ShowFileError(error);
     }
-    const std::vector<std::string> &history = HTMLViewer1->History();
+    const std::vector<THistoryEntry> &history = HTMLViewer1->HistoryEntries();
     if (tag >= 0 && tag < int(history.size()))
-        ED_Location->setText(QString::fromStdString(history[std::size_t(tag)]));
+        ED_Location->setText(QString::fromStdString(history[std::size_t(tag)].File));
     // A checkable item ticks itself when clicked; the history decides the tick.
     HTMLViewer1HistoryChange(*HTMLViewer1);
 }
@@ -64,7 +64,7 @@ void TFM_PlatForm::BT_PrevClick(QObject *Sender) {
     THTMLViewer &viewer = *HTMLViewer1;
     const bool back = Sender == BT_Prev || Sender == POP_Back;
     if (back) {
-        const int oldest = int(viewer.History().size()) - 1;
+        const int oldest = int(viewer.HistoryEntries().size()) - 1;
         try {
             if (!HTMLViewer1->ShownFile().empty()) {
                 viewer.SetHistoryIndex(viewer.HistoryIndex() + 1);
@@ -88,10 +88,10 @@ void TFM_PlatForm::BT_PrevClick(QObject *Sender) {
             ShowFileError(error);
         }
     }
-    const std::vector<std::string> &history = viewer.History();
+    const std::vector<THistoryEntry> &history = viewer.HistoryEntries();
     const int index = viewer.HistoryIndex();
     if (index >= 0 && index < int(history.size()))
-        ED_Location->setText(QString::fromStdString(history[std::size_t(index)]));
+        ED_Location->setText(QString::fromStdString(history[std::size_t(index)].File));
 }
 
 void TFM_PlatForm::PopupMenu1Popup() {

@@ -34,6 +34,13 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // offset below that section's top in the low 32 bits.
 using TPositionWord = std::int64_t;
 
+// One page of the viewer's history: the file, its title and where the reader was in it.
+struct THistoryEntry {
+    std::string File;
+    std::string Title;
+    TPositionWord Position = 0;
+};
+
 class THTMLViewer : public QWidget {
     Q_OBJECT
 
@@ -158,10 +165,12 @@ class THTMLViewer : public QWidget {
     bool HotSpotClickHandled();
     // The link last found under the mouse.
     const std::string &URL() const { return URL_; }
-    // File names, newest first; HistoryIndex names the entry shown.
-    const std::vector<std::string> &History() const { return History_; }
-    const std::vector<std::string> &TitleHistory() const { return TitleHistory_; }
-    TPositionWord HistoryPosition(std::int32_t Index) const { return HistoryPositions_[std::size_t(Index)]; }
+    // The history, newest first; HistoryIndex names the entry shown.
+    const std::vector<THistoryEntry> &HistoryEntries() const { return History_; }
+    // The entries' file names, titles, and one entry's position.
+    std::vector<std::string> History() const;
+    std::vector<std::string> TitleHistory() const;
+    TPositionWord HistoryPosition(std::int32_t Index) const { return History_[std::size_t(Index)].Position; }
     std::int32_t HistoryIndex() const { return HistoryIndex_; }
     // Goes to another history entry; loading errors propagate.
     void SetHistoryIndex(std::int32_t Value);
@@ -282,9 +291,7 @@ class THTMLViewer : public QWidget {
     const Bitmap *TiledSource_ = nullptr;
     QPixmap Tile_;
 
-    std::vector<std::string> History_;
-    std::vector<std::string> TitleHistory_;
-    std::vector<TPositionWord> HistoryPositions_;
+    std::vector<THistoryEntry> History_;
     std::int32_t HistoryIndex_ = 0;
 
     TBitmapRequestEvent OnBitmapRequest_;

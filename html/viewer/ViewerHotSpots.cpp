@@ -58,38 +58,22 @@ void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &Ol
     if (!History_.empty() && !OldFile.empty() && HistoryIndex_ < std::int32_t(History_.size())) {
         // The entry that was shown learns where the reader left it; the entries newer
         // than it (the forward ones) are dropped.
-        const std::size_t i = std::size_t(HistoryIndex_);
-        History_[i] = OldFile;
-        HistoryPositions_[i] = OldPos;
-        TitleHistory_[i] = OldTitle;
+        History_[std::size_t(HistoryIndex_)] = {OldFile, OldTitle, OldPos};
         History_.erase(History_.begin(), History_.begin() + HistoryIndex_);
-        HistoryPositions_.erase(HistoryPositions_.begin(), HistoryPositions_.begin() + HistoryIndex_);
-        TitleHistory_.erase(TitleHistory_.begin(), TitleHistory_.begin() + HistoryIndex_);
     }
     HistoryIndex_ = 0;
-    History_.insert(History_.begin(), CurrentFile_);
-    HistoryPositions_.insert(HistoryPositions_.begin(), current);
-    TitleHistory_.insert(TitleHistory_.begin(), DocumentTitle_);
-    if (std::int32_t(History_.size()) > HistoryMaxCount_) {
-        const std::size_t cut = std::size_t(HistoryMaxCount_);
-        History_.erase(History_.begin() + cut);
-        HistoryPositions_.erase(HistoryPositions_.begin() + cut);
-        TitleHistory_.erase(TitleHistory_.begin() + cut);
-    }
+    History_.insert(History_.begin(), {CurrentFile_, DocumentTitle_, current});
+    if (std::int32_t(History_.size()) > HistoryMaxCount_) History_.erase(History_.begin() + HistoryMaxCount_);
     if (OnHistoryChange) OnHistoryChange(*this);
 }
 
 void THTMLViewer::SetHistoryIndex(std::int32_t Value) {
     if (Value == HistoryIndex_ || Value < 0 || Value >= std::int32_t(History_.size()) || Processing_) return;
-    if (!CurrentFile_.empty() && HistoryIndex_ < std::int32_t(History_.size())) {
-        const std::size_t i = std::size_t(HistoryIndex_);
-        History_[i] = CurrentFile_;
-        HistoryPositions_[i] = Position();
-        TitleHistory_[i] = DocumentTitle_;
-    }
-    const std::size_t v = std::size_t(Value);
-    if (History_[v] != CurrentFile_) LoadFile(History_[v]);
-    SetPosition(HistoryPositions_[v]);
+    if (!CurrentFile_.empty() && HistoryIndex_ < std::int32_t(History_.size()))
+        History_[std::size_t(HistoryIndex_)] = {CurrentFile_, DocumentTitle_, Position()};
+    const THistoryEntry target = History_[std::size_t(Value)];
+    if (target.File != CurrentFile_) LoadFile(target.File);
+    SetPosition(target.Position);
     HistoryIndex_ = Value;
     if (OnHistoryChange) OnHistoryChange(*this);
 }
@@ -99,12 +83,22 @@ void THTMLViewer::SetHistoryMaxCount(std::int32_t Value) {
     if (Value < HistoryMaxCount_) {
         const bool hadEntries = !History_.empty();
         History_.clear();
-        HistoryPositions_.clear();
-        TitleHistory_.clear();
         HistoryIndex_ = 0;
         if (hadEntries && OnHistoryChange) OnHistoryChange(*this);
     }
     HistoryMaxCount_ = Value;
+}
+
+std::vector<std::string> THTMLViewer::History() const {
+    std::vector<std::string> files;
+    for (const THistoryEntry &entry : History_) files.push_back(entry.File);
+    return files;
+}
+
+std::vector<std::string> THTMLViewer::TitleHistory() const {
+    std::vector<std::string> titles;
+    for (const THistoryEntry &entry : History_) titles.push_back(entry.Title);
+    return titles;
 }
 
 void THTMLViewer::SetOnBitmapRequest(TBitmapRequestEvent Event) {
