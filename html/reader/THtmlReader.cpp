@@ -269,8 +269,7 @@ bool THtmlReader::ReadAttribute(TAttribute &attribute) {
     if (!IsUpperLetter(CurUpper)) return false;
     char name[MaxAttributeName];
     const std::size_t length = ReadUpperName(name, MaxAttributeName);
-    attribute.Symbol =
-        length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
+    attribute.Symbol = length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
     SkipWhite();
     attribute.Text.clear();
     attribute.Number = attribute.Symbol == syBorder ? 1 : 0;  // a bare BORDER means 1
