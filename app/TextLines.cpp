@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "html/reader/TextDecoder.h"
 #include "html/viewer/EInOutError.h"
+#include "text/TextDecoder.h"
 
 namespace mervo {
 

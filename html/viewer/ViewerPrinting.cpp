@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <memory>
 
-#include "html/PrintPages.h"
+#include "html/document/PrintPages.h"
 #include "html/viewer/THTMLViewer.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtDialogService.h"

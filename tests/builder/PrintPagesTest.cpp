@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "BuiltDocument.h"
-#include "html/PrintPages.h"
-#include "html/reader/TextDecoder.h"
-#include "support/FixedMetricsCanvas.h"
+#include "html/document/PrintPages.h"
+#include "platform/FixedMetricsCanvas.h"
+#include "text/TextDecoder.h"
 
 namespace mervo::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <filesystem>
 
-#include "html/LayoutDump.h"
+#include "html/document/LayoutDump.h"
 #include "tests/viewer/ViewerFixture.h"
 
 namespace mervo::test {

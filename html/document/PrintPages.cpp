@@ -1,9 +1,9 @@
-#include "html/PrintPages.h"
+#include "html/document/PrintPages.h"
 
 #include <algorithm>
 
-#include "html/BlockSections.h"
-#include "html/TSectionList.h"
+#include "html/blocks/BlockSections.h"
+#include "html/document/TSectionList.h"
 
 namespace mervo {
 
