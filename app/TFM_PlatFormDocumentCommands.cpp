@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/PrivateTempDir.h"
 #include "platform/qt/WaitCursor.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 
@@ -78,7 +79,7 @@ void TFM_PlatForm::MNU_ExportASCIIClick() {
 }
 
 void TFM_PlatForm::SaveAs1Click() {
-    const bool resultsPage = UpperCaseAscii(ED_Location->text().toStdString()) == "MERVO RESULTS";
+    const bool resultsPage = SameTextAscii(ED_Location->text().toStdString(), "MERVO RESULTS");
     const std::string shown = HTMLViewer1->ShownFile();
     if (!resultsPage && shown.empty()) {
         ShowFileError(EInOutError("No document file is shown"));

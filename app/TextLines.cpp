@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "html/viewer/EInOutError.h"
+#include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
 namespace mervo {

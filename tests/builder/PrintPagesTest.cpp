@@ -9,7 +9,7 @@
 #include "BuiltDocument.h"
 #include "html/document/PrintPages.h"
 #include "platform/FixedMetricsCanvas.h"
-#include "text/TextDecoder.h"
+#include "text/TextConvert.h"
 
 namespace mervo::test {
 namespace {
