@@ -60,6 +60,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     move(settings::Left.Default, settings::Top.Default);
     resize(kDesignWidth, kDesignHeight);
     ConnectCommands();
+    ConnectDocumentCommands();
     new TDesktopConventions(*this);
 }
 

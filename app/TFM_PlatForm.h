@@ -12,8 +12,9 @@
 // TFM_PlatFormPreferences.cpp (Viewer Preferences, Home Page and About),
 // TFM_PlatFormSettings.cpp (reading and saving the settings, view toggles),
 // TFM_PlatFormBookmarks.cpp (the Bookmark menu), TFM_PlatFormSearchRun.cpp (the search
-// run and its results page). The directory-button bar and the search
-// page are widgets of their own (TDirButtonBar, TSearchPage).
+// run and its results page), TFM_PlatFormDocumentCommands.cpp (print, export, Save As,
+// find, select all, close). The directory-button bar and the search page are widgets of
+// their own (TDirButtonBar, TSearchPage).
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -92,6 +93,17 @@ class TFM_PlatForm : public QMainWindow {
     void cut1Click();
     void Copy3Click();
     void Paste1Click();
+
+    // Commands on the shown document.
+    void MNU_PrintClick();
+    void MNU_PrintSetupClick();
+    void MNU_ExportASCIIClick();
+    void SaveAs1Click();
+    void MNU_FindF2Click();
+    // One press of the find dialog's find-next button.
+    void FindDialogFind(const std::string &text, bool matchCase);
+    void SelectAll1Click();
+    void MNU_CloseFileClick();
 
     // Back and forward: Sender BT_Prev or POP_Back goes back, any other forward.
     void BT_PrevClick(QObject *Sender);
@@ -217,6 +229,7 @@ class TFM_PlatForm : public QMainWindow {
     void BuildBrowserPage(QWidget *page);
     void BuildViewers();
     void ConnectCommands();
+    void ConnectDocumentCommands();
     void CreateHistoryItems();
     void ShowBars();
     void UpdateMenuBarVisibility();

@@ -12,6 +12,7 @@ MERVO_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils xdotool
   xdg-utils
+  poppler-utils
 )
 
 # What only the CI gates need on top (tools/check-tidy.sh, tools/check-format.sh).

@@ -20,6 +20,7 @@
 #include "html/links/LinkResolver.h"
 #include "html/viewer/EInOutError.h"
 
+class QPrinter;
 class QScrollBar;
 class QTimer;
 
@@ -202,6 +203,16 @@ class THTMLViewer : public QWidget {
     // pointer is back inside.
     bool AutoScrollStep();
     bool AutoScrolling() const { return AutoScroll_; }
+
+    // ---- printing (ViewerPrinting.cpp) ----
+    // Prints pages FromPage to ToPage (from 1) of a copy of the document, laid out for
+    // the page width, on the shared printer; the view, its layout, scroll position and
+    // selection stay as they are. Nothing happens while Processing. Printer errors
+    // throw EInOutError after the job has ended.
+    void Print(std::int32_t FromPage, std::int32_t ToPage);
+    // The same on Printer (a PDF printer, for example); returns the number of pages put
+    // on paper (0 when nothing was printed).
+    std::int32_t Print(QPrinter &Printer, std::int32_t FromPage, std::int32_t ToPage);
 
     // The measuring canvas used for layout and hit tests (Qt fonts by default); tests and
     // mervo-cli --fixed-metrics install another (not owned; nullptr restores the default).

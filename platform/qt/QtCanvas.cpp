@@ -155,9 +155,9 @@ QFont ToQFont(const FontSpec &Requested) {
     for (const auto &[from, to] : Substitutes)
         if (name.compare(QLatin1String(from), Qt::CaseInsensitive) == 0) name = QString::fromLatin1(to);
     QFont font(name);
-    // Points at the 96 pixels per inch of the original screen, so layouts do not
-    // depend on the display's reported resolution.
-    font.setPixelSize(std::max(1, (Requested.Size * 96 + 36) / 72));
+    // Points at the pixels per inch of the original screen, so layouts do not depend on
+    // the display's reported resolution.
+    font.setPixelSize(std::max(1, (Requested.Size * kScreenPixelsPerInch + 36) / 72));
     font.setBold(Requested.Style & fsBold);
     font.setItalic(Requested.Style & fsItalic);
     font.setUnderline(Requested.Style & fsUnderline);

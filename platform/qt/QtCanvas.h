@@ -15,6 +15,10 @@ namespace mervo {
 
 struct QtFontEntry;  // cached glyphs and advances of one font
 
+// Fonts are sized for a screen of this many pixels per inch, whatever the display
+// reports; printing scales from it to the printer's resolution.
+inline constexpr int kScreenPixelsPerInch = 96;
+
 // The colour of a TColor (system colours through QPalette).
 QColor ToQColor(TColor Color);
 // The QFont for a FontSpec (Liberation substitutes, kerning off, pixel-exact hinting).

@@ -1,0 +1,57 @@
+#include "app/TextLines.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "html/viewer/EInOutError.h"
+#include "text/TextConvert.h"
+#include "text/TextDecoder.h"
+
+namespace mervo {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &What, const std::string &File) {
+    std::string message = What + File;
+    if (errno != 0) message += " (" + std::string(std::strerror(errno)) + ")";
+    throw EInOutError(message);
+}
+
+}  // namespace
+
+std::vector<std::string> ReadDecodedLines(const std::string &File) {
+    errno = 0;
+    std::error_code ec;
+    // A FIFO or device would block or never end.
+    if (!std::filesystem::is_regular_file(File, ec)) Fail("Cannot read file: ", File);
+    std::ifstream in(File, std::ios::binary);
+    if (!in.is_open()) Fail("Cannot read file: ", File);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) Fail("Cannot read file: ", File);
+
+    const std::string text = ToUtf8(DecodeHtmlBytes(bytes));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+void WriteTextLines(const std::string &File, const std::vector<std::string> &Lines) {
+    errno = 0;
+    std::ofstream out(File, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) Fail("Cannot create file: ", File);
+    for (const std::string &line : Lines) out << line << '\n';
+    out.close();
+    if (out.fail()) Fail("Cannot write file: ", File);
+}
+
+}  // namespace mervo
