@@ -115,12 +115,13 @@ void TFM_PlatForm::SaveAs1Click() {
 }
 
 void TFM_PlatForm::MNU_FindF2Click() {
-    // An empty text keeps what the dialog holds from the last search.
-    Dialogs().ShowFind(FindRequest{},
+    // The dialog starts with the last text looked for, or with a search run's keywords.
+    Dialogs().ShowFind(FindRequest{FindDialogText},
                        [this](const std::string &text, bool matchCase) { FindDialogFind(text, matchCase); });
 }
 
 void TFM_PlatForm::FindDialogFind(const std::string &text, bool matchCase) {
+    FindDialogText = text;
     if (!HTMLViewer1->FindString(text, matchCase))
         Dialogs().ShowMessage(MessageKind::Information, "\"" + text + "\" not found", MessageButtons::Ok);
 }

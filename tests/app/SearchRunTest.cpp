@@ -56,6 +56,10 @@ TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
     EXPECT_TRUE(p.PA_Result->isHidden());
     EXPECT_FALSE(p.PA_MSG->isHidden());
     EXPECT_EQ(w->FindDialogText, "tea");
+    // Find Text then starts with the keywords, so they can be found in the page at once.
+    w->MNU_FindF2Click();
+    ASSERT_FALSE(dialogs.FindRequests().empty());
+    EXPECT_EQ(dialogs.FindRequests().back().text, "tea");
     // The button of the browser's status bar shows the same page again.
     w->HTMLViewer1->LoadStrings({"<title>Other</title>"});
     w->BT_Index->click();
