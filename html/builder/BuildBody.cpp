@@ -90,6 +90,22 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             return;
         }
 
+        case syDiv:
+        case syEndDiv: {
+            // A division starts a new paragraph without a gap; its ALIGN holds for its
+            // content, and its end brings back the alignment around it.
+            if (Sym == syDiv) {
+                DivAligns.push_back(Justify);
+                Justify = ParagraphAlignment();
+            } else if (!DivAligns.empty()) {
+                Justify = DivAligns.back();
+                DivAligns.pop_back();
+            }
+            StartBlock(Level, Justify);
+            NextSymbol();
+            return;
+        }
+
         case syCenter:
         case syEndCenter:
             FinishParagraph();

@@ -2,6 +2,7 @@
 // BuildBody with the table tags as terminators, so a table tag ends a cell from inside
 // lists and other elements too. Tables nest through BuildBody -> HandleCommon ->
 // BuildTable; each call keeps its own state.
+#include <algorithm>
 #include <memory>
 
 #include "html/builder/THtmlBuilder.h"
@@ -40,6 +41,7 @@ void THtmlBuilder::BuildTable() {
     TCell *const savedCell = CurCell;
     const std::uint8_t savedJustify = Justify;
     const TFontStyles savedFlags = Fonts->State.Style;
+    const std::size_t savedDivs = DivAligns.size();
     CurCell = nullptr;
     auto table = std::make_unique<ThtmlTable>(Document, Attributes, Justify);
     auto row = std::make_unique<TCellList>();
@@ -64,6 +66,7 @@ void THtmlBuilder::BuildTable() {
         CurCell->Add(std::move(table));
         Fonts->State.Style = savedFlags;
         Justify = savedJustify;
+        DivAligns.resize(std::min(DivAligns.size(), savedDivs));  // DIVs left open in cells
         TableDepth = depth - 1;
     };
 
@@ -124,6 +127,12 @@ void THtmlBuilder::BuildTable() {
                     if (Sym == syEndCaption) NextSymbol();
                     break;
                 case syText:
+                    // Blank text between table tags (the line ends of the source)
+                    // makes no paragraph.
+                    if (TokenText.find_first_not_of(u' ') == std::u16string::npos) {
+                        NextSymbol();
+                        break;
+                    }
                     // A cell whose content ended without a table tag (</BODY> inside it)
                     // is complete; text outside any cell goes into the enclosing cell,
                     // before the table.
