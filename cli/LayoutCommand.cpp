@@ -20,6 +20,7 @@
 #include "cli/QtLayoutHost.h"
 #include "html/builder/THtmlBuilder.h"
 #include "html/document/LayoutDump.h"
+#include "html/document/TSectionBase.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TStringBitmapList.h"
 #include "html/links/LinkResolver.h"
@@ -188,7 +189,11 @@ int RunLayout(const std::vector<std::string> &args) {
     }
     if (document.HeightCut)
         std::fprintf(stderr, "mervo-cli layout: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
-    const std::string dump = DumpLayout(document);
+    std::string dump = DumpLayout(document);
+    // The targets of "#name" links, where the viewer would scroll to.
+    for (const auto &[name, section] : names)
+        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) + " top=" +
+                std::to_string(section->Top) + "\n";
     std::fwrite(dump.data(), 1, dump.size(), stdout);
     // Images point into the cache: the document goes first.
     document.Clear();

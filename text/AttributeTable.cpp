@@ -1,4 +1,4 @@
-// The 43 recognised attribute names (VALUE is listed twice, with the same symbol).
+// The 44 recognised attribute names (VALUE is listed twice, with the same symbol).
 #include "text/AttributeTable.h"
 
 namespace mervo {
@@ -53,10 +53,11 @@ constexpr TAttributeRow AttributeRows[] = {
     {"COORDS", syCoords},
     {"NOHREF", syNohref},
     {"HEIGHT", syHeight},
+    {"ID", syId},
     {"PLAIN", syPlain},
 };
 
-static_assert(std::size(AttributeRows) == 43);
+static_assert(std::size(AttributeRows) == 44);
 
 }  // namespace
 

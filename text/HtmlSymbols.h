@@ -150,6 +150,18 @@ enum THtmlSymbol : std::uint8_t {
     syHeight = 139,
     syPlain = 140,
     syAreaLineEnd = 141,  // a line end inside a text area (text-area mode only)
+    // HTML 4 elements and attributes that today's documents use everywhere.
+    syDiv = 142,
+    syEndDiv = 143,
+    syScript = 144,  // its content is skipped by the lexer; the builder never sees it
+    syStyle = 145,   // as SCRIPT
+    syNoscript = 146,
+    syEndNoscript = 147,
+    syId = 148,  // the ID attribute
+    syS = 149,   // S, STRIKE and DEL
+    syEndS = 150,
+    syIns = 151,  // INS, underlined like U
+    syEndIns = 152,
 };
 
 /// The symbol's name as written in code ("syTable", "syEndH", "syHref"); "sy?" for a

@@ -66,8 +66,13 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         case syP:
         case syEndP: {
             // A run of paragraph tags gives one space; the last tag's alignment counts.
-            FinishParagraph();
-            CurCell->Add(std::make_unique<TParagraphSpace>());
+            // A list item or term that has no text yet keeps its marker and takes no
+            // space: <LI><P> is one item.
+            const bool emptyItem = CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != ikParagraph;
+            if (!emptyItem) {
+                FinishParagraph();
+                CurCell->Add(std::make_unique<TParagraphSpace>());
+            }
             SkipWhite();
             std::uint8_t align = ParagraphAlignment();
             NextSymbol();
@@ -76,7 +81,10 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
                 SkipWhite();
                 NextSymbol();
             }
-            CurSection = NewParagraph(Level, align);
+            if (emptyItem)
+                CurSection->Alignment = align;
+            else
+                CurSection = NewParagraph(Level, align);
             return;
         }
 
@@ -86,6 +94,22 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             FinishParagraph();
             CurSection = NewParagraph(Level, align);
             CurSection->SetClear(Attributes);
+            NextSymbol();
+            return;
+        }
+
+        case syDiv:
+        case syEndDiv: {
+            // A division starts a new paragraph without a gap; its ALIGN holds for its
+            // content, and its end brings back the alignment around it.
+            if (Sym == syDiv) {
+                DivAligns.push_back(Justify);
+                Justify = ParagraphAlignment();
+            } else if (!DivAligns.empty()) {
+                Justify = DivAligns.back();
+                DivAligns.pop_back();
+            }
+            StartBlock(Level, Justify);
             NextSymbol();
             return;
         }

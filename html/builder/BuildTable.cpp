@@ -2,6 +2,7 @@
 // BuildBody with the table tags as terminators, so a table tag ends a cell from inside
 // lists and other elements too. Tables nest through BuildBody -> HandleCommon ->
 // BuildTable; each call keeps its own state.
+#include <algorithm>
 #include <memory>
 
 #include "html/builder/THtmlBuilder.h"
@@ -40,6 +41,18 @@ void THtmlBuilder::BuildTable() {
     TCell *const savedCell = CurCell;
     const std::uint8_t savedJustify = Justify;
     const TFontStyles savedFlags = Fonts->State.Style;
+    const std::size_t savedDivs = DivAligns.size();
+    // Fonts opened in a cell and left open end with it, and with the table.
+    const std::int32_t savedFontDepth = Fonts->Depth();
+    const bool savedInLink = InLink;
+    auto restoreFonts = [&] {
+        // A link left open in a cell pushed one of these fonts; it ends with them.
+        if (InLink && !savedInLink && Fonts->Depth() > savedFontDepth) {
+            CurrentLink.clear();
+            InLink = false;
+        }
+        while (Fonts->Depth() > savedFontDepth) PopFont();
+    };
     CurCell = nullptr;
     auto table = std::make_unique<ThtmlTable>(Document, Attributes, Justify);
     auto row = std::make_unique<TCellList>();
@@ -54,6 +67,7 @@ void THtmlBuilder::BuildTable() {
         if (CurSection) CurCell->Add(std::move(CurSection));
         if (cellObject && CurCell == cellObject->Cell.get()) row->Add(std::move(cellObject));
         CurCell = nullptr;
+        restoreFonts();
     };
     // Ends the table: the open cell and row are finished and the table joins the cell
     // that was current before it; style and alignment are as they were.
@@ -62,8 +76,10 @@ void THtmlBuilder::BuildTable() {
         table->AddRow(std::move(row));
         CurCell = savedCell;
         CurCell->Add(std::move(table));
+        restoreFonts();
         Fonts->State.Style = savedFlags;
         Justify = savedJustify;
+        DivAligns.resize(std::min(DivAligns.size(), savedDivs));  // DIVs left open in cells
         TableDepth = depth - 1;
     };
 
@@ -121,9 +137,16 @@ void THtmlBuilder::BuildTable() {
                     BuildBody(terms);
                     FinishParagraph();
                     CurCell = nullptr;
+                    restoreFonts();
                     if (Sym == syEndCaption) NextSymbol();
                     break;
                 case syText:
+                    // Blank text between table tags (the line ends of the source)
+                    // makes no paragraph.
+                    if (TokenText.find_first_not_of(u' ') == std::u16string::npos) {
+                        NextSymbol();
+                        break;
+                    }
                     // A cell whose content ended without a table tag (</BODY> inside it)
                     // is complete; text outside any cell goes into the enclosing cell,
                     // before the table.

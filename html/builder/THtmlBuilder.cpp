@@ -85,11 +85,15 @@ void THtmlBuilder::ResetState(TSectionList &ADocument, TNameList &ANameList) {
     BodySeen = false;
     TableDepth = 0;
     CurForm = nullptr;
+    DivAligns.clear();
+    PendingIds.clear();
     CurSection = NewParagraph(0, alLeft);
 }
 
 void THtmlBuilder::EndParse() {
     Close();
+    PlacePendingIds();
+    PendingIds.clear();
     if (CurSection) {
         // A table that was being built when an exception passed hands CurCell back;
         // should it not have, the document itself takes the paragraph.
@@ -103,6 +107,32 @@ void THtmlBuilder::EndParse() {
 }
 
 // ---------------------------------------------------------------- builder operations
+
+void THtmlBuilder::NextSymbol() {
+    PlacePendingIds();
+    THtmlReader::NextSymbol();
+    if (!TagId.empty() && Sym != syText && Sym != syChar) {
+        PendingIds.push_back(UpperAscii(TagId));
+        TagId.clear();
+    }
+}
+
+void THtmlBuilder::PlacePendingIds() {
+    // Until a section exists (right after a table or list tag) the IDs wait.
+    if (PendingIds.empty() || !CurSection) return;
+    for (const std::u16string &id : PendingIds) NameList->Add(id, CurSection.get());
+    PendingIds.clear();
+}
+
+void THtmlBuilder::StartBlock(std::int32_t Level, std::uint8_t Align) {
+    if (CurSection && CurSection->TextLength() == 0 &&
+        (CurSection->ItemKind != ikParagraph || CurSection->ListLevel == Level)) {
+        CurSection->Alignment = Align;
+        return;
+    }
+    FinishParagraph();
+    CurSection = NewParagraph(Level, Align);
+}
 
 void THtmlBuilder::FinishParagraph() {
     if (CurSection) CurCell->Add(std::move(CurSection));
@@ -314,6 +344,8 @@ bool THtmlBuilder::IsCommonSymbol(THtmlSymbol Symbol) {
         case syImg:
         case syCenter:
         case syEndCenter:
+        case syDiv:
+        case syEndDiv:
         case syA:
         case syEndA:
         case syText:

@@ -94,6 +94,13 @@ class THtmlBuilder : protected THtmlReader {
 
     // ---- Builder operations ----
 
+    /// Reads the next symbol as the lexer does, and first gives the IDs of the tags
+    /// consumed so far their section (see PendingIds).
+    void NextSymbol();
+    /// Starts a block (DIV, P) at Level aligned Align. An empty list item or term keeps
+    /// its marker, and an empty paragraph at Level is re-used: either is only re-aligned.
+    void StartBlock(std::int32_t Level, std::uint8_t Align);
+
     /// Adds CurSection to CurCell (if there is one); CurSection becomes empty.
     void FinishParagraph();
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
@@ -146,6 +153,11 @@ class THtmlBuilder : protected THtmlReader {
     std::int32_t TableDepth = 0;
     /// The form new controls join (owned by the document); nullptr outside forms.
     TFormBase *CurForm = nullptr;
+    /// The alignments that open DIVs restore at their end, innermost last.
+    std::vector<std::uint8_t> DivAligns;
+    /// IDs of tags read but not yet placed: an ID marks the section that is current once
+    /// its tag has been handled (the heading, cell or paragraph the tag starts).
+    std::vector<std::u16string> PendingIds;
 
   private:
     enum class TSourceKind { File, Strings16, Strings8, Buffer };
@@ -161,6 +173,7 @@ class THtmlBuilder : protected THtmlReader {
     void Parse(TSectionList &ADocument, TNameList &ANameList, const TSource &Source);
     void ResetState(TSectionList &ADocument, TNameList &ANameList);
     void EndParse();
+    void PlacePendingIds();
     // Helpers of BuildPreformatted.
     void PreformattedNewLine(std::int32_t Level, std::u16string &Line);
     void PreformattedFlush(std::u16string &Line);

@@ -91,6 +91,7 @@ void THtmlReader::ResetState() {
     TokenText.clear();
     HeadingLevel = 0;
     Attributes.Clear();
+    TagId.clear();
 }
 
 void THtmlReader::OpenFile(const std::string &fileName) {
@@ -215,6 +216,18 @@ void THtmlReader::NextSymbol() {
         Sym = syEof;
     } else if (CurChar == u'<') {
         ReadTag();
+        // A script or style sheet with its content is skipped whole: what follows it
+        // is the symbol (a loop, so no run of them deepens the stack).
+        while (Sym == syScript || Sym == syStyle) {
+            if (CurChar == EndOfInput) {
+                Sym = syEof;
+            } else if (CurChar == u'<') {
+                ReadTag();
+            } else {
+                NextSymbol();
+                return;
+            }
+        }
     } else if (CurChar == u'&') {
         ReadEntity();
     } else if (!ReadText()) {
@@ -245,11 +258,41 @@ void THtmlReader::ReadTag() {
     }
     bool keep = KeepsAttributes(Sym);
     if (keep) Attributes.Clear();
+    TagId.clear();
     TAttribute attribute;
     while (ReadAttribute(attribute)) {
+        if (attribute.Symbol == syId) TagId = attribute.Text;
         if (keep) Attributes.Add(std::move(attribute));
     }
     while (CurUpper != u'>' && CurUpper != EndOfInput) NextChar();
+    if (!isEnd && (Sym == syScript || Sym == syStyle)) {
+        SkipRawText(Sym == syScript ? "SCRIPT" : "STYLE");
+        return;
+    }
+    NextChar();
+}
+
+void THtmlReader::SkipRawText(std::string_view EndName) {
+    // Script and style sheet source is not shown: everything up to "</NAME" goes,
+    // and neither "<" nor "<!--" inside it starts anything.
+    ReadChar();  // past the start tag's ">"
+    for (;;) {
+        if (CurChar == EndOfInput) return;
+        if (CurChar != u'<') {
+            ReadChar();
+            continue;
+        }
+        ReadChar();
+        if (CurChar != u'/') continue;
+        ReadChar();
+        std::size_t matched = 0;
+        while (matched < EndName.size() && CurUpper == char16_t(EndName[matched])) {
+            ++matched;
+            ReadChar();
+        }
+        if (matched == EndName.size() && !IsUpperLetter(CurUpper)) break;
+    }
+    while (CurChar != u'>' && CurChar != EndOfInput) ReadChar();
     NextChar();
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/reader/CharacterSource.h"
@@ -82,6 +83,8 @@ class THtmlReader {
     /// The attributes of the most recent tag that keeps them (see KeepsAttributes); the
     /// tags that do not keep them leave the list as it was.
     TAttributeList Attributes;
+    /// The ID attribute of the most recent tag, of any tag; empty when it had none.
+    std::u16string TagId;
 
   private:
     void ResetState();
@@ -89,6 +92,7 @@ class THtmlReader {
     void SkipComment();
     void SkipDashComment();
     void ReadTag();
+    void SkipRawText(std::string_view EndName);
     bool ReadAttribute(TAttribute &attribute);
     // Reads a run of letters, upper-cased, into Name (room for Max characters); returns
     // its length, or Max + 1 when the run was longer and so names nothing in the tables.

@@ -1,5 +1,6 @@
-// The 54 recognised tag names. Rows 1 to 41 have an end form; the end tags of rows 42
-// to 54 (LI, BR, TR, AREA ...) are not recognised and read as unknown tags.
+// The recognised tag names. Rows 1 to 41 have an end form; the end tags of rows 42
+// to 54 (LI, BR, TR, AREA ...) are not recognised and read as unknown tags. The rows
+// after them are the HTML 4 elements today's documents use everywhere.
 #include "html/reader/TagTable.h"
 
 #include <array>
@@ -71,9 +72,15 @@ constexpr TTagRow TagRows[] = {
     {"SELECTED", sySelected, syOtherTag, false},
     {"BASEFONT", syBasefont, syOtherTag, false},
     {"AREA", syArea, syOtherTag, false},
+    {"DIV", syDiv, syEndDiv, true},
+    {"SCRIPT", syScript, syOtherTag, true},
+    {"STYLE", syStyle, syOtherTag, true},
+    {"NOSCRIPT", syNoscript, syEndNoscript, true},
+    {"S", syS, syEndS, true},
+    {"STRIKE", syS, syEndS, true},
+    {"DEL", syS, syEndS, true},
+    {"INS", syIns, syEndIns, true},
 };
-
-static_assert(std::size(TagRows) == 54);
 
 // Rows grouped by first letter, in table order, so a lookup compares only a few names.
 struct TTagIndex {
@@ -96,7 +103,7 @@ constexpr std::array<bool, 256> MakeKeepSet() {
     std::array<bool, 256> keep{};
     for (THtmlSymbol sym : {syBody, syP,        syBr,     syH,      syHr,   syBase,     syOl,      syUl,
                             syImg,  syA,        syTable,  syTd,     syTr,   syTh,       syCaption, syInput,
-                            syForm, syTextarea, sySelect, syOption, syFont, syBasefont, syMap,     syArea}) {
+                            syForm, syTextarea, sySelect, syOption, syFont, syBasefont, syMap,     syArea, syDiv}) {
         keep[sym] = true;
     }
     return keep;

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <map>
 
+#include "html/paragraph/TSection.h"
 #include "tests/viewer/ViewerFixture.h"
 
 namespace mervo::test {
@@ -116,6 +117,42 @@ TEST_F(HotSpotTest, DefaultActionFollowsOnlyHtmlFiles) {
         EXPECT_EQ(Viewer->CurrentFile(), Dir.File(c.File)) << c.Url;
     }
     EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"DEEP")->Top);
+}
+
+TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
+    // IDs on a heading, a division and a table cell, far down the page.
+    const std::string page = "<title>T</title>" + LongPage(40) + "<h2 id=\"Intro\">Intro</h2>" + LongPage(40) +
+                             "<div id=later>later</div>" + LongPage(40) +
+                             "<table><tr><td id=cell>cell</td></tr></table>" + LongPage(40);
+    Write("target.htm", page);
+    struct Case {
+        const char *Url;
+        const char16_t *Name;
+        const char16_t *Text;  // what the target section starts with
+    };
+    const Case cases[] = {
+        {"target.htm#Intro", u"INTRO", u"Intro"},
+        {"target.htm#later", u"LATER", u"later"},
+        {"target.htm#cell", u"CELL", u"cell"},
+    };
+    for (const Case &c : cases) {
+        Viewer->LoadFromFile(Write("start.htm", std::string("<a href=\"") + c.Url + "\">link</a>"));
+        Paint();
+        Click(CharX(1), RowY);
+        EXPECT_EQ(Viewer->CurrentFile(), Dir.File("target.htm")) << c.Url;
+        auto *target = dynamic_cast<TSection *>(Viewer->NameList.Find(c.Name));
+        ASSERT_NE(target, nullptr) << c.Url;
+        EXPECT_EQ(target->TextBuf.substr(0, std::u16string(c.Text).size()), c.Text) << c.Url;
+        EXPECT_GT(target->Top, 0) << c.Url;
+        EXPECT_EQ(Viewer->Document.YOff, target->Top) << c.Url;
+    }
+    // Within the page itself.
+    Viewer->LoadFromFile(Write("self.htm", "<a href=\"#end\">jump</a>" + LongPage(60) + "<p id=end>the end" + LongPage(30)));
+    Paint();
+    Click(CharX(1), RowY);
+    ASSERT_NE(Viewer->NameList.Find(u"END"), nullptr);
+    EXPECT_GT(Viewer->Document.YOff, 0);
+    EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"END")->Top);
 }
 
 class HistoryTest : public ViewerTest {
