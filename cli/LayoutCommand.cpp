@@ -192,8 +192,8 @@ int RunLayout(const std::vector<std::string> &args) {
     std::string dump = DumpLayout(document);
     // The targets of "#name" links, where the viewer would scroll to.
     for (const auto &[name, section] : names)
-        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) + " top=" +
-                std::to_string(section->Top) + "\n";
+        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) +
+                " top=" + std::to_string(section->Top) + "\n";
     std::fwrite(dump.data(), 1, dump.size(), stdout);
     // Images point into the cache: the document goes first.
     document.Clear();

@@ -32,9 +32,9 @@ constexpr const char *Names[] = {
     "syTransp",     "sySub",         "syEndSub",      "sySup",         "syEndSup",      "syClear",
     "syIsmap",      "syBig",         "syEndBig",      "sySmall",       "syEndSmall",    "syBordercolor",
     "syMap",        "syEndMap",      "syArea",        "syShape",       "syCoords",      "syNohref",
-    "syUsemap",     "syHeight",      "syPlain",       "syAreaLineEnd", "syDiv",
-    "syEndDiv",     "syScript",      "syStyle",       "syNoscript",    "syEndNoscript", "syId",
-    "syS",          "syEndS",        "syIns",         "syEndIns",
+    "syUsemap",     "syHeight",      "syPlain",       "syAreaLineEnd", "syDiv",         "syEndDiv",
+    "syScript",     "syStyle",       "syNoscript",    "syEndNoscript", "syId",          "syS",
+    "syEndS",       "syIns",         "syEndIns",
 };
 
 }  // namespace

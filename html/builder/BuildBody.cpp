@@ -68,7 +68,8 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             // A run of paragraph tags gives one space; the last tag's alignment counts.
             // A list item or term that has no text yet keeps its marker and takes no
             // space: <LI><P> is one item.
-            const bool emptyItem = CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != ikParagraph;
+            const bool emptyItem =
+                CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != ikParagraph;
             if (!emptyItem) {
                 FinishParagraph();
                 CurCell->Add(std::make_unique<TParagraphSpace>());

@@ -87,8 +87,8 @@ std::string FindIgnoringCase(const std::string &Directory, const std::string &Se
     return match == listing->end() ? std::string() : match->second;
 }
 
-std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
-                               TNameLookupCache *Lookups);
+std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
+                               const std::string &CurrentFile, TNameLookupCache *Lookups);
 
 bool EndsWithIgnoringCase(const std::string &S, const std::string &Tail) {
     return S.size() >= Tail.size() && SameTextAscii(S.substr(S.size() - Tail.size()), Tail);
@@ -158,8 +158,8 @@ std::string ResolveLinkName(const std::string &Name, const std::string &Base, co
 
 namespace {
 
-std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
-                               TNameLookupCache *Lookups) {
+std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
+                               const std::string &CurrentFile, TNameLookupCache *Lookups) {
     std::string name = ToLocalForm(Name);
     if (!(name.size() > 0 && name.front() == '/') && !SameTextAscii(Base, std::string("DosPath"))) {
         std::string prefix;

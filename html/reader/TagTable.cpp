@@ -101,9 +101,10 @@ constexpr TTagIndex Index = MakeIndex();
 
 constexpr std::array<bool, 256> MakeKeepSet() {
     std::array<bool, 256> keep{};
-    for (THtmlSymbol sym : {syBody, syP,        syBr,     syH,      syHr,   syBase,     syOl,      syUl,
-                            syImg,  syA,        syTable,  syTd,     syTr,   syTh,       syCaption, syInput,
-                            syForm, syTextarea, sySelect, syOption, syFont, syBasefont, syMap,     syArea, syDiv}) {
+    for (THtmlSymbol sym :
+         {syBody,   syP,      syBr,   syH,        syHr,  syBase,    syOl,    syUl,   syImg,
+          syA,      syTable,  syTd,   syTr,       syTh,  syCaption, syInput, syForm, syTextarea,
+          sySelect, syOption, syFont, syBasefont, syMap, syArea,    syDiv}) {
         keep[sym] = true;
     }
     return keep;

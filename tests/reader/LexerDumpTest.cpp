@@ -177,10 +177,12 @@ const TDumpCase Cases[] = {
     {"CurrentCharAfterTag", "<P>\r\nx", S, "syP\nsyText \" x\"\nsyEof\n"},
 
     // Script and style sheet source is skipped with its tags; NOSCRIPT is an ordinary tag.
-    {"ScriptContentIsSkipped", "a<script>if (x<b) y = '<p>';</script>b", S, "syText \"a\"\nsyText \"b\"\nsyEof\n"},
+    {"ScriptContentIsSkipped", "a<script>if (x<b) y = '<p>';</script>b", S,
+     "syText \"a\"\nsyText \"b\"\nsyEof\n"},
     {"StyleContentIsSkipped", "<STYLE>p { x: '<b>' }\r\n</Style >b", S, "syText \"b\"\nsyEof\n"},
     {"ScriptEndNeedsTheWholeName", "<script>x</scriptx></scr</script><p>", S, "syP\nsyEof\n"},
-    {"CommentInsideScriptHidesNothing", "<script><!-- x</script>shown<!-- -->", S, "syText \"shown\"\nsyEof\n"},
+    {"CommentInsideScriptHidesNothing", "<script><!-- x</script>shown<!-- -->", S,
+     "syText \"shown\"\nsyEof\n"},
     {"ScriptsInARow", "<script>1</script><style>2</style><script>3</script>&amp;", S,
      "syText \"&\"\nsyEof\n"},
     {"UnendedScriptRunsToTheEnd", "a<script>never ended", S, "syText \"a\"\nsyEof\n"},

@@ -121,8 +121,8 @@ TEST_F(HotSpotTest, DefaultActionFollowsOnlyHtmlFiles) {
 
 TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
     // IDs on a heading, a division and a table cell, far down the page.
-    const std::string page = "<title>T</title>" + LongPage(40) + "<h2 id=\"Intro\">Intro</h2>" + LongPage(40) +
-                             "<div id=later>later</div>" + LongPage(40) +
+    const std::string page = "<title>T</title>" + LongPage(40) + "<h2 id=\"Intro\">Intro</h2>" +
+                             LongPage(40) + "<div id=later>later</div>" + LongPage(40) +
                              "<table><tr><td id=cell>cell</td></tr></table>" + LongPage(40);
     Write("target.htm", page);
     struct Case {
@@ -147,7 +147,8 @@ TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
         EXPECT_EQ(Viewer->Document.YOff, target->Top) << c.Url;
     }
     // Within the page itself.
-    Viewer->LoadFromFile(Write("self.htm", "<a href=\"#end\">jump</a>" + LongPage(60) + "<p id=end>the end" + LongPage(30)));
+    Viewer->LoadFromFile(
+        Write("self.htm", "<a href=\"#end\">jump</a>" + LongPage(60) + "<p id=end>the end" + LongPage(30)));
     Paint();
     Click(CharX(1), RowY);
     ASSERT_NE(Viewer->NameList.Find(u"END"), nullptr);
