@@ -25,7 +25,9 @@ bool RegisterCommand(const CliCommand &command) {
     return true;
 }
 
-const std::vector<CliCommand> &Commands() { return Table(); }
+const std::vector<CliCommand> &Commands() {
+    return Table();
+}
 
 // Loads mervo-cli-qt.so from beside the executable, once; its commands register
 // themselves as it loads. Returns its handle, or nullptr (and says why on stderr) when

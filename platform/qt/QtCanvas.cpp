@@ -271,9 +271,11 @@ void QtCanvas::TextOut(std::int32_t X, std::int32_t BaselineY, const char16_t *T
         QFontMetricsF fm(e.Font);
         qreal thickness = std::max<qreal>(1.0, fm.lineWidth());
         if (e.Font.underline())
-            Painter_->fillRect(QRectF(X, BaselineY + fm.underlinePos(), width, thickness), ToQColor(TextColor_));
+            Painter_->fillRect(QRectF(X, BaselineY + fm.underlinePos(), width, thickness),
+                               ToQColor(TextColor_));
         if (e.Font.strikeOut())
-            Painter_->fillRect(QRectF(X, BaselineY - fm.strikeOutPos(), width, thickness), ToQColor(TextColor_));
+            Painter_->fillRect(QRectF(X, BaselineY - fm.strikeOutPos(), width, thickness),
+                               ToQColor(TextColor_));
     }
 }
 
