@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the engine's tests (those that link no Qt) with AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-sanitize/ and runs them; any report fails.
+#   tools/check-sanitize.sh [GTEST_FILTER]
+source "$(dirname "$0")/common.sh"
+mervo_ensure_packages
+MERVO_BUILD=${MERVO_SANITIZE_BUILD:-$MERVO_ROOT/build-sanitize}
+
+engine_tests=(tests_platform tests_reader tests_builder tests_html tests_search)
+
+mervo_configure -DMERVO_SANITIZE=ON -DMERVO_BUILD_BENCHMARKS=OFF
+cmake --build "$MERVO_BUILD" -j "$(nproc)" --target "${engine_tests[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+failed=()
+for test in "${engine_tests[@]}"; do
+  echo "check-sanitize: $test"
+  "$MERVO_BUILD/bin/$test" --gtest_brief=1 ${1:+--gtest_filter="$1"} || failed+=("$test")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "check-sanitize: failed under the sanitizers: ${failed[*]}" >&2
+  exit 1
+fi
+echo "check-sanitize: ${#engine_tests[@]} test programs clean"
