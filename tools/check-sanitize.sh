@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 mervo_ensure_packages
 MERVO_BUILD=${MERVO_SANITIZE_BUILD:-$MERVO_ROOT/build-sanitize}
 
-engine_tests=(tests_platform tests_reader tests_builder tests_html tests_search)
+engine_tests=(tests_platform tests_text tests_reader tests_builder tests_html tests_search)
 
 mervo_configure -DMERVO_SANITIZE=ON -DMERVO_BUILD_BENCHMARKS=OFF
 cmake --build "$MERVO_BUILD" -j "$(nproc)" --target "${engine_tests[@]}"
