@@ -1,23 +1,13 @@
 // The Qt half of `mervo-cli layout`, built into mervo-cli-qt.so (see QtLayoutHost.h).
 #include "cli/QtLayoutHost.h"
 
-#include <QGuiApplication>
-
+#include "cli/OffscreenApplication.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
 
 namespace mervo::cli {
 
 namespace {
-
-// Qt needs an application object for fonts; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> MakeApplication() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "mervo-cli";
-    static char *argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 class QtLayoutServices final : public QtLayoutHost {
   public:
@@ -27,7 +17,7 @@ class QtLayoutServices final : public QtLayoutHost {
 
   private:
     // The application comes first and goes last.
-    std::unique_ptr<QGuiApplication> App_ = MakeApplication();
+    std::unique_ptr<QApplication> App_ = StartOffscreenApplication();
     QtMeasurer Measurer_;
     QtImageLoader Loader_;
 };

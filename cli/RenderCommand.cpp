@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CliCommand.h"
+#include "cli/OffscreenApplication.h"
 #include "html/viewer/THTMLViewer.h"
 #include "platform/Coordinates.h"
 
@@ -72,13 +73,7 @@ int RunRender(const std::vector<std::string> &Args) {
         std::fprintf(stderr, "mervo-cli render: %s\nusage: mervo-cli render %s\n", problem.c_str(), kUsage);
         return 2;
     }
-    // Off screen unless the caller chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "mervo-cli";
-    static char *argv[] = {name, nullptr};
-    std::unique_ptr<QApplication> app;
-    if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> app = StartOffscreenApplication();
 
     THTMLViewer viewer;
     viewer.setAttribute(Qt::WA_DontShowOnScreen);
