@@ -32,7 +32,6 @@ start_xvfb "$work"
 "$mervo" "$src/samples/index.htm" >"$work/mervo.log" 2>&1 &
 app=$!
 
-caption() { xdotool getwindowname "$1" 2>/dev/null; }
 window=
 for _ in $(seq 1 300); do
   window=$(xdotool search --name '^MERVO - MERVO Sample Collection$' 2>/dev/null | head -n1)
@@ -45,16 +44,7 @@ sleep 0.5
 
 # The viewer starts below the menu, tool, location and directory bars (about 160
 # pixels); its list of contents is indented by about 40 pixels.
-found=
-for y in $(seq 160 6 660); do
-  xdotool mousemove --window "$window" 75 "$y" click 1
-  sleep 0.3
-  title=$(caption "$window")
-  if [ "$title" != "MERVO - MERVO Sample Collection" ]; then
-    found=$title
-    break
-  fi
-done
+found=$(click_until_caption_changes "$window" 75 160 660 "MERVO - MERVO Sample Collection")
 [ -n "$found" ] || { echo "no click on the page opened another page"; exit 1; }
 [ "$found" = "MERVO - Browsing with MERVO" ] || { echo "unexpected caption after the click: $found"; exit 1; }
 kill -0 $app 2>/dev/null || { echo "mervo ended after the click"; exit 1; }

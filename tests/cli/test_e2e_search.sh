@@ -32,7 +32,6 @@ start_xvfb "$work"
 "$mervo" MERVO >"$work/mervo.log" 2>&1 &
 app=$!
 
-caption() { xdotool getwindowname "$1" 2>/dev/null; }
 wait_caption() { # window pattern
   for _ in $(seq 1 300); do
     [[ "$(caption "$1")" =~ $2 ]] && return 0
@@ -62,16 +61,7 @@ command -v import >/dev/null && import -window root "$work/results.png" 2>/dev/n
 
 # The first result (sorted by name: browsing.htm) is the first link below the count
 # heading; the "New Search" link above it would lead back to the search page.
-found=
-for y in $(seq 300 6 500); do
-  xdotool mousemove --window "$window" 60 "$y" click 1
-  sleep 0.3
-  title=$(caption "$window")
-  if [ "$title" != "MERVO - Search Results for bookmark" ]; then
-    found=$title
-    break
-  fi
-done
+found=$(click_until_caption_changes "$window" 60 300 500 "MERVO - Search Results for bookmark")
 [ -n "$found" ] || { echo "no click on the results page opened a document"; exit 1; }
 [ "$found" = "MERVO - Browsing with MERVO" ] || { echo "unexpected caption after the click: $found"; exit 1; }
 echo "1 passed, 0 failed"

@@ -23,3 +23,23 @@ stop_xvfb() {
   wait "$XVFB_PID" 2>/dev/null
   XVFB_PID=
 }
+
+# caption WINDOW: the window's title.
+caption() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# click_until_caption_changes WINDOW X FIRST_Y LAST_Y CAPTION: clicks down the page at X,
+# from FIRST_Y to LAST_Y in 6-pixel steps, until the window's title is no longer
+# CAPTION, and prints the new title (nothing when no click changed it). Link positions
+# depend on the installed fonts, so the tests look for a link rather than aim at one.
+click_until_caption_changes() {
+  local window=$1 x=$2 first=$3 last=$4 before=$5 y title
+  for y in $(seq "$first" 6 "$last"); do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.3
+    title=$(caption "$window")
+    if [ "$title" != "$before" ]; then
+      printf '%s\n' "$title"
+      return 0
+    fi
+  done
+}
