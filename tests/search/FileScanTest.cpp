@@ -394,12 +394,14 @@ TEST_F(ScanFixture, ASinkThatStopsEndsTheScanAtOnce) {
     for (int i = 0; i < 4; ++i) tree.Write("f" + std::to_string(i) + ".txt", "match");
     for (int i = 0; i < 4; ++i) tree.Write("sub/g" + std::to_string(i) + ".txt", "match");
     scan.SearchStrings = {"match"};
+    // The counters outlive the loop: the scanner keeps the callbacks for the scan below.
+    int candidates = 0, found = 0;
     for (const std::size_t limit : {0, 3, 20}) {
         SCOPED_TRACE(limit);
         scan.MatchLimit = int(limit);
         TRecordingSink sink;
         sink.stopAt = 2;
-        int candidates = 0, found = 0;
+        candidates = found = 0;
         scan.CurrInfoLabel = [&](const std::string &) { ++candidates; };
         scan.OnFoundFile = [&](const std::string &, const TSearchRec &) { ++found; };
         scan.SetSink(&sink);
