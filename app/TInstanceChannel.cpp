@@ -13,8 +13,8 @@ constexpr int kConnectWaitMs = 1000;
 const QByteArray kMagic = "MERVO ";
 
 // How much of `data` a complete message needs, or -1 for "malformed", 0 for "not yet".
-int ParseMessage(const QByteArray &data, QString *text) {
-    const int headerEnd = data.indexOf('\n');
+qsizetype ParseMessage(const QByteArray &data, QString *text) {
+    const qsizetype headerEnd = data.indexOf('\n');
     if (headerEnd < 0) return data.size() > 32 ? -1 : 0;
     if (!data.startsWith(kMagic)) return -1;
     bool ok = false;
@@ -95,7 +95,7 @@ void TInstanceChannel::Accept() {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
             *buffer += socket->readAll();
             QString text;
-            const int used = ParseMessage(*buffer, &text);
+            const qsizetype used = ParseMessage(*buffer, &text);
             if (used == 0) return;
             buffer->clear();
             // One message per connection; anything malformed is dropped unread.

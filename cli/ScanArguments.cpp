@@ -41,6 +41,70 @@ bool ParseRelation(const std::string &op, TFileCompType &out) {
     return false;
 }
 
+// The options that only switch something on.
+bool ApplyFlag(const std::string &option, TFileScan &scan) {
+    static const struct {
+        const char *name;
+        void (*apply)(TFileScan &);
+    } kFlags[] = {
+        {"--and", [](TFileScan &s) { s.SearchType = st_And; }},
+        {"--or", [](TFileScan &s) { s.SearchType = st_Or; }},
+        {"--case", [](TFileScan &s) { s.CaseSense = true; }},
+        {"--show-size", [](TFileScan &s) { s.ShowSize = true; }},
+        {"--show-date", [](TFileScan &s) { s.ShowDate = true; }},
+        {"--show-attr", [](TFileScan &s) { s.ShowAttr = true; }},
+    };
+    for (const auto &flag : kFlags)
+        if (option == flag.name) {
+            flag.apply(scan);
+            return true;
+        }
+    return false;
+}
+
+// "--size REL N" and "--age REL N".
+std::string ApplyComparison(const std::vector<std::string> &args, std::size_t &i, TFileScan &scan) {
+    const std::string &option = args[i];
+    if (i + 2 >= args.size()) return option + " needs a relation and a number";
+    TFileCompType comp;
+    std::int32_t n;
+    if (!ParseRelation(args[i + 1], comp)) return "unknown relation '" + args[i + 1] + "'";
+    if (!ParseNumber(args[i + 2], n)) return "not a number: '" + args[i + 2] + "'";
+    const bool size = option == "--size";
+    (size ? scan.FileSizeComp : scan.FileAgeComp) = comp;
+    (size ? scan.FileSize : scan.FileAge) = n;
+    i += 2;
+    return {};
+}
+
+// The options that take values: true when args[i] is one of them, with i moved past its
+// values and error set when they are wrong.
+bool ApplyValuedOption(const std::vector<std::string> &args, std::size_t &i, TFileScan &scan,
+                       std::string &error) {
+    const std::string &option = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (option == "--mask") {
+        if (hasValue)
+            scan.FileSpecs = args[++i];
+        else
+            error = "--mask needs a value";
+    } else if (option == "--size" || option == "--age") {
+        error = ApplyComparison(args, i, scan);
+    } else if (option == "--limit") {
+        if (!hasValue || !ParseNumber(args[i + 1], scan.MatchLimit) || scan.MatchLimit < 0)
+            error = "--limit needs a number of 0 or more";
+        else
+            ++i;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IsOption(const std::string &arg) {
+    return arg.size() >= 2 && arg.compare(0, 2, "--") == 0;
+}
+
 }  // namespace
 
 std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &scan,
@@ -53,49 +117,23 @@ std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &
     bool haveDir = false, optionsDone = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
-        auto needs = [&](std::size_t count) { return i + count < args.size(); };
-        if (optionsDone || a.size() < 2 || a.compare(0, 2, "--") != 0) {
-            if (!haveDir) {
-                scan.Directory = a;
-                haveDir = true;
-            } else {
+        if (optionsDone || !IsOption(a)) {
+            if (haveDir)
                 words.push_back(a);
-            }
-        } else if (a == "--") {
-            optionsDone = true;
-        } else if (a == "--mask") {
-            if (!needs(1)) return "--mask needs a value";
-            scan.FileSpecs = args[++i];
-        } else if (a == "--and") {
-            scan.SearchType = st_And;
-        } else if (a == "--or") {
-            scan.SearchType = st_Or;
-        } else if (a == "--case") {
-            scan.CaseSense = true;
-        } else if (a == "--size" || a == "--age") {
-            if (!needs(2)) return a + " needs a relation and a number";
-            TFileCompType comp;
-            std::int32_t n;
-            if (!ParseRelation(args[i + 1], comp)) return "unknown relation '" + args[i + 1] + "'";
-            if (!ParseNumber(args[i + 2], n)) return "not a number: '" + args[i + 2] + "'";
-            (a == "--size" ? scan.FileSizeComp : scan.FileAgeComp) = comp;
-            (a == "--size" ? scan.FileSize : scan.FileAge) = n;
-            i += 2;
-        } else if (a == "--limit") {
-            if (!needs(1) || !ParseNumber(args[i + 1], scan.MatchLimit) || scan.MatchLimit < 0)
-                return "--limit needs a number of 0 or more";
-            ++i;
-        } else if (a == "--show-size") {
-            scan.ShowSize = true;
-        } else if (a == "--show-date") {
-            scan.ShowDate = true;
-        } else if (a == "--show-attr") {
-            scan.ShowAttr = true;
-        } else if (std::string error; extra && extra(args, i, error)) {
-            if (!error.empty()) return error;
-        } else {
-            return "unknown option '" + a + "'";
+            else
+                scan.Directory = a;
+            haveDir = true;
+            continue;
         }
+        if (a == "--") {
+            optionsDone = true;
+            continue;
+        }
+        if (ApplyFlag(a, scan)) continue;
+        std::string error;
+        if (!ApplyValuedOption(args, i, scan, error) && !(extra && extra(args, i, error)))
+            return "unknown option '" + a + "'";
+        if (!error.empty()) return error;
     }
     return haveDir ? std::string() : "no directory given";
 }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/ColorText.h"
+#include "platform/IntegerDigits.h"
 #include "text/TextConvert.h"
 
 namespace mervo {
@@ -174,45 +175,21 @@ bool IsBlank(const std::string &text) {
 }
 
 std::optional<std::int32_t> ParseIniInteger(const std::string &text) {
+    const std::string_view view(text);
     std::size_t i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i < view.size() && (view[i] == '-' || view[i] == '+')) negative = view[i++] == '-';
     bool hex = false;
-    if (i < text.size() && text[i] == '$') {
+    if (i < view.size() && view[i] == '$') {
         hex = true;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (view.substr(i, 2) == "0x" || view.substr(i, 2) == "0X") {
         hex = true;
         i += 2;
     }
-    if (i >= text.size()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * (hex ? 16 : 10) + std::uint64_t(digit);
-        if (value > 0xFFFFFFFFull) return std::nullopt;
-    }
-    if (hex) {
-        // Eight hexadecimal digits are the 32-bit pattern: $FFFFFFFF is -1.
-        std::uint32_t bits = std::uint32_t(value);
-        if (negative) bits = 0u - bits;
-        return std::int32_t(bits);
-    }
-    if (negative) {
-        if (value > 0x80000000ull) return std::nullopt;
-        return std::int32_t(-std::int64_t(value));
-    }
-    if (value > 0x7FFFFFFFull) return std::nullopt;
-    return std::int32_t(value);
+    const std::optional<std::uint64_t> magnitude = ReadMagnitude(view, i, hex);
+    if (!magnitude) return std::nullopt;
+    return SignedFromMagnitude(*magnitude, negative, hex);
 }
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}

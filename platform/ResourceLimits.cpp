@@ -12,7 +12,7 @@
 
 namespace mervo {
 
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
 
 std::int64_t MaxDocumentBytes() {
     static const std::int64_t limit = [] {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "text/TextConvert.h"
 
@@ -57,6 +58,64 @@ bool IsUtf8Name(std::string_view name) {
     return lower == "utf-8" || lower == "utf8";
 }
 
+// What the lead byte of a UTF-8 sequence says: how many continuation bytes follow,
+// the bits of the code point it carries, and the range the first continuation byte
+// must lie in (which rules out overlong forms, surrogates and values past U+10FFFF).
+struct Utf8Lead {
+    int Continuations;
+    char32_t Bits;
+    unsigned char Low, High;
+};
+
+std::optional<Utf8Lead> ReadUtf8Lead(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF) return Utf8Lead{1, char32_t(b & 0x1F), 0x80, 0xBF};
+    if (b >= 0xE0 && b <= 0xEF)
+        return Utf8Lead{2, char32_t(b & 0x0F), (unsigned char)(b == 0xE0 ? 0xA0 : 0x80),
+                        (unsigned char)(b == 0xED ? 0x9F : 0xBF)};
+    if (b >= 0xF0 && b <= 0xF4)
+        return Utf8Lead{3, char32_t(b & 0x07), (unsigned char)(b == 0xF0 ? 0x90 : 0x80),
+                        (unsigned char)(b == 0xF4 ? 0x8F : 0xBF)};
+    return std::nullopt;
+}
+
+// Reads the continuation bytes from q into cp. On success q is past the sequence; on
+// failure q is at the byte that broke it (or at the end).
+bool ReadUtf8Continuations(const Utf8Lead &lead, const unsigned char *&q, const unsigned char *end,
+                           char32_t &cp) {
+    unsigned char low = lead.Low, high = lead.High;
+    cp = lead.Bits;
+    for (int i = 0; i < lead.Continuations; ++i, ++q) {
+        if (q >= end || *q < low || *q > high) return false;
+        cp = (cp << 6) | (*q & 0x3F);
+        low = 0x80;
+        high = 0xBF;
+    }
+    return true;
+}
+
+// Copies the run of ASCII bytes at p, eight bytes at a time where possible.
+void CopyAsciiRun(const unsigned char *&p, const unsigned char *end, char16_t *&o) {
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL) break;
+        for (int i = 0; i < 8; ++i) o[i] = p[i];
+        o += 8;
+        p += 8;
+    }
+    while (p < end && *p < 0x80) *o++ = *p++;
+}
+
+void AppendUtf16(char32_t cp, char16_t *&o) {
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        *o++ = char16_t(0xD800 + (cp >> 10));
+        *o++ = char16_t(0xDC00 + (cp & 0x3FF));
+    } else {
+        *o++ = char16_t(cp);
+    }
+}
+
 // Decodes UTF-8 into out. Strict: stops and returns false at the first malformed
 // sequence. Lenient: each malformed part becomes U+FFFD. sawNonAscii tells whether any
 // byte above 7F was met.
@@ -67,70 +126,22 @@ bool DecodeUtf8(std::string_view bytes, std::u16string &out, bool strict, bool &
     char16_t *o = out.data();
     sawNonAscii = false;
     while (p < end) {
-        // Runs of ASCII, eight bytes at a time where possible.
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL) break;
-            for (int i = 0; i < 8; ++i) o[i] = p[i];
-            o += 8;
-            p += 8;
-        }
+        CopyAsciiRun(p, end, o);
         if (p == end) break;
-        unsigned char b = *p;
-        if (b < 0x80) {
-            *o++ = b;
-            ++p;
-            continue;
-        }
         sawNonAscii = true;
-        int need = 0;
-        unsigned char lo = 0x80, hi = 0xBF;
-        char32_t cp = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            need = 1;
-            cp = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            need = 2;
-            cp = b & 0x0F;
-            if (b == 0xE0) lo = 0xA0;
-            if (b == 0xED) hi = 0x9F;  // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need = 3;
-            cp = b & 0x07;
-            if (b == 0xF0) lo = 0x90;
-            if (b == 0xF4) hi = 0x8F;
-        } else {
-            if (strict) return false;
-            *o++ = Replacement;
-            ++p;
-            continue;
-        }
+        const std::optional<Utf8Lead> lead = ReadUtf8Lead(*p);
         const unsigned char *q = p + 1;
-        bool ok = true;
-        for (int i = 0; i < need; ++i, ++q) {
-            if (q >= end || *q < lo || *q > hi) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (*q & 0x3F);
-            lo = 0x80;
-            hi = 0xBF;
-        }
-        if (!ok) {
-            if (strict) return false;
-            *o++ = Replacement;
-            p = q;  // resume at the byte that broke the sequence
+        char32_t cp = 0;
+        if (lead && ReadUtf8Continuations(*lead, q, end, cp)) {
+            AppendUtf16(cp, o);
+            p = q;
             continue;
         }
-        p = q;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            *o++ = char16_t(0xD800 + (cp >> 10));
-            *o++ = char16_t(0xDC00 + (cp & 0x3FF));
-        } else {
-            *o++ = char16_t(cp);
-        }
+        if (strict) return false;
+        *o++ = Replacement;
+        // A bad lead byte is skipped alone; a broken sequence resumes at the byte that
+        // broke it.
+        p = lead ? q : p + 1;
     }
     out.resize(std::size_t(o - out.data()));
     return true;

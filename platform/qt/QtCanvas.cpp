@@ -115,7 +115,6 @@ QColor ToQColor(TColor Color) {
         case clCaptionText:
             return p.color(QPalette::Active, QPalette::HighlightedText);
         case clActiveBorder:
-            return p.color(QPalette::Window);
         case clInactiveBorder:
             return p.color(QPalette::Window);
         case clAppWorkSpace:

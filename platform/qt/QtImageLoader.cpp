@@ -32,7 +32,7 @@ bool WithinLimits(const QSize &Size, std::int64_t MaxPixels) {
 
 // Megabytes QImageReader may allocate for one picture: the largest picture allowed in
 // 32-bit pixels, with room for a decoder's own line buffers.
-constexpr int AllocationLimitMB = int(MaxImagePixels * 4 / (1024 * 1024)) + 32;
+constexpr int AllocationLimitMB = int(MaxImagePixels * 4 / (std::int64_t{1024} * 1024)) + 32;
 
 }  // namespace
 

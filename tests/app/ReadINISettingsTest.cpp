@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "app/TDirButtonBar.h"
 #include "app/TPanel.h"
@@ -72,8 +73,8 @@ TEST_F(ReadINISettingsTest, WithoutAFileTheWindowIsCentredAndEverythingHasItsDef
     EXPECT_EQ(w->BookmarkFilePath, home.File("BOOKMARK.TXT"));
     EXPECT_EQ(w->size(), QSize(622, 458));
     const QRect area = w->screen()->availableGeometry();
-    EXPECT_NEAR(w->x() + w->width() / 2, area.center().x(), 1);
-    EXPECT_NEAR(w->y() + w->height() / 2, area.center().y(), 1);
+    EXPECT_LE(std::abs(w->x() + w->width() / 2 - area.center().x()), 1);
+    EXPECT_LE(std::abs(w->y() + w->height() / 2 - area.center().y()), 1);
     ExpectDefaults(*w);
     EXPECT_EQ(w->MNU_SrhToggle->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_FALSE(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
@@ -200,9 +201,11 @@ TEST_F(ReadINISettingsTest, ReadOnlyDirectoryIsAChoiceFromThePathList) {
 }
 
 TEST_F(ReadINISettingsTest, DamagedFilesStartWithDefaults) {
+    // Binary bytes, NULs inside and at the end (the array's own terminator is kept).
+    static const char binary[] = "\0\x01\x02\xff[\xfe\0]\x80=\x81\n\r\r\n\xc3(\x00\x00";
     const std::string cases[] = {
         "",
-        std::string("\0\x01\x02\xff[\xfe\0]\x80=\x81\n\r\r\n\xc3(\x00\x00", 20),
+        std::string(binary, sizeof binary),
         "Windows\nWinState 2\nToolbar:0\n[Windows\nMenuBar=0\n",
         "[HTMLViewer1]\nFontColor=not a colour\nLinkColor=#00FF00\nBackground=12345678901234567890\n",
         std::string(200000, 'x'),

@@ -22,7 +22,7 @@ namespace {
 
 using namespace mervo;
 
-constexpr std::size_t DocumentBytes = 10 * 1000 * 1000;
+constexpr std::size_t DocumentBytes = std::size_t{10} * 1000 * 1000;
 
 // A deterministic page of ordinary markup, at least Bytes long.
 std::string GenerateDocument(std::size_t Bytes) {

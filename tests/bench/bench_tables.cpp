@@ -19,7 +19,7 @@ namespace {
 
 using namespace mervo;
 
-constexpr std::size_t PageBytes = 2 * 1000 * 1000;
+constexpr std::size_t PageBytes = std::size_t{2} * 1000 * 1000;
 
 // Blocks of an outer table of 3 x 3 cells; every cell holds a paragraph and a table of
 // 2 x 2 cells, whose first cell holds a third, small table with a row span.

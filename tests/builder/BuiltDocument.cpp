@@ -24,6 +24,25 @@ std::string TBuiltDocument::Dump() const {
     return DumpLayout(Document);
 }
 
+namespace {
+
+// One line for a run of a paragraph: where it starts and what its font and link are.
+std::string DescribeRun(const TFontObj &run) {
+    const TMyFont &font = *run.Font;
+    std::string out = "  @" + std::to_string(run.StartPos) + " size=" + std::to_string(font.NormalSize);
+    if (font.Style() & fsBold) out += " bold";
+    if (font.Style() & fsItalic) out += " italic";
+    if (font.Style() & fsUnderline) out += " underline";
+    if (font.Fixed) out += " fixed";
+    if (run.ScriptShift == 1) out += " sub";
+    if (run.ScriptShift == 2) out += " sup";
+    if (run.LinkTarget)
+        out += " link=" + DumpQuote(run.LinkTarget->data(), std::int32_t(run.LinkTarget->size()));
+    return out + '\n';
+}
+
+}  // namespace
+
 std::string TBuiltDocument::Describe() const {
     std::string out;
     for (std::int32_t i = 0; i < Document.Count(); ++i) {
@@ -41,19 +60,7 @@ std::string TBuiltDocument::Describe() const {
         if (p->ItemKind == ikOrdered) out += " number=" + std::to_string(p->ItemNumber);
         if (p->NoBullet) out += " plain";
         out += ' ' + DumpQuote(p->TextBuf.data(), p->TextLength()) + '\n';
-        for (const auto &run : p->Runs->Items) {
-            const TMyFont &font = *run->Font;
-            out += "  @" + std::to_string(run->StartPos) + " size=" + std::to_string(font.NormalSize);
-            if (font.Style() & fsBold) out += " bold";
-            if (font.Style() & fsItalic) out += " italic";
-            if (font.Style() & fsUnderline) out += " underline";
-            if (font.Fixed) out += " fixed";
-            if (run->ScriptShift == 1) out += " sub";
-            if (run->ScriptShift == 2) out += " sup";
-            if (run->LinkTarget)
-                out += " link=" + DumpQuote(run->LinkTarget->data(), std::int32_t(run->LinkTarget->size()));
-            out += '\n';
-        }
+        for (const auto &run : p->Runs->Items) out += DescribeRun(*run);
     }
     return out;
 }

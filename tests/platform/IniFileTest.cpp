@@ -229,9 +229,11 @@ TEST_F(IniFileTest, EveryAccessSeesTheFileAsItIsNow) {
 }
 
 TEST_F(IniFileTest, DamagedFilesReadAsDefaults) {
+    // Binary bytes, NULs inside and at the end (the array's own terminator is kept).
+    static const char binary[] = "\0\x01\x02\xff\xfe[\0]=\x80\x81\n\r\r\n\xc3(";
     const std::string cases[] = {
         "",
-        std::string("\0\x01\x02\xff\xfe[\0]=\x80\x81\n\r\r\n\xc3(", 18),
+        std::string(binary, sizeof binary),
         "no equals here\nnor here\n[Windows\nWinState=2\n",
         "=5\n[]\n=\n[ ]\nTop\n",
         std::string(100000, '['),
