@@ -80,6 +80,12 @@ struct TSection::LayoutState {
     std::vector<TInlineObj *> Deferred;  // floats met after text, placed below their row
 };
 
+// A row being fitted: its width so far, and whether only floats stand in it yet.
+struct TSection::RowFit {
+    std::int32_t X = 0;
+    bool LineStart = true;
+};
+
 // ---------------------------------------------------------------- construction
 
 TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
@@ -285,10 +291,28 @@ std::int32_t TSection::ClearanceHeight(const IndentManager &Indents, std::int32_
     }
 }
 
+bool TSection::FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std::int32_t Counted,
+                         RowFit &Fit) {
+    if (!Image.IsFloat()) {
+        Fit.X += Image.BoxWidth;
+        Fit.LineStart = false;
+    } else if (Fit.LineStart) {
+        // A float that no longer fits beside floats already placed at this row's start
+        // begins the next row instead (placing it here too would add its band twice).
+        if (Counted > 0 && Fit.X + Image.BoxWidth + 5 > W) return false;
+        St.Indents->PlaceImage(St.Y, &Image);
+        Fit.X += Image.BoxWidth + 5;
+        St.FloatHeight = std::max(St.FloatHeight, Image.BoxHeight);
+    } else {
+        St.Deferred.push_back(&Image);
+    }
+    return Fit.X <= W;
+}
+
 std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P,
                                 std::int32_t R) {
-    std::int32_t xx = 0, counted = 0;
-    bool lineStart = true;
+    RowFit fit;
+    std::int32_t counted = 0;
     St.FloatHeight = 0;
     std::int32_t q = P;
     for (;;) {
@@ -299,32 +323,17 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
         std::int32_t m = 1;
         TFontObj *run = nullptr;
         if (toImage == 0) {
-            TInlineObj *image = Images->FindImage(q);
-            if (!image->IsFloat()) {
-                xx += image->BoxWidth;
-                lineStart = false;
-            } else if (lineStart) {
-                // A float that no longer fits beside floats already placed at this row's
-                // start begins the next row instead (placing it here too would add its
-                // band twice).
-                if (counted > 0 && xx + image->BoxWidth + 5 > W) break;
-                St.Indents->PlaceImage(St.Y, image);
-                xx += image->BoxWidth + 5;
-                St.FloatHeight = std::max(St.FloatHeight, image->BoxHeight);
-            } else {
-                St.Deferred.push_back(image);
-            }
-            if (xx > W) break;
+            if (!FitObject(St, *Images->FindImage(q), W, counted, fit)) break;
         } else if (toControl == 0) {
-            xx += std::max(0, Controls.WidthAt(q));
-            if (xx > W) break;
-            lineStart = false;
+            fit.X += std::max(0, Controls.WidthAt(q));
+            if (fit.X > W) break;
+            fit.LineStart = false;
         } else {
             text = true;
             run = &Runs->RunAt(q);
             m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
             ACanvas.SetFont(run->Font->AsFontSpec());
-            n = ACanvas.FitChars(TextBuf.data() + q, m, W - xx + run->Overhang);
+            n = ACanvas.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
         }
         if (counted + n >= R) {
             counted = R;
@@ -333,8 +342,8 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
         counted += n;
         if (text) {
             if (n < m) break;
-            xx += ACanvas.TextWidth(TextBuf.data() + q, n) - run->Overhang;
-            lineStart = false;
+            fit.X += ACanvas.TextWidth(TextBuf.data() + q, n) - run->Overhang;
+            fit.LineStart = false;
         }
         q += n;
     }
@@ -431,6 +440,38 @@ void TSection::PlaceRowObjects(Canvas &ACanvas, const LineRec &Row) {
     }
 }
 
+std::int32_t TSection::SizeObjects(Canvas &ACanvas, std::int32_t Width) {
+    std::int32_t widest = Width;
+    for (auto &image : Images->Items) {
+        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
+        widest = std::max(widest, image->BoxWidth + LevelIndent);
+    }
+    for (TInlineControl *control : Controls.Items) widest = std::max(widest, control->Width() + LevelIndent);
+    return widest;
+}
+
+std::int32_t TSection::BreakRow(std::int32_t P, std::int32_t N) const {
+    const std::int32_t last = TextLength() - 1;
+    auto at = [&](std::int32_t i) { return TextBuf[std::size_t(i)]; };
+    std::int32_t c = P + N - 1;  // the last character that fits
+    if (at(c) == u' ') {
+        while (c < last && at(c + 1) == u' ') ++c;
+    } else if (IsPlaceholder(at(c + 1))) {
+        // the object starts the next row
+    } else {
+        std::int32_t k = c;
+        while (k > P && !IsBreakChar(at(k))) --k;
+        if (k > P) {
+            c = k;
+        } else {
+            // A word longer than the row: it overflows, with the spaces after it.
+            while (c < last && !IsBreakChar(at(c + 1))) ++c;
+            while (c < last && at(c + 1) == u' ') ++c;
+        }
+    }
+    return c - P + 1;
+}
+
 std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                               std::int32_t &Curs) {
     Top = Y;
@@ -445,13 +486,7 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
         return SectionHeight;
     }
     FirstLeft = Indents.LeftIndent(Y);
-    MaxWidth = Indents.Width;
-    for (auto &image : Images->Items) {
-        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
-        MaxWidth = std::max(MaxWidth, image->BoxWidth + LevelIndent);
-    }
-    for (TInlineControl *control : Controls.Items)
-        MaxWidth = std::max(MaxWidth, control->Width() + LevelIndent);
+    MaxWidth = SizeObjects(ACanvas, Indents.Width);
 
     LayoutState st;
     st.Indents = &Indents;
@@ -475,26 +510,7 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
         std::int32_t w =
             IsPreformatted() ? PreformattedWidth : Indents.RightSide(st.Y) - Indents.LeftIndent(st.Y);
         std::int32_t n = std::max(1, FitCount(ACanvas, st, w, p, r));
-        if (n < r) {
-            std::int32_t c = p + n - 1;  // the last character that fits
-            auto at = [&](std::int32_t i) { return TextBuf[std::size_t(i)]; };
-            if (at(c) == u' ') {
-                while (c < last && at(c + 1) == u' ') ++c;
-            } else if (IsPlaceholder(at(c + 1))) {
-                // the object starts the next row
-            } else {
-                std::int32_t k = c;
-                while (k > p && !IsBreakChar(at(k))) --k;
-                if (k > p) {
-                    c = k;
-                } else {
-                    // A word longer than the row: it overflows, with the spaces after it.
-                    while (c < last && !IsBreakChar(at(c + 1))) ++c;
-                    while (c < last && at(c + 1) == u' ') ++c;
-                }
-            }
-            n = c - p + 1;
-        }
+        if (n < r) n = BreakRow(p, n);
         CloseRow(ACanvas, st, n);
     }
     Curs = FirstPos + PosCount;
@@ -570,11 +586,78 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
     }
 }
 
+std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
+                                    std::int32_t X, std::int32_t Y, std::int32_t Q) {
+    TInlineObj *image = Images->FindImage(Q);
+    const TFontObj &run = Runs->RunAt(Q);
+    if (!image->IsFloat()) {
+        image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
+        return image->BoxWidth;
+    }
+    // Where layout placed it, moved with the row when the paragraph is drawn elsewhere
+    // than it was laid out.
+    const std::int32_t shift = Y - Row.RowHeight - Row.ExtraAbove - Row.FlowTop;
+    image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, image->LaidTop + shift, Y - Row.RowDescent, run);
+    return 0;
+}
+
+std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y,
+                                      std::int32_t Q) {
+    const TSectionList &doc = *Document;
+    TInlineControl *control = Controls.ControlAt(Q);
+    std::int32_t w = control->Width(), h = control->Height();
+    std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
+    control->Shown = true;
+    if (doc.Printing || !control->HasWindow()) {
+        ACanvas.SetPen(clBlack);
+        ACanvas.SetBrush(clWhite, BrushStyle::Clear);
+        TRect r{X, top, X + w, top + h};
+        if (control->IsRadio())
+            ACanvas.Ellipse(r);
+        else
+            ACanvas.Rectangle(r);
+    } else {
+        control->PlaceAt(X, top);
+        control->Show();
+    }
+    return w;
+}
+
+std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
+                                     const TextPiece &Piece) {
+    const TSectionList &doc = *Document;
+    TFontObj &run = Runs->RunAt(Piece.Start);
+    ACanvas.SetFont(run.Font->AsFontSpec());
+    TColor textColor = doc.Printing ? clBlack : run.Font->Color();
+    if (Piece.Selected) {
+        ACanvas.SetBkMode(BkMode::Opaque);
+        ACanvas.SetBkColor(textColor);
+        ACanvas.SetTextColor(doc.Background);
+    } else {
+        ACanvas.SetBkMode(BkMode::Transparent);
+        ACanvas.SetTextColor(textColor);
+    }
+    const char16_t *text = TextBuf.data() + Piece.Start;
+    std::int32_t tx = Piece.X - run.Overhang / 2;
+    if (IsPreformatted()) {
+        ACanvas.PushClip(TRect{Indents.LfEdge, Piece.Y - Row.RowHeight - doc.YOff,
+                               Indents.LfEdge + Indents.ClipWidth, Piece.Y - doc.YOff});
+        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent - doc.YOff, text, Piece.Count);
+        ACanvas.PopClip();
+    } else {
+        std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight / 3)
+                             : run.ScriptShift == 1 ? run.Descent / 2 + 1
+                                                    : 0;
+        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent + shift - doc.YOff, text, Piece.Count);
+    }
+    return ACanvas.TextWidth(text, Piece.Count) - run.Overhang;
+}
+
 void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X,
                             std::int32_t Y) {
     const TSectionList &doc = *Document;
-    const bool printing = doc.Printing;
     std::int32_t sb = doc.SelB - FirstPos, se = doc.SelE - FirstPos;
+    const bool selecting = !doc.Printing && se > sb;
     X += Row.RowLeft;
     Row.PaintTop = Y - Row.RowHeight;
     Row.PaintX = X;
@@ -582,79 +665,22 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
     while (q < end) {
         std::int32_t toImage = Images->DistanceToImage(q);
         std::int32_t toControl = Controls.DistanceToNextControl(q);
-        if (toImage == 0) {
-            TInlineObj *image = Images->FindImage(q);
-            const TFontObj &run = Runs->RunAt(q);
-            if (!image->IsFloat()) {
-                image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
-                X += image->BoxWidth;
-            } else {
-                // Where layout placed it, moved with the row when the paragraph is drawn
-                // elsewhere than it was laid out.
-                const std::int32_t shift = Y - Row.RowHeight - Row.ExtraAbove - Row.FlowTop;
-                image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, image->LaidTop + shift,
-                            Y - Row.RowDescent, run);
-            }
+        if (toImage == 0 || toControl == 0) {
+            X += toImage == 0 ? DrawRowImage(ACanvas, Row, Indents, X, Y, q)
+                              : DrawRowControl(ACanvas, Row, X, Y, q);
             ++q;
             continue;
         }
-        if (toControl == 0) {
-            TInlineControl *control = Controls.ControlAt(q);
-            std::int32_t w = control->Width(), h = control->Height();
-            std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
-            control->Shown = true;
-            if (printing || !control->HasWindow()) {
-                ACanvas.SetPen(clBlack);
-                ACanvas.SetBrush(clWhite, BrushStyle::Clear);
-                TRect r{X, top, X + w, top + h};
-                if (control->IsRadio())
-                    ACanvas.Ellipse(r);
-                else
-                    ACanvas.Rectangle(r);
-            } else {
-                control->PlaceAt(X, top);
-                control->Show();
-            }
-            X += w;
-            ++q;
-            continue;
-        }
-        TFontObj &run = Runs->RunAt(q);
-        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        TextPiece piece{q, std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q}), X, Y};
         // The selection splits the piece at its ends.
-        bool selected = false;
-        if (!printing && se > sb) {
-            if (sb <= q && q < se) {
-                selected = true;
-                m = std::min(m, se - q);
-            } else if (q < sb) {
-                m = std::min(m, sb - q);
-            }
+        if (selecting && sb <= q && q < se) {
+            piece.Selected = true;
+            piece.Count = std::min(piece.Count, se - q);
+        } else if (selecting && q < sb) {
+            piece.Count = std::min(piece.Count, sb - q);
         }
-        ACanvas.SetFont(run.Font->AsFontSpec());
-        TColor textColor = printing ? clBlack : run.Font->Color();
-        if (selected) {
-            ACanvas.SetBkMode(BkMode::Opaque);
-            ACanvas.SetBkColor(textColor);
-            ACanvas.SetTextColor(doc.Background);
-        } else {
-            ACanvas.SetBkMode(BkMode::Transparent);
-            ACanvas.SetTextColor(textColor);
-        }
-        std::int32_t tx = X - run.Overhang / 2;
-        if (IsPreformatted()) {
-            ACanvas.PushClip(TRect{Indents.LfEdge, Y - Row.RowHeight - doc.YOff,
-                                   Indents.LfEdge + Indents.ClipWidth, Y - doc.YOff});
-            ACanvas.TextOut(tx, Y - Row.RowDescent - doc.YOff, TextBuf.data() + q, m);
-            ACanvas.PopClip();
-        } else {
-            std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight / 3)
-                                 : run.ScriptShift == 1 ? run.Descent / 2 + 1
-                                                        : 0;
-            ACanvas.TextOut(tx, Y - Row.RowDescent + shift - doc.YOff, TextBuf.data() + q, m);
-        }
-        X += ACanvas.TextWidth(TextBuf.data() + q, m) - run.Overhang;
-        q += m;
+        X += DrawTextPiece(ACanvas, Row, Indents, piece);
+        q += piece.Count;
     }
     ACanvas.SetBkMode(BkMode::Transparent);
 }
@@ -732,8 +758,8 @@ std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t 
     // A position never falls between the two halves of a surrogate pair: the character
     // is taken whole, so selections and copies never split it.
     auto pairAt = [&](std::int32_t i) {
-        return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[std::size_t(row->TextStart + i)]) &&
-               IsLowSurrogate(TextBuf[std::size_t(row->TextStart + i + 1)]);
+        const std::size_t at = std::size_t(row->TextStart) + std::size_t(i);
+        return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[at]) && IsLowSurrogate(TextBuf[at + 1]);
     };
     if (n > 0 && pairAt(n - 1)) --n;
     std::int32_t w = RangeWidth(ACanvas, row->TextStart, n);

@@ -126,13 +126,33 @@ class TSection : public TSectionBase {
 
   private:
     struct LayoutState;
+    struct RowFit;
+    // Sizes the images for this layout; the widest of Width and every object's box.
+    std::int32_t SizeObjects(Canvas &ACanvas, std::int32_t Width);
+    // How many of the R characters from P fit into W pixels (objects and floats included).
     std::int32_t FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P, std::int32_t R);
+    // Adds an object to a row being fitted; false when the row ends before it.
+    bool FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std::int32_t Counted, RowFit &Fit);
+    // The length of a row from P of which N characters fit, ended where a break is allowed.
+    std::int32_t BreakRow(std::int32_t P, std::int32_t N) const;
     void CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N);
     // Records the laid-out box of every object in Row that is not a float.
     void PlaceRowObjects(Canvas &ACanvas, const LineRec &Row);
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
     void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);
+    // The steps of DrawRowChars; each returns how far X advances.
+    std::int32_t DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
+                              std::int32_t Y, std::int32_t Q);
+    std::int32_t DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y,
+                                std::int32_t Q);
+    // A run of text in one font, drawn at (X, base line of a row whose bottom is Y).
+    struct TextPiece {
+        std::int32_t Start, Count, X, Y;
+        bool Selected = false;
+    };
+    std::int32_t DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
+                               const TextPiece &Piece);
     // Controls standing in for form controls in a copy made for printing (owned).
     std::vector<std::unique_ptr<TInlineControl>> ControlOutlines_;
     // The text so far consists only of floating images' place-holders.
