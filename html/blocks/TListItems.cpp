@@ -4,8 +4,8 @@ namespace mervo {
 
 TUListItem::TUListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
                        TextStyleState *State)
-    : TSection(Level, Font, Link, alLeft, State) {
-    ItemKind = ikUnordered;
+    : TSection(Level, Font, Link, TAlignment::Left, State) {
+    ItemKind = TItemKind::Unordered;
 }
 
 std::unique_ptr<TSectionBase> TUListItem::CreateCopy(TSectionList *ADocument) const {
@@ -15,7 +15,7 @@ std::unique_ptr<TSectionBase> TUListItem::CreateCopy(TSectionList *ADocument) co
 TDListItem::TDListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
                        TextStyleState *State)
     : TUListItem(Level, Font, Link, State) {
-    ItemKind = ikDefinition;
+    ItemKind = TItemKind::Definition;
 }
 
 std::unique_ptr<TSectionBase> TDListItem::CreateCopy(TSectionList *ADocument) const {
@@ -26,7 +26,7 @@ TOListItem::TOListItem(std::int32_t Level, std::int32_t Number, const TMyFont &F
                        const std::u16string &Link, TextStyleState *State)
     : TUListItem(Level, Font, Link, State) {
     ItemNumber = Number;
-    ItemKind = ikOrdered;
+    ItemKind = TItemKind::Ordered;
 }
 
 std::unique_ptr<TSectionBase> TOListItem::CreateCopy(TSectionList *ADocument) const {

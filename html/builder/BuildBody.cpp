@@ -69,13 +69,13 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             // A list item or term that has no text yet keeps its marker and takes no
             // space: <LI><P> is one item.
             const bool emptyItem =
-                CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != ikParagraph;
+                CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != TItemKind::Paragraph;
             if (!emptyItem) {
                 FinishParagraph();
                 CurCell->Add(std::make_unique<TParagraphSpace>());
             }
             SkipWhite();
-            std::uint8_t align = ParagraphAlignment();
+            TAlignment align = ParagraphAlignment();
             NextSymbol();
             while (Sym == syP || Sym == syEndP) {
                 align = ParagraphAlignment();
@@ -91,7 +91,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
 
         case syBr: {
             // An empty paragraph gets a space first, so the empty line keeps its height.
-            std::uint8_t align = CurSection ? CurSection->EnsureLine() : Justify;
+            TAlignment align = CurSection ? CurSection->EnsureLine() : Justify;
             FinishParagraph();
             CurSection = NewParagraph(Level, align);
             CurSection->SetClear(Attributes);
@@ -118,7 +118,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         case syCenter:
         case syEndCenter:
             FinishParagraph();
-            Justify = Sym == syCenter ? alCenter : alLeft;  // CENTER does not nest
+            Justify = Sym == syCenter ? TAlignment::Center : TAlignment::Left;  // CENTER does not nest
             CurSection = NewParagraph(Level, Justify);
             NextSymbol();
             return;
@@ -128,7 +128,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             if (Fonts->Depth() < FontStack::MaxDepth) {
                 FinishParagraph();
                 std::int32_t level = HeadingLevel;
-                std::uint8_t align = ParagraphAlignment();
+                TAlignment align = ParagraphAlignment();
                 PushFont();
                 TMyFont &font = Fonts->Top();
                 font.SetNormalSize(*Document, HeadingNormalSize(level));

@@ -21,7 +21,8 @@ void THtmlBuilder::PreformattedFlush(std::u16string &Line) {
 void THtmlBuilder::PreformattedNewLine(std::int32_t Level, std::u16string &Line) {
     PreformattedFlush(Line);
     CurCell->Add(std::move(CurSection));
-    CurSection = std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, alLeft, &Fonts->State);
+    CurSection =
+        std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, TAlignment::Left, &Fonts->State);
 }
 
 void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
@@ -35,7 +36,8 @@ void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
         font.SetNormalSize(*Document, 10);
         font.Fixed = true;
     }
-    CurSection = std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, alLeft, &Fonts->State);
+    CurSection =
+        std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, TAlignment::Left, &Fonts->State);
     std::u16string line;
 
     try {

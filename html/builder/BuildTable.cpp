@@ -39,7 +39,7 @@ void THtmlBuilder::BuildTable() {
 
     FinishParagraph();
     TCell *const savedCell = CurCell;
-    const std::uint8_t savedJustify = Justify;
+    const TAlignment savedJustify = Justify;
     const TFontStyles savedFlags = Fonts->State.Style;
     const std::size_t savedDivs = DivAligns.size();
     // Fonts opened in a cell and left open end with it, and with the table.
@@ -58,8 +58,8 @@ void THtmlBuilder::BuildTable() {
     auto row = std::make_unique<TCellList>();
     std::unique_ptr<TCellObj> cellObject;
     bool noRowYet = true;
-    std::uint8_t rowAlign = 0;
-    std::uint8_t rowVAlign = vaMiddle;
+    std::optional<TAlignment> rowAlign;
+    TVerticalAlignment rowVAlign = TVerticalAlignment::Middle;
 
     // Ends the open cell: its paragraph goes into it and the cell joins the row.
     auto finishCell = [&] {
@@ -97,12 +97,12 @@ void THtmlBuilder::BuildTable() {
                 case syTh: {
                     noRowYet = false;
                     finishCell();
-                    Justify = rowAlign != 0 ? rowAlign : Sym == syTh ? alCenter : alLeft;
+                    Justify = rowAlign.value_or(Sym == syTh ? TAlignment::Center : TAlignment::Left);
                     if (Sym == syTh)
                         Fonts->State.Style |= fsBold;
                     else
                         Fonts->State.Style &= TFontStyles(~fsBold);
-                    if (std::uint8_t align = CellAlignment(Attributes)) Justify = align;
+                    if (const std::optional<TAlignment> align = CellAlignment(Attributes)) Justify = *align;
                     cellObject = std::make_unique<TCellObj>(
                         Document, VerticalAlignment(Attributes, rowVAlign), &Attributes);
                     CurCell = cellObject->Cell.get();
@@ -124,7 +124,7 @@ void THtmlBuilder::BuildTable() {
                         row = std::make_unique<TCellList>();
                     }
                     rowAlign = CellAlignment(Attributes);
-                    rowVAlign = VerticalAlignment(Attributes, vaMiddle);
+                    rowVAlign = VerticalAlignment(Attributes, TVerticalAlignment::Middle);
                     NextSymbol();
                     break;
                 case syCaption:
@@ -132,7 +132,7 @@ void THtmlBuilder::BuildTable() {
                     if (const TAttribute *align = Attributes.Find(syAlign))
                         table->CaptionOnTop = !IsBottom(align->Text);
                     CurCell = table->Caption->Cell.get();
-                    Justify = alCenter;
+                    Justify = TAlignment::Center;
                     NextSymbol();
                     BuildBody(terms);
                     FinishParagraph();

@@ -81,13 +81,13 @@ void THtmlBuilder::ResetState(TSectionList &ADocument, TNameList &ANameList) {
     CurCell = &ADocument;
     CurrentLink.clear();
     InLink = false;
-    Justify = alLeft;
+    Justify = TAlignment::Left;
     BodySeen = false;
     TableDepth = 0;
     CurForm = nullptr;
     DivAligns.clear();
     PendingIds.clear();
-    CurSection = NewParagraph(0, alLeft);
+    CurSection = NewParagraph(0, TAlignment::Left);
 }
 
 void THtmlBuilder::EndParse() {
@@ -124,9 +124,9 @@ void THtmlBuilder::PlacePendingIds() {
     PendingIds.clear();
 }
 
-void THtmlBuilder::StartBlock(std::int32_t Level, std::uint8_t Align) {
+void THtmlBuilder::StartBlock(std::int32_t Level, TAlignment Align) {
     if (CurSection && CurSection->TextLength() == 0 &&
-        (CurSection->ItemKind != ikParagraph || CurSection->ListLevel == Level)) {
+        (CurSection->ItemKind != TItemKind::Paragraph || CurSection->ListLevel == Level)) {
         CurSection->Alignment = Align;
         return;
     }
@@ -142,7 +142,7 @@ void THtmlBuilder::EnsureParagraph(std::int32_t Level) {
     if (!CurSection) CurSection = NewParagraph(Level, Justify);
 }
 
-std::unique_ptr<TSection> THtmlBuilder::NewParagraph(std::int32_t Level, std::uint8_t Align) {
+std::unique_ptr<TSection> THtmlBuilder::NewParagraph(std::int32_t Level, TAlignment Align) {
     return std::make_unique<TSection>(Level, Fonts->Top(), CurrentLink, Align, &Fonts->State);
 }
 
@@ -298,14 +298,14 @@ void THtmlBuilder::BodyAttributes() {
     if (discarded) NameList->Redirect(discarded.get(), CurSection.get());
 }
 
-std::uint8_t THtmlBuilder::ParagraphAlignment() const {
+TAlignment THtmlBuilder::ParagraphAlignment() const {
     if (Sym == syEndP) return Justify;
     const TAttribute *align = Attributes.Find(syAlign);
     if (!align) return Justify;
     std::u16string value = LowerAscii(align->Text.substr(0, 10));
-    if (value == u"left") return alLeft;
-    if (value == u"center") return alCenter;
-    if (value == u"right") return alRight;
+    if (value == u"left") return TAlignment::Left;
+    if (value == u"center") return TAlignment::Center;
+    if (value == u"right") return TAlignment::Right;
     return Justify;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "html/builder/TNameList.h"
+#include "html/document/Alignment.h"
 #include "html/paragraph/FontStack.h"
 #include "html/reader/THtmlReader.h"
 
@@ -99,14 +100,14 @@ class THtmlBuilder : protected THtmlReader {
     void NextSymbol();
     /// Starts a block (DIV, P) at Level aligned Align. An empty list item or term keeps
     /// its marker, and an empty paragraph at Level is re-used: either is only re-aligned.
-    void StartBlock(std::int32_t Level, std::uint8_t Align);
+    void StartBlock(std::int32_t Level, TAlignment Align);
 
     /// Adds CurSection to CurCell (if there is one); CurSection becomes empty.
     void FinishParagraph();
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
     void EnsureParagraph(std::int32_t Level);
     /// A new paragraph in the top font with the style state and the current link.
-    std::unique_ptr<TSection> NewParagraph(std::int32_t Level, std::uint8_t Align);
+    std::unique_ptr<TSection> NewParagraph(std::int32_t Level, TAlignment Align);
     /// Gives CurSection (if any) the top font with the current style state.
     void ApplyFont();
     /// Pushes a copy of the top font; false at the stack's limit.
@@ -127,7 +128,7 @@ class THtmlBuilder : protected THtmlReader {
     /// BODY attributes (only for the first BODY, and only while CurCell holds no section).
     void BodyAttributes();
     /// Alignment of P or H from ALIGN (Justify for the end of P or without ALIGN).
-    std::uint8_t ParagraphAlignment() const;
+    TAlignment ParagraphAlignment() const;
     /// True for the symbols HandleCommon handles.
     static bool IsCommonSymbol(THtmlSymbol Symbol);
 
@@ -146,7 +147,7 @@ class THtmlBuilder : protected THtmlReader {
     /// An anchor with HREF pushed a font that its end tag pops.
     bool InLink = false;
     /// Default alignment of new paragraphs: 1 left, 2 centre, 3 right.
-    std::uint8_t Justify = 1;
+    TAlignment Justify = TAlignment::Left;
     /// A BODY tag has been applied.
     bool BodySeen = false;
     /// Open tables (BuildTable bounds its own nesting with it).
@@ -154,7 +155,7 @@ class THtmlBuilder : protected THtmlReader {
     /// The form new controls join (owned by the document); nullptr outside forms.
     TFormBase *CurForm = nullptr;
     /// The alignments that open DIVs restore at their end, innermost last.
-    std::vector<std::uint8_t> DivAligns;
+    std::vector<TAlignment> DivAligns;
     /// IDs of tags read but not yet placed: an ID marks the section that is current once
     /// its tag has been handled (the heading, cell or paragraph the tag starts).
     std::vector<std::u16string> PendingIds;

@@ -13,18 +13,24 @@ std::u16string Word(const std::u16string &Text) {
 
 }  // namespace
 
-std::uint8_t CellAlignment(const TAttributeList &Attributes) {
+std::optional<TAlignment> CellAlignment(const TAttributeList &Attributes) {
     const TAttribute *a = Attributes.Find(syAlign);
-    if (!a) return 0;
-    std::u16string w = Word(a->Text);
-    return w == u"left" ? 1 : w == u"center" ? 2 : w == u"right" ? 3 : 0;
+    if (!a) return std::nullopt;
+    const std::u16string w = Word(a->Text);
+    if (w == u"left") return TAlignment::Left;
+    if (w == u"center") return TAlignment::Center;
+    if (w == u"right") return TAlignment::Right;
+    return std::nullopt;
 }
 
-std::uint8_t VerticalAlignment(const TAttributeList &Attributes, std::uint8_t Default) {
+TVerticalAlignment VerticalAlignment(const TAttributeList &Attributes, TVerticalAlignment Default) {
     const TAttribute *a = Attributes.Find(syValign);
     if (!a) return Default;
-    std::u16string w = Word(a->Text);
-    return w == u"top" ? 0 : w == u"middle" ? 1 : w == u"bottom" ? 2 : Default;
+    const std::u16string w = Word(a->Text);
+    if (w == u"top") return TVerticalAlignment::Top;
+    if (w == u"middle") return TVerticalAlignment::Middle;
+    if (w == u"bottom") return TVerticalAlignment::Bottom;
+    return Default;
 }
 
 bool IsBottom(const std::u16string &Text) {

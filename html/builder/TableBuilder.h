@@ -2,8 +2,10 @@
 // The table builder's bound on nesting and the attribute words of table rows, cells
 // and captions.
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "html/document/Alignment.h"
 #include "text/TAttribute.h"
 
 namespace mervo {
@@ -14,9 +16,9 @@ constexpr std::int32_t MaxTableDepth = 32;
 
 // ALIGN of TD, TH and TR: "left" 1, "center" 2, "right" 3, anything else or none 0
 // (compared in lower case).
-std::uint8_t CellAlignment(const TAttributeList &Attributes);
+std::optional<TAlignment> CellAlignment(const TAttributeList &Attributes);
 // VALIGN: "top" 0, "middle" 1, "bottom" 2, anything else or none Default.
-std::uint8_t VerticalAlignment(const TAttributeList &Attributes, std::uint8_t Default);
+TVerticalAlignment VerticalAlignment(const TAttributeList &Attributes, TVerticalAlignment Default);
 // True when Text is "bottom" in any letter case.
 bool IsBottom(const std::u16string &Text);
 

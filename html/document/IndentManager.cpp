@@ -169,7 +169,7 @@ void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
     if (!Image || !Image->IsFloat()) return;
     std::int32_t w = Image->BoxWidth + 5;  // the gap between a float and the text beside it
     std::int32_t h = Image->BoxHeight;
-    if (Image->Placement == plLeft) {
+    if (Image->Placement == TPlacement::Left) {
         Image->FloatLeft = LeftIndent(Y) - LfEdge;
         AddBand(L, IndentRec{Image->FloatLeft + w, Y, Y + h, 0});
     } else {

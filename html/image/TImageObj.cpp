@@ -44,7 +44,7 @@ class FontKeeper {
 
 TImageObj::TImageObj(std::int32_t Position, const TAttributeList &Attributes) {
     TextPos = Position;
-    Placement = plBottom;
+    Placement = TPlacement::Bottom;
     for (const TAttribute &a : Attributes) {
         switch (a.Symbol) {
             case sySrc:
@@ -56,13 +56,13 @@ TImageObj::TImageObj(std::int32_t Position, const TAttributeList &Attributes) {
             case syAlign: {
                 std::u16string v = UpperAscii(a.Text);
                 if (v == u"TOP")
-                    Placement = plTop;
+                    Placement = TPlacement::Top;
                 else if (v == u"MIDDLE")
-                    Placement = plMiddle;
+                    Placement = TPlacement::Middle;
                 else if (v == u"LEFT")
-                    Placement = plLeft;
+                    Placement = TPlacement::Left;
                 else if (v == u"RIGHT")
-                    Placement = plRight;
+                    Placement = TPlacement::Right;
                 break;
             }
             case syBorder:

@@ -19,10 +19,10 @@ std::vector<std::unique_ptr<TInlineObj>>::const_iterator FirstFrom(const TImageL
 
 std::int32_t TInlineObj::BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const {
     switch (Placement) {
-        case plMiddle:
+        case TPlacement::Middle:
             // Centres the box on the middle of the run's character cell.
             return BaselineY + Run.Descent - Run.TextHeight / 2 - BoxHeight / 2;
-        case plBottom:
+        case TPlacement::Bottom:
             // The box's bottom row is the base line.
             return BaselineY - BoxHeight + 1;
         default:
@@ -41,14 +41,14 @@ TInlineObj *TImageList::FindImage(std::int32_t TextPos) const {
     return it != Items.end() && (*it)->TextPos == TextPos ? it->get() : nullptr;
 }
 
-std::int32_t TImageList::WidthAt(std::int32_t TextPos, std::uint8_t &Placement) const {
+std::int32_t TImageList::WidthAt(std::int32_t TextPos, TPlacement &Placement) const {
     TInlineObj *obj = FindImage(TextPos);
     if (!obj) return -1;
     Placement = obj->Placement;
     return obj->BoxWidth;
 }
 
-std::int32_t TImageList::HeightAt(std::int32_t TextPos, std::uint8_t &Placement) const {
+std::int32_t TImageList::HeightAt(std::int32_t TextPos, TPlacement &Placement) const {
     TInlineObj *obj = FindImage(TextPos);
     if (!obj) return -1;
     Placement = obj->Placement;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "html/document/Alignment.h"
 #include "platform/Canvas.h"
 
 namespace mervo {
@@ -17,13 +18,6 @@ class TSectionList;
 // The place-holder characters of the text buffer.
 constexpr char16_t ImageChar = 4;
 constexpr char16_t ControlChar = 2;
-
-// Placement of an inline object.
-constexpr std::uint8_t plTop = 0;
-constexpr std::uint8_t plMiddle = 1;
-constexpr std::uint8_t plBottom = 2;
-constexpr std::uint8_t plLeft = 3;   // floats against the left margin
-constexpr std::uint8_t plRight = 4;  // floats against the right margin
 
 class TInlineObj {
   public:
@@ -44,7 +38,7 @@ class TInlineObj {
         return false;
     }
 
-    bool IsFloat() const { return Placement == plLeft || Placement == plRight; }
+    bool IsFloat() const { return Placement == TPlacement::Left || Placement == TPlacement::Right; }
     // The top of the box for its placement in a row whose text starts at TopY with its
     // base line at BaselineY (a float's box starts at TopY).
     std::int32_t BoxTop(std::int32_t TopY, std::int32_t BaselineY, const TFontObj &Run) const;
@@ -52,7 +46,7 @@ class TInlineObj {
     std::int32_t TextPos = 0;  // position of the place-holder in the paragraph's text
     std::int32_t BoxWidth = 0;
     std::int32_t BoxHeight = 0;
-    std::uint8_t Placement = plBottom;
+    TPlacement Placement = TPlacement::Bottom;
     std::int32_t FloatLeft = 0;  // offset from the cell's left edge, set for floats by PlaceImage
     // The box as laid out: left from the cell's left edge, top as document Y. Set by
     // PlaceImage for floats (drawing reads the float's top from here) and by the
@@ -75,8 +69,8 @@ class TImageList {
     // The object at TextPos, or nullptr.
     TInlineObj *FindImage(std::int32_t TextPos) const;
     // BoxWidth / BoxHeight of the object at TextPos and its placement; -1 when none.
-    std::int32_t WidthAt(std::int32_t TextPos, std::uint8_t &Placement) const;
-    std::int32_t HeightAt(std::int32_t TextPos, std::uint8_t &Placement) const;
+    std::int32_t WidthAt(std::int32_t TextPos, TPlacement &Placement) const;
+    std::int32_t HeightAt(std::int32_t TextPos, TPlacement &Placement) const;
     // TextPos of the first object at or after Pos, minus Pos; 9999 when none.
     std::int32_t DistanceToImage(std::int32_t Pos) const;
 

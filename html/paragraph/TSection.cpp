@@ -18,15 +18,15 @@ namespace {
 constexpr std::int32_t PreformattedWidth = 32000;
 
 // An object's placement as the layout dump names it.
-const char *PlacementName(std::uint8_t Placement) {
+const char *PlacementName(TPlacement Placement) {
     switch (Placement) {
-        case plTop:
+        case TPlacement::Top:
             return "top";
-        case plMiddle:
+        case TPlacement::Middle:
             return "middle";
-        case plLeft:
+        case TPlacement::Left:
             return "left";
-        case plRight:
+        case TPlacement::Right:
             return "right";
         default:
             return "bottom";
@@ -88,8 +88,8 @@ struct TSection::RowFit {
 
 // ---------------------------------------------------------------- construction
 
-TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
-                   std::uint8_t AAlignment, TextStyleState *State) {
+TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment AAlignment,
+                   TextStyleState *State) {
     auto font = std::make_unique<TMyFont>(Font);
     if (State) font->SetStyle(font->Style() | State->Style);
     BaseFont = std::make_unique<TMyFont>(*font);
@@ -192,14 +192,14 @@ void TSection::AddControl(TInlineControl *Control) {
 void TSection::SetClear(const std::u16string &ClearValue) {
     std::u16string v = ClearValue.substr(0, 15);
     for (char16_t &c : v) c = LowerAscii(c);
-    ClearSide = v == u"left" ? 1 : v == u"right" ? 2 : 3;
+    ClearSide = v == u"left" ? TClearSide::Left : v == u"right" ? TClearSide::Right : TClearSide::Both;
 }
 
 void TSection::SetClear(const TAttributeList &Attributes) {
     if (const TAttribute *clear = Attributes.Find(syClear)) SetClear(clear->Text);
 }
 
-std::uint8_t TSection::EnsureLine() {
+TAlignment TSection::EnsureLine() {
     if (TextBuf.empty()) AppendRaw(u" ");
     return Alignment;
 }
@@ -278,13 +278,13 @@ std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_
 // ---------------------------------------------------------------- layout
 
 std::int32_t TSection::ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const {
-    if (ClearSide == 0) return 0;
+    if (ClearSide == TClearSide::None) return 0;
     std::int32_t cl = 0, cr = 0;
     Indents.ClearY(cl, cr);
     switch (ClearSide) {
-        case 1:
+        case TClearSide::Left:
             return std::max(0, cl - Y);
-        case 2:
+        case TClearSide::Right:
             return std::max(0, cr - Y);
         default:
             return std::max({0, cl - Y, cr - Y});
@@ -372,16 +372,16 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
         if (!image) break;
         std::int32_t h = image->BoxHeight;
         switch (image->Placement) {
-            case plTop:
+            case TPlacement::Top:
                 below = std::max(below, h - rowHeight);
                 break;
-            case plMiddle: {
+            case TPlacement::Middle: {
                 std::int32_t e = (h - rowHeight) / 2;
                 below = std::max(below, e);
                 above = std::max(above, h - rowHeight - e);
                 break;
             }
-            case plBottom:
+            case TPlacement::Bottom:
                 above = std::max(above, h - (rowHeight - row.RowDescent));
                 break;
             default:
@@ -399,12 +399,12 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     row.TextStart = p;
     row.CharCount = N;
     std::int32_t l = St.Indents->LeftIndent(St.Y);
-    if (Alignment == alLeft) {
+    if (Alignment == TAlignment::Left) {
         row.RowLeft = l;
     } else {
         std::int32_t w = RangeWidth(ACanvas, p, N, true);
         std::int32_t r = St.Indents->RightSide(St.Y);
-        row.RowLeft = Alignment == alCenter ? std::max(l, (r + l - w) / 2) : r - w;
+        row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
     }
     row.PaintX = row.RowLeft;
     row.ExtraAbove += above;
@@ -554,7 +554,7 @@ void TSection::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t 
 void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y) {
     const TSectionList &doc = *Document;
     std::int32_t x0 = FirstLeft + X;
-    if (ItemKind == ikOrdered) {
+    if (ItemKind == TItemKind::Ordered) {
         std::u16string number;
         for (char c : std::to_string(ItemNumber)) number.push_back(char16_t(c));
         number = (number + u".").substr(0, 7);
@@ -564,7 +564,7 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
         std::int32_t w = ACanvas.TextWidth(number);
         ACanvas.TextOut(x0 - 5 - w, Y - Row.RowDescent - doc.YOff, number.data(),
                         std::int32_t(number.size()));
-    } else if (ItemKind == ikUnordered && !NoBullet) {
+    } else if (ItemKind == TItemKind::Unordered && !NoBullet) {
         std::int32_t x = x0 - 8;
         std::int32_t y = Y - Row.RowHeight / 2 - doc.YOff;
         TColor bg = doc.Background;
@@ -704,7 +704,7 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
         if (rowTop - doc.YOff >= ARect.Bottom) break;
         bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff > ARect.Top;
         if (visible) {
-            if (i == 0 && ItemKind != ikParagraph) DrawMarker(ACanvas, row, X, y);
+            if (i == 0 && ItemKind != TItemKind::Paragraph) DrawMarker(ACanvas, row, X, y);
             DrawRowChars(ACanvas, row, Indents, X, y);
         }
         y += row.ExtraBelow;
@@ -837,7 +837,7 @@ std::int32_t TSection::RowTopAt(std::int32_t Y) const {
 
 void TSection::Dump(DumpWriter &Writer) const {
     Writer.Line(DumpHead() + " first=" + std::to_string(FirstPos) + " count=" + std::to_string(PosCount) +
-                " level=" + std::to_string(ListLevel) + " align=" + std::to_string(Alignment));
+                " level=" + std::to_string(ListLevel) + " align=" + std::to_string(KindNumber(Alignment)));
     Writer.Indent();
     for (const LineRec &row : Rows) {
         Writer.Line("row top=" + std::to_string(row.FlowTop) + " left=" + std::to_string(row.RowLeft) +

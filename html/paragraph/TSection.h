@@ -16,16 +16,8 @@ namespace mervo {
 
 class TAttributeList;
 
-// Paragraph alignment.
-constexpr std::uint8_t alLeft = 1;
-constexpr std::uint8_t alCenter = 2;
-constexpr std::uint8_t alRight = 3;  // any value other than 1 and 2 aligns right
-
-// List item kinds.
-constexpr std::uint8_t ikParagraph = 0;
-constexpr std::uint8_t ikOrdered = 1;
-constexpr std::uint8_t ikUnordered = 2;
-constexpr std::uint8_t ikDefinition = 3;
+// What a paragraph is in a list: plain, a numbered or bulleted item, or a definition.
+enum class TItemKind : std::uint8_t { Paragraph, Ordered, Unordered, Definition };
 
 // One text row, rebuilt by every layout.
 struct LineRec {
@@ -49,7 +41,7 @@ class TSection : public TSectionBase {
     // A paragraph at list level Level whose first run is a copy of Font with State's
     // style bits OR-ed in, linked to Link when it is not empty. State's script shift is
     // reset to 0 (a new paragraph starts without sub- or superscript).
-    TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, std::uint8_t Alignment,
+    TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment Alignment,
              TextStyleState *State = nullptr);
 
     // Slot 11: appends text (the leading-space rules apply). The whole text is kept.
@@ -70,7 +62,7 @@ class TSection : public TSectionBase {
     void SetClear(const TAttributeList &Attributes);
     // Stores a single space in an empty paragraph (an empty line keeps a row's height);
     // returns Alignment.
-    std::uint8_t EnsureLine();
+    TAlignment EnsureLine();
     // The number of characters (and positions) in the text.
     std::int32_t TextLength() const { return std::int32_t(TextBuf.size()); }
 
@@ -110,9 +102,9 @@ class TSection : public TSectionBase {
     std::int32_t ItemNumber = 0;
     std::vector<LineRec> Rows;
     std::unique_ptr<TMyFont> BaseFont;
-    std::uint8_t ItemKind = ikParagraph;
-    std::uint8_t Alignment = alLeft;
-    std::uint8_t ClearSide = 0;  // 0 none, 1 left, 2 right, 3 both
+    TItemKind ItemKind = TItemKind::Paragraph;
+    TAlignment Alignment = TAlignment::Left;
+    TClearSide ClearSide = TClearSide::None;
     std::int32_t FirstLeft = 0;
     bool NoBullet = false;  // an unordered item of a PLAIN list draws no bullet
 

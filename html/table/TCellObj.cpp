@@ -33,7 +33,7 @@ bool ReadColor(const TAttributeList &Attributes, int Symbol, TColor &Color) {
     return a && ColorFromString(a->Text, Color);
 }
 
-TCellObj::TCellObj(TSectionList *Document, std::uint8_t AVAlign, const TAttributeList *Attributes)
+TCellObj::TCellObj(TSectionList *Document, TVerticalAlignment AVAlign, const TAttributeList *Attributes)
     : VAlign(AVAlign), Cell(std::make_unique<TCell>(Document)) {
     if (!Attributes) return;
     if (const TAttribute *a = Attributes->Find(syColspan); a && a->Number > 1) ColSpan = a->Number;
@@ -45,7 +45,7 @@ TCellObj::TCellObj(TSectionList *Document, std::uint8_t AVAlign, const TAttribut
 }
 
 std::unique_ptr<TCellObj> TCellObj::PlaceHolder(TSectionList *Document, std::int32_t ARowSpan) {
-    auto holder = std::make_unique<TCellObj>(Document, vaMiddle, nullptr);
+    auto holder = std::make_unique<TCellObj>(Document, TVerticalAlignment::Middle, nullptr);
     holder->ColSpan = 0;
     holder->RowSpan = ARowSpan;
     return holder;

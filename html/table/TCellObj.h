@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "html/document/Alignment.h"
 #include "html/document/TCell.h"
 #include "platform/Color.h"
 
@@ -11,11 +12,6 @@ namespace mervo {
 
 class TAttributeList;
 class TSectionList;
-
-// Vertical alignment of a cell's content.
-constexpr std::uint8_t vaTop = 0;
-constexpr std::uint8_t vaMiddle = 1;
-constexpr std::uint8_t vaBottom = 2;
 
 // A WIDTH value: pixels, or percent when Percent is set (0 when absent or not usable).
 struct WidthValue {
@@ -32,7 +28,7 @@ class TCellObj {
   public:
     // An ordinary cell of Document: spans 1 (COLSPAN, ROWSPAN above 1 taken), WIDTH and
     // BGCOLOR from Attributes (nullptr: none).
-    TCellObj(TSectionList *Document, std::uint8_t VAlign, const TAttributeList *Attributes);
+    TCellObj(TSectionList *Document, TVerticalAlignment VAlign, const TAttributeList *Attributes);
     // A place-holder left by a span: ColSpan 0 and the given RowSpan, no content.
     static std::unique_ptr<TCellObj> PlaceHolder(TSectionList *Document, std::int32_t RowSpan);
     // A copy for printing: the cell's sections copied, spans and widths kept, no background.
@@ -49,7 +45,7 @@ class TCellObj {
     std::int32_t CellHeight = 0;
     std::int32_t ContentHeight = 0;
     std::int32_t ContentTop = 0;
-    std::uint8_t VAlign = vaMiddle;
+    TVerticalAlignment VAlign = TVerticalAlignment::Middle;
     std::int32_t WidthSpec = 0;
     bool SpecPercent = false;
     std::unique_ptr<TCell> Cell;

@@ -157,7 +157,9 @@ std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_
             cell.CellHeight = below[std::size_t(last)] - below[std::size_t(k)];
             if (cell.IsPlaceHolder() || !cell.HasContent()) continue;
             std::int32_t free = cell.CellHeight - cell.ContentHeight - e;
-            cell.ContentTop = cell.VAlign == vaTop ? 0 : cell.VAlign == vaMiddle ? free / 2 : free;
+            cell.ContentTop = cell.VAlign == TVerticalAlignment::Top      ? 0
+                              : cell.VAlign == TVerticalAlignment::Middle ? free / 2
+                                                                          : free;
             std::int32_t maxW = 0;
             cell.Cell->Layout(ACanvas,
                               AddCoordinates(y, std::int64_t(CellPadding) + CellSpacing + cell.ContentTop),
@@ -171,9 +173,9 @@ std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_
 void ThtmlTable::PlaceTable(std::int32_t Avail) {
     TableIndent = 0;
     if (TableWidth < Avail) {
-        if (TableAlign == taCenter)
+        if (TableAlign == TAlignment::Center)
             TableIndent = (Avail - TableWidth) / 2;
-        else if (TableAlign == taRight)
+        else if (TableAlign == TAlignment::Right)
             TableIndent = Avail - TableWidth;
     }
     GridLeft = (TableWidth - GridWidth) / 2 + TableIndent;

@@ -10,16 +10,17 @@
 
 namespace mervo {
 
-ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes, std::uint8_t Alignment)
-    : Caption(std::make_unique<TCellObj>(ADocument, vaTop, nullptr)), TableAlign(Alignment) {
+ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes, TAlignment Alignment)
+    : Caption(std::make_unique<TCellObj>(ADocument, TVerticalAlignment::Top, nullptr)),
+      TableAlign(Alignment) {
     Document = ADocument;
     for (const TAttribute &a : Attributes) {
         switch (a.Symbol) {
             case syAlign:
                 if (SameTextAscii(a.Text, u"CENTER"))
-                    TableAlign = taCenter;
+                    TableAlign = TAlignment::Center;
                 else if (SameTextAscii(a.Text, u"RIGHT"))
-                    TableAlign = taRight;
+                    TableAlign = TAlignment::Right;
                 break;
             case syBorder:
                 Border = a.Number > 0;

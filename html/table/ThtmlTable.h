@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "html/document/Alignment.h"
 #include "html/document/TSectionBase.h"
 #include "html/table/TCellList.h"
 
@@ -19,16 +20,11 @@ class TAttributeList;
 constexpr std::int32_t MaxTableColumns = 30;
 inline constexpr const char *TooManyColumnsMessage = "Table has too many Columns";
 
-// Table alignment (the paragraph alignment values).
-constexpr std::uint8_t taLeft = 1;
-constexpr std::uint8_t taCenter = 2;
-constexpr std::uint8_t taRight = 3;
-
 class ThtmlTable : public TSectionBase {
   public:
     // An empty table of Document aligned by Alignment unless ALIGN says CENTER or RIGHT;
     // BORDER, CELLPADDING, CELLSPACING, WIDTH, BGCOLOR and BORDERCOLOR from Attributes.
-    ThtmlTable(TSectionList *Document, const TAttributeList &Attributes, std::uint8_t Alignment);
+    ThtmlTable(TSectionList *Document, const TAttributeList &Attributes, TAlignment Alignment);
     ~ThtmlTable() override;
 
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
@@ -66,7 +62,7 @@ class ThtmlTable : public TSectionBase {
     std::int32_t GridLeft = 0;
     std::int32_t LaidLeft = 0;  // the table's left edge as laid out, from the cell's left edge
     std::int32_t TableIndent = 0;
-    std::uint8_t TableAlign = taLeft;
+    TAlignment TableAlign = TAlignment::Left;
     std::int32_t NumCols = 0;
     std::int32_t GridWidth = 0;
     std::int32_t TableWidth = 0;

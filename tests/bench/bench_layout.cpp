@@ -38,7 +38,8 @@ std::int64_t Build(TSectionList &Doc, int Paragraphs) {
         if (i % 10 == 7)
             p = std::make_unique<TUListItem>(1 + i % 3, fonts.Top(), u"", &fonts.State);
         else
-            p = std::make_unique<TSection>(0, fonts.Top(), u"", i % 5 == 0 ? alCenter : alLeft, &fonts.State);
+            p = std::make_unique<TSection>(0, fonts.Top(), u"",
+                                           i % 5 == 0 ? TAlignment::Center : TAlignment::Left, &fonts.State);
         for (int w = 0; w < 60; ++w) {
             seed = seed * 1103515245 + 12345;
             const std::u16string &word = Words[(seed >> 16) % std::size(Words)];
@@ -143,7 +144,7 @@ void BM_HugeWord(benchmark::State &State) {
     SetScreenMeasurer(&measurer);
     TSectionList doc;
     FontStack fonts(doc);
-    auto p = std::make_unique<TSection>(0, fonts.Top(), u"", alLeft);
+    auto p = std::make_unique<TSection>(0, fonts.Top(), u"", TAlignment::Left);
     p->AddText(std::u16string(std::size_t(State.range(0)), u'w'));
     doc.Add(std::move(p));
     QtCanvas canvas(nullptr);

@@ -47,8 +47,8 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
     EXPECT_TRUE(inline0.Framed);
     EXPECT_TRUE(linked.Framed);
     EXPECT_TRUE(floating.IsFloat());
-    EXPECT_EQ(floating.Placement, plLeft);
-    EXPECT_EQ(inPre.Placement, plRight);
+    EXPECT_EQ(floating.Placement, TPlacement::Left);
+    EXPECT_EQ(inPre.Placement, TPlacement::Right);
     EXPECT_FALSE(inPre.Framed);
     EXPECT_EQ(inPre.BoxHeight, 32);
 

@@ -55,9 +55,10 @@ std::string TBuiltDocument::Describe() const {
             out += '\n';
             continue;
         }
-        out += " level=" + std::to_string(p->ListLevel) + " align=" + std::to_string(p->Alignment);
-        if (p->ClearSide) out += " clear=" + std::to_string(p->ClearSide);
-        if (p->ItemKind == ikOrdered) out += " number=" + std::to_string(p->ItemNumber);
+        out +=
+            " level=" + std::to_string(p->ListLevel) + " align=" + std::to_string(KindNumber(p->Alignment));
+        if (p->ClearSide != TClearSide::None) out += " clear=" + std::to_string(KindNumber(p->ClearSide));
+        if (p->ItemKind == TItemKind::Ordered) out += " number=" + std::to_string(p->ItemNumber);
         if (p->NoBullet) out += " plain";
         out += ' ' + DumpQuote(p->TextBuf.data(), p->TextLength()) + '\n';
         for (const auto &run : p->Runs->Items) out += DescribeRun(*run);

@@ -14,7 +14,7 @@ void DescribeCell(const TCell &Cell, const std::string &Indent, std::string &Out
 
 // "table align=A caption=top|bottom", then the caption, rows and cells indented.
 void DescribeTable(const ThtmlTable &T, const std::string &Indent, std::string &Out) {
-    Out += Indent + "table align=" + std::to_string(T.TableAlign) +
+    Out += Indent + "table align=" + std::to_string(KindNumber(T.TableAlign)) +
            (T.CaptionOnTop ? " caption=top\n" : " caption=bottom\n");
     if (T.Caption->HasContent()) {
         Out += Indent + "  caption\n";
@@ -23,7 +23,7 @@ void DescribeTable(const ThtmlTable &T, const std::string &Indent, std::string &
     for (const auto &row : T.Rows) {
         Out += Indent + "  tr\n";
         for (const auto &cell : row->Cells) {
-            Out += Indent + "    td valign=" + std::to_string(cell->VAlign);
+            Out += Indent + "    td valign=" + std::to_string(KindNumber(cell->VAlign));
             if (cell->ColSpan != 1) Out += " colspan=" + std::to_string(cell->ColSpan);
             if (cell->RowSpan != 1) Out += " rowspan=" + std::to_string(cell->RowSpan);
             Out += '\n';
@@ -42,7 +42,7 @@ void DescribeCell(const TCell &Cell, const std::string &Indent, std::string &Out
         }
         Out += Indent + section.ClassName();
         if (const auto *p = dynamic_cast<const TSection *>(&section)) {
-            Out += " align=" + std::to_string(p->Alignment);
+            Out += " align=" + std::to_string(KindNumber(p->Alignment));
             if (!p->Runs->Items.empty() && (p->Runs->Items.front()->Font->Style() & fsBold)) Out += " bold";
             Out += ' ' + DumpQuote(p->TextBuf.data(), p->TextLength());
         }

@@ -10,7 +10,7 @@ namespace mervo::test {
 namespace {
 
 TEST_F(LayoutTest, PositionAtAndBack) {
-    Para(u"abcdef ghijkl", alLeft);
+    Para(u"abcdef ghijkl", TAlignment::Left);
     Para(u"second");
     Layout(50);  // rows "abcdef " and "ghijkl", then "second"
     std::int32_t xr = -1, yr = -1, caret = -1;
@@ -60,7 +60,7 @@ TEST_F(LayoutTest, LinkUnderAPoint) {
 
 TEST_F(LayoutTest, OverhangingImageLinkComesFirst) {
     auto p = NewPara();
-    auto *image = new TestImage(40, 60, plLeft, u"image.htm");
+    auto *image = new TestImage(40, 60, TPlacement::Left, u"image.htm");
     p->AddImage(std::unique_ptr<TInlineObj>(image));
     p->AddText(u"x");
     Add(std::move(p));
@@ -143,17 +143,17 @@ TEST_F(LayoutTest, PlaceholdersAreNotCopied) {
 }
 
 TEST_F(LayoutTest, CopiesOfEverySectionKindLayOutTheSame) {
-    Para(u"plain paragraph text", alCenter);
+    Para(u"plain paragraph text", TAlignment::Center);
     doc.Add(std::make_unique<TParagraphSpace>());
     doc.Add(std::make_unique<THeadingSpace>(2));
     std::u16string width = u"50%";
     doc.Add(std::make_unique<THorzLine>(nullptr, &width));
-    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", alLeft);
+    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(u"  pre   formatted");
     doc.Add(std::move(pre));
     auto u = std::make_unique<TUListItem>(1, fonts.Top(), u"");
     u->AddText(u"bullet");
-    u->AddImage(std::make_unique<TestImage>(20, 20, plLeft));
+    u->AddImage(std::make_unique<TestImage>(20, 20, TPlacement::Left));
     doc.Add(std::move(u));
     auto o = std::make_unique<TOListItem>(1, 3, fonts.Top(), u"x.htm");
     o->AddText(u"numbered");
@@ -230,7 +230,7 @@ TEST_F(LayoutTest, PrintingStopsAtThePageBottom) {
 }
 
 TEST_F(LayoutTest, PreformattedTextKeepsItsLine) {
-    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", alLeft);
+    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(std::u16string(40, u'p'));
     TSection &p = Add(std::move(pre));
     std::int32_t mn = 0, mx = 0;
@@ -248,15 +248,15 @@ TEST_F(LayoutTest, PreformattedTextKeepsItsLine) {
     ASSERT_EQ(canvas.Ops.size(), 3u);
     EXPECT_EQ(canvas.Ops[0].What, DrawOp::PushClip);
     EXPECT_EQ(canvas.Ops[0].R.Right, 1300);
-    auto empty = std::make_unique<TPreFormated>(0, fonts.Top(), u"", alLeft);
+    auto empty = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     EXPECT_EQ(Add(std::move(empty)).TextBuf, u" ");
 }
 
 TEST_F(LayoutTest, WidthRangeOfAParagraph) {
     auto p = NewPara();
     p->AddText(u"  ab abcdef ");
-    p->AddImage(std::make_unique<TestImage>(50, 10, plLeft));
-    p->AddImage(std::make_unique<TestImage>(30, 10, plBottom));
+    p->AddImage(std::make_unique<TestImage>(50, 10, TPlacement::Left));
+    p->AddImage(std::make_unique<TestImage>(30, 10, TPlacement::Bottom));
     p->AddText(u"x");
     TSection &para = Add(std::move(p));
     std::int32_t mn = 0, mx = 0;

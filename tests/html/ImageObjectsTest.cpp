@@ -18,7 +18,7 @@ namespace {
 TEST(ImageAttributes, DefaultsAndEachAttribute) {
     TImageObj plain(7, Attrs({}));
     EXPECT_EQ(plain.TextPos, 7);
-    EXPECT_EQ(plain.Placement, plBottom);
+    EXPECT_EQ(plain.Placement, TPlacement::Bottom);
     EXPECT_FALSE(plain.SrcText);
     EXPECT_FALSE(plain.AltText);
     EXPECT_EQ(plain.TranspMode, 0);
@@ -43,9 +43,11 @@ TEST(ImageAttributes, DefaultsAndEachAttribute) {
 TEST(ImageAttributes, Align) {
     struct Case {
         std::u16string value;
-        std::uint8_t placement;
-    } cases[] = {{u"top", plTop},       {u"MIDDLE", plMiddle}, {u"Left", plLeft}, {u"right", plRight},
-                 {u"bottom", plBottom}, {u"center", plBottom}, {u"", plBottom}};
+        TPlacement placement;
+    } cases[] = {{u"top", TPlacement::Top},       {u"MIDDLE", TPlacement::Middle},
+                 {u"Left", TPlacement::Left},     {u"right", TPlacement::Right},
+                 {u"bottom", TPlacement::Bottom}, {u"center", TPlacement::Bottom},
+                 {u"", TPlacement::Bottom}};
     for (const Case &c : cases)
         EXPECT_EQ(TImageObj(0, Attrs({{syAlign, 0, c.value}})).Placement, c.placement)
             << std::string(c.value.begin(), c.value.end());
@@ -87,7 +89,7 @@ TEST(ImageAttributes, CopySharesPicturesWithoutClientMap) {
     EXPECT_EQ(c.Picture, &FailedPicture());
     EXPECT_EQ(c.SrcText, u"a.gif");
     EXPECT_EQ(c.AltText, u"x");
-    EXPECT_EQ(c.Placement, plLeft);
+    EXPECT_EQ(c.Placement, TPlacement::Left);
     EXPECT_EQ(c.BoxWidth, 5);
     EXPECT_FALSE(c.HasClientMap);
     EXPECT_TRUE(c.ClientMapName.empty());
@@ -107,11 +109,13 @@ TEST(ImagePictures, PlaceHolderSizes) {
 
 TEST(ImageList, Lookups) {
     TImageList empty;
-    std::uint8_t placement = 99;
+    // No image list sets placement in these cases: it keeps what it held.
+    const TPlacement untouched = TPlacement::Middle;
+    TPlacement placement = untouched;
     EXPECT_EQ(empty.DistanceToImage(0), 9999);
     EXPECT_EQ(empty.FindImage(0), nullptr);
     EXPECT_EQ(empty.WidthAt(0, placement), -1);
-    EXPECT_EQ(placement, 99);
+    EXPECT_EQ(placement, untouched);
 
     TImageList list;
     for (std::int32_t pos : {2, 5}) {
@@ -122,14 +126,14 @@ TEST(ImageList, Lookups) {
     }
     struct Case {
         std::int32_t pos, distance, width, height;
-        std::uint8_t placement;
-    } cases[] = {{0, 2, -1, -1, 99},
-                 {2, 0, 20, 2, plTop},
-                 {3, 2, -1, -1, 99},
-                 {5, 0, 50, 5, plRight},
-                 {6, 9999, -1, -1, 99}};
+        TPlacement placement;
+    } cases[] = {{0, 2, -1, -1, untouched},
+                 {2, 0, 20, 2, TPlacement::Top},
+                 {3, 2, -1, -1, untouched},
+                 {5, 0, 50, 5, TPlacement::Right},
+                 {6, 9999, -1, -1, untouched}};
     for (const Case &c : cases) {
-        std::uint8_t pw = 99, ph = 99;
+        TPlacement pw = untouched, ph = untouched;
         EXPECT_EQ(list.DistanceToImage(c.pos), c.distance) << c.pos;
         EXPECT_EQ(list.WidthAt(c.pos, pw), c.width) << c.pos;
         EXPECT_EQ(list.HeightAt(c.pos, ph), c.height) << c.pos;

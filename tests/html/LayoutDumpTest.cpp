@@ -7,7 +7,7 @@ namespace {
 TEST_F(LayoutTest, DumpOfEverySectionKind) {
     TestControl control(30, 10);
     doc.Add(std::make_unique<THeadingSpace>(1));
-    auto p = NewPara(alCenter);
+    auto p = NewPara(TAlignment::Center);
     p->AddText(u"Say \"hi\" ");
     p->AddImage(std::make_unique<TestImage>(12, 12));
     p->AddControl(&control);
@@ -19,7 +19,7 @@ TEST_F(LayoutTest, DumpOfEverySectionKind) {
     doc.Add(std::move(item));
     std::u16string width = u"50%";
     doc.Add(std::make_unique<THorzLine>(nullptr, &width));
-    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", alLeft);
+    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(u"a\\b");
     doc.Add(std::move(pre));
     Layout(300);

@@ -19,7 +19,8 @@ namespace mervo::test {
 // A boxed object of a fixed size standing in for an image.
 class TestImage : public TInlineObj {
   public:
-    TestImage(std::int32_t W, std::int32_t H, std::uint8_t APlacement = plBottom, std::u16string ATarget = {})
+    TestImage(std::int32_t W, std::int32_t H, TPlacement APlacement = TPlacement::Bottom,
+              std::u16string ATarget = {})
         : Width(W), Height(H), Target(std::move(ATarget)) {
         Placement = APlacement;
         BoxWidth = W;
@@ -84,7 +85,7 @@ class LayoutTest : public ::testing::Test {
     ~LayoutTest() override { SetScreenMeasurer(nullptr); }
 
     // A paragraph holding Text, added to the document.
-    TSection &Para(const std::u16string &Text, std::uint8_t Align = alLeft, std::int32_t Level = 0) {
+    TSection &Para(const std::u16string &Text, TAlignment Align = TAlignment::Left, std::int32_t Level = 0) {
         auto p = std::make_unique<TSection>(Level, fonts.Top(), u"", Align, &fonts.State);
         p->AddText(Text);
         return Add(std::move(p));
@@ -95,7 +96,7 @@ class LayoutTest : public ::testing::Test {
         doc.Add(std::move(Section));
         return ref;
     }
-    std::unique_ptr<TSection> NewPara(std::uint8_t Align = alLeft, std::int32_t Level = 0) {
+    std::unique_ptr<TSection> NewPara(TAlignment Align = TAlignment::Left, std::int32_t Level = 0) {
         return std::make_unique<TSection>(Level, fonts.Top(), u"", Align, &fonts.State);
     }
     std::int32_t Layout(std::int32_t Width) {

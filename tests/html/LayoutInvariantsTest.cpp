@@ -28,9 +28,10 @@ class RandomDocumentTest : public LayoutTest {
                 else if (kind == 1)
                     p = std::make_unique<TOListItem>(level, step, fonts.Top(), u"", &fonts.State);
                 else if (kind == 2)
-                    p = std::make_unique<TPreFormated>(level, fonts.Top(), u"", alLeft, &fonts.State);
+                    p = std::make_unique<TPreFormated>(level, fonts.Top(), u"", TAlignment::Left,
+                                                       &fonts.State);
                 else
-                    p = std::make_unique<TSection>(level, fonts.Top(), u"", std::uint8_t(1 + pick(Rng) % 3),
+                    p = std::make_unique<TSection>(level, fonts.Top(), u"", TAlignment(1 + pick(Rng) % 3),
                                                    &fonts.State);
                 if (pick(Rng) < 10) p->SetClear(pick(Rng) < 50 ? u"left" : u"all");
             } else if (r < 8) {
@@ -39,7 +40,7 @@ class RandomDocumentTest : public LayoutTest {
                 if (r == 6) doc.Add(std::make_unique<THeadingSpace>(pick(Rng) % 7));
                 if (r == 7) doc.Add(std::make_unique<THorzLine>(nullptr, nullptr));
             } else if (r < 16) {
-                std::uint8_t placement = std::uint8_t(pick(Rng) % 5);
+                const auto placement = TPlacement(pick(Rng) % 5);
                 p->AddImage(std::make_unique<TestImage>(5 + pick(Rng), 5 + pick(Rng), placement));
             } else if (r < 20) {
                 controls.push_back(

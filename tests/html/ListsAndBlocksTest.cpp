@@ -50,7 +50,7 @@ TEST_F(ListTest, BulletsAndNumbersStandLeftOfTheMargin) {
     Item(1, u"bullet");
     auto ordered = std::make_unique<TOListItem>(2, 12, fonts.Top(), u"");
     ordered->AddText(u"numbered");
-    EXPECT_EQ(ordered->ItemKind, ikOrdered);
+    EXPECT_EQ(ordered->ItemKind, TItemKind::Ordered);
     EXPECT_EQ(ordered->ItemNumber, 12);
     Add(std::move(ordered));
     auto definition = std::make_unique<TDListItem>(1, fonts.Top(), u"");
@@ -112,7 +112,7 @@ TEST_F(ListTest, PlainListHasNoBulletNorItsCopy) {
 
 TEST_F(ListTest, ItemExtendsBelowAFloatReachingBeyondItsLevel) {
     auto item = std::make_unique<TUListItem>(1, fonts.Top(), u"");
-    item->AddImage(std::make_unique<TestImage>(30, 50, plLeft));
+    item->AddImage(std::make_unique<TestImage>(30, 50, TPlacement::Left));
     item->AddText(u"x");
     TSection &first = Add(std::move(item));
     Layout(400);
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, RuleDrawTest,
 
 TEST_F(LayoutTest, RuleBesideAFloatStartsRightOfIt) {
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(100, 60, plLeft));
+    p->AddImage(std::make_unique<TestImage>(100, 60, TPlacement::Left));
     p->AddText(u"x");
     Add(std::move(p));
     Add(std::make_unique<THorzLine>(nullptr, nullptr));

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 struct AlignCase {
-    std::uint8_t align;
+    TAlignment align;
     std::u16string text;
     std::int32_t rowLeft;
 };
@@ -62,17 +62,17 @@ TEST_P(AlignTest, RowLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeftCentreRight, AlignTest,
-    ::testing::Values(AlignCase{alLeft, u"abc", 0}, AlignCase{alCenter, u"abc", 41},
-                      AlignCase{alRight, u"abc", 82},
+    ::testing::Values(AlignCase{TAlignment::Left, u"abc", 0}, AlignCase{TAlignment::Center, u"abc", 41},
+                      AlignCase{TAlignment::Right, u"abc", 82},
                       // trailing spaces do not count for centring and right alignment
-                      AlignCase{alRight, u"abc   ", 82},
+                      AlignCase{TAlignment::Right, u"abc   ", 82},
                       // wider than the row: centred starts at the margin, right starts left of it
-                      AlignCase{alCenter, u"abcdefghijklmnopqrstu", 0},
-                      AlignCase{alRight, u"abcdefghijklmnopqrstu", -26}));
+                      AlignCase{TAlignment::Center, u"abcdefghijklmnopqrstu", 0},
+                      AlignCase{TAlignment::Right, u"abcdefghijklmnopqrstu", -26}));
 
 TEST_F(LayoutTest, LeftFloatAtStartStandsBesideTheFirstRow) {
     auto p = NewPara();
-    auto *image = new TestImage(50, 40, plLeft);
+    auto *image = new TestImage(50, 40, TPlacement::Left);
     p->AddImage(std::unique_ptr<TInlineObj>(image));
     p->AddText(u" abc def");  // the leading space after a float alone is dropped
     TSection &para = Add(std::move(p));
@@ -93,7 +93,7 @@ TEST_F(LayoutTest, LeftFloatAtStartStandsBesideTheFirstRow) {
 TEST_F(LayoutTest, LeftFloatAfterWordsGoesBelowItsRow) {
     auto p = NewPara();
     p->AddText(u"abc ");
-    auto *image = new TestImage(50, 40, plLeft);
+    auto *image = new TestImage(50, 40, TPlacement::Left);
     p->AddImage(std::unique_ptr<TInlineObj>(image));
     p->AddText(u"def ghi jkl mno");
     TSection &para = Add(std::move(p));
@@ -110,7 +110,7 @@ TEST_F(LayoutTest, LeftFloatAfterWordsGoesBelowItsRow) {
 
 TEST_F(LayoutTest, RightFloatLeavesTextTo495) {
     auto p = NewPara();
-    auto *image = new TestImage(100, 20, plRight);
+    auto *image = new TestImage(100, 20, TPlacement::Right);
     p->AddImage(std::unique_ptr<TInlineObj>(image));
     p->AddText(u"x");
     Add(std::move(p));
@@ -121,12 +121,12 @@ TEST_F(LayoutTest, RightFloatLeavesTextTo495) {
 
 TEST_F(LayoutTest, ClearLeftStartsBelowTheFloat) {
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(50, 40, plLeft));
+    p->AddImage(std::make_unique<TestImage>(50, 40, TPlacement::Left));
     p->AddText(u"abc");
     Add(std::move(p));
     TSection &next = Para(u"def");
     next.SetClear(u"LEFT");
-    EXPECT_EQ(next.ClearSide, 1);
+    EXPECT_EQ(next.ClearSide, TClearSide::Left);
     Layout(200);
     ASSERT_EQ(next.Rows.size(), 1u);
     EXPECT_EQ(next.Top, 16);
@@ -136,8 +136,11 @@ TEST_F(LayoutTest, ClearLeftStartsBelowTheFloat) {
 
 TEST_F(LayoutTest, ClearValues) {
     TSection &p = Para(u"x");
-    const std::pair<std::u16string, std::uint8_t> cases[] = {
-        {u"left", 1}, {u"Right", 2}, {u"all", 3}, {u"", 3}, {u"leftleftleftleftleft", 3}};
+    const std::pair<std::u16string, TClearSide> cases[] = {{u"left", TClearSide::Left},
+                                                           {u"Right", TClearSide::Right},
+                                                           {u"all", TClearSide::Both},
+                                                           {u"", TClearSide::Both},
+                                                           {u"leftleftleftleftleft", TClearSide::Both}};
     for (const auto &[value, side] : cases) {
         p.SetClear(value);
         EXPECT_EQ(p.ClearSide, side);
@@ -147,7 +150,7 @@ TEST_F(LayoutTest, ClearValues) {
 TEST_F(LayoutTest, EmptyRowAfterTwoLineBreaks) {
     Para(u"abc");
     auto empty = NewPara();
-    EXPECT_EQ(empty->EnsureLine(), alLeft);
+    EXPECT_EQ(empty->EnsureLine(), TAlignment::Left);
     TSection &e = Add(std::move(empty));
     Para(u"def");
     EXPECT_EQ(Layout(200), 48);
@@ -161,7 +164,7 @@ TEST_F(LayoutTest, LeadingSpaceRules) {
     p.AddText(u" b ");
     p.AddText(u" c");
     EXPECT_EQ(p.TextBuf, u"a b c");
-    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", alLeft);
+    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(u"  x");
     EXPECT_EQ(pre->TextBuf, u"  x");
 }
@@ -169,7 +172,7 @@ TEST_F(LayoutTest, LeadingSpaceRules) {
 TEST_F(LayoutTest, InlineImageRaisesItsRow) {
     auto p = NewPara();
     p->AddText(u"ab");
-    p->AddImage(std::make_unique<TestImage>(20, 30, plBottom));
+    p->AddImage(std::make_unique<TestImage>(20, 30, TPlacement::Bottom));
     p->AddText(u"cd");
     TSection &para = Add(std::move(p));
     Layout(200);
@@ -183,7 +186,7 @@ TEST_F(LayoutTest, InlineImageRaisesItsRow) {
 TEST_F(LayoutTest, ImageThatDoesNotFitStartsTheNextRow) {
     auto p = NewPara();
     p->AddText(u"abcd");
-    p->AddImage(std::make_unique<TestImage>(40, 10, plBottom));
+    p->AddImage(std::make_unique<TestImage>(40, 10, TPlacement::Bottom));
     p->AddText(u"e");
     TSection &para = Add(std::move(p));
     Layout(50);
@@ -294,8 +297,8 @@ TEST_F(LayoutTest, PlaceholderCharactersWithoutObjectsAreText) {
 
 TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(60, 20, plLeft));
-    p->AddImage(std::make_unique<TestImage>(60, 20, plLeft));
+    p->AddImage(std::make_unique<TestImage>(60, 20, TPlacement::Left));
+    p->AddImage(std::make_unique<TestImage>(60, 20, TPlacement::Left));
     p->AddText(u"text");
     TSection &para = Add(std::move(p));
     Layout(100);
@@ -334,10 +337,10 @@ TEST_F(LayoutTest, PositionAtNeverSplitsASurrogatePair) {
 
 TEST_F(LayoutTest, FloatsFollowingEachOtherAtARowStartAreDrawnBesideTheRow) {
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(30, 40, plLeft));
-    p->AddImage(std::make_unique<TestImage>(20, 40, plLeft));
+    p->AddImage(std::make_unique<TestImage>(30, 40, TPlacement::Left));
+    p->AddImage(std::make_unique<TestImage>(20, 40, TPlacement::Left));
     p->AddText(u"text beside");
-    p->AddImage(std::make_unique<TestImage>(10, 10, plLeft));
+    p->AddImage(std::make_unique<TestImage>(10, 10, TPlacement::Left));
     TSection &para = Add(std::move(p));
     Layout(300);
     ASSERT_EQ(para.Rows.size(), 1u);
@@ -357,16 +360,16 @@ TEST_F(LayoutTest, FloatsAreDrawnWhereTheyWerePlacedBesideTallObjects) {
     // A float at the row's start beside a bottom-aligned image rising 34 pixels above
     // the text: placed at the row's top, not at the text's top.
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(30, 20, plLeft));
-    p->AddImage(std::make_unique<TestImage>(40, 47, plBottom));
+    p->AddImage(std::make_unique<TestImage>(30, 20, TPlacement::Left));
+    p->AddImage(std::make_unique<TestImage>(40, 47, TPlacement::Bottom));
     p->AddText(u"abc");
     TSection &first = Add(std::move(p));
     // A float after a top-aligned image hanging 24 pixels below the text: placed below
     // the whole row.
     auto q = NewPara();
     q->AddText(u"x");
-    q->AddImage(std::make_unique<TestImage>(10, 40, plTop));
-    q->AddImage(std::make_unique<TestImage>(30, 20, plLeft));
+    q->AddImage(std::make_unique<TestImage>(10, 40, TPlacement::Top));
+    q->AddImage(std::make_unique<TestImage>(30, 20, TPlacement::Left));
     q->AddText(u"y");
     TSection &second = Add(std::move(q));
     Layout(300);

@@ -147,7 +147,7 @@ TEST_F(TableDrawTest, PrintingMovesATableWholeToTheNextPage) {
 
 TEST_F(TableDrawTest, HitTestingThroughCaptionAndCells) {
     auto t = MakeTable(Attrs({{syAlign, u"center"}}));
-    auto cap = NewPara(alCenter);
+    auto cap = NewPara(TAlignment::Center);
     cap->AddText(u"cap");
     t->Caption->Cell->Add(std::move(cap));
     TCellList &r = Row(*t);

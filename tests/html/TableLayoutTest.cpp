@@ -13,40 +13,42 @@ struct TAttributeCase {
     bool Border;
     std::int32_t Padding, Spacing, WidthSpec;
     bool Percent;
-    std::uint8_t Align;
+    TAlignment Align;
     bool HasBg, HasBorderColor;
 };
 
 TEST_F(TableTest, AttributesAndClamps) {
     const TAttributeCase cases[] = {
-        {"defaults", {}, false, 2, 3, 0, false, alLeft, false, false},
-        {"border", Attrs({{syBorder, u"1"}}), true, 2, 3, 0, false, alLeft, false, false},
-        {"border 0", Attrs({{syBorder, u"0"}}), false, 2, 3, 0, false, alLeft, false, false},
+        {"defaults", {}, false, 2, 3, 0, false, TAlignment::Left, false, false},
+        {"border", Attrs({{syBorder, u"1"}}), true, 2, 3, 0, false, TAlignment::Left, false, false},
+        {"border 0", Attrs({{syBorder, u"0"}}), false, 2, 3, 0, false, TAlignment::Left, false, false},
         {"spacing cut to 40, padding 0 gives 1", Attrs({{syCellspacing, u"100"}, {syCellpadding, u"0"}}),
-         false, 1, 40, 0, false, alLeft, false, false},
+         false, 1, 40, 0, false, TAlignment::Left, false, false},
         {"padding cut to 50", Attrs({{syCellpadding, u"70"}, {syCellspacing, u"0"}}), false, 50, 1, 0, false,
-         alLeft, false, false},
+         TAlignment::Left, false, false},
         {"the largest numbers cut the same way",
          Attrs({{syCellpadding, u"2147483647"}, {syCellspacing, u"2147483647"}}), false, 50, 40, 0, false,
-         alLeft, false, false},
+         TAlignment::Left, false, false},
         {"negative numbers ignored", Attrs({{syCellpadding, u"-4"}, {syCellspacing, u"-1"}}), false, 2, 3, 0,
-         false, alLeft, false, false},
-        {"pixel width", Attrs({{syWidth, u"250"}}), false, 2, 3, 250, false, alLeft, false, false},
-        {"percent width", Attrs({{syWidth, u"80%"}}), false, 2, 3, 80, true, alLeft, false, false},
-        {"percent out of range", Attrs({{syWidth, u"150%"}}), false, 2, 3, 0, true, alLeft, false, false},
-        {"huge pixel width kept in range", Attrs({{syWidth, u"2000000000"}}), false, 2, 3, 32767, false,
-         alLeft, false, false},
-        {"align center", Attrs({{syAlign, u"Center"}}), false, 2, 3, 0, false, alCenter, false, false},
-        {"align right", Attrs({{syAlign, u"RIGHT"}}), false, 2, 3, 0, false, alRight, false, false},
-        {"align left leaves the alignment", Attrs({{syAlign, u"left"}}), false, 2, 3, 0, false, alLeft, false,
+         false, TAlignment::Left, false, false},
+        {"pixel width", Attrs({{syWidth, u"250"}}), false, 2, 3, 250, false, TAlignment::Left, false, false},
+        {"percent width", Attrs({{syWidth, u"80%"}}), false, 2, 3, 80, true, TAlignment::Left, false, false},
+        {"percent out of range", Attrs({{syWidth, u"150%"}}), false, 2, 3, 0, true, TAlignment::Left, false,
          false},
+        {"huge pixel width kept in range", Attrs({{syWidth, u"2000000000"}}), false, 2, 3, 32767, false,
+         TAlignment::Left, false, false},
+        {"align center", Attrs({{syAlign, u"Center"}}), false, 2, 3, 0, false, TAlignment::Center, false,
+         false},
+        {"align right", Attrs({{syAlign, u"RIGHT"}}), false, 2, 3, 0, false, TAlignment::Right, false, false},
+        {"align left leaves the alignment", Attrs({{syAlign, u"left"}}), false, 2, 3, 0, false,
+         TAlignment::Left, false, false},
         {"colours", Attrs({{syBgcolor, u"yellow"}, {syBordercolor, u"#FF0000"}}), false, 2, 3, 0, false,
-         alLeft, true, true},
+         TAlignment::Left, true, true},
         {"bad colours", Attrs({{syBgcolor, u"nonsense"}, {syBordercolor, u""}}), false, 2, 3, 0, false,
-         alLeft, false, false},
+         TAlignment::Left, false, false},
     };
     for (const auto &c : cases) {
-        ThtmlTable t(&doc, c.Attributes, alLeft);
+        ThtmlTable t(&doc, c.Attributes, TAlignment::Left);
         EXPECT_EQ(t.Border, c.Border) << c.Name;
         EXPECT_EQ(t.CellPadding, c.Padding) << c.Name;
         EXPECT_EQ(t.CellSpacing, c.Spacing) << c.Name;
@@ -58,18 +60,18 @@ TEST_F(TableTest, AttributesAndClamps) {
         EXPECT_TRUE(t.CaptionOnTop);
     }
     // The builder's alignment stands unless ALIGN says otherwise.
-    ThtmlTable centred(&doc, Attrs({{syAlign, u"left"}}), alCenter);
-    EXPECT_EQ(centred.TableAlign, alCenter);
+    ThtmlTable centred(&doc, Attrs({{syAlign, u"left"}}), TAlignment::Center);
+    EXPECT_EQ(centred.TableAlign, TAlignment::Center);
     // Cells: spans above 1, widths and background.
     auto a = Attrs({{syColspan, u"3"}, {syRowspan, u"0"}, {syWidth, u"40%"}, {syBgcolor, u"red"}});
-    TCellObj cell(&doc, vaBottom, &a);
+    TCellObj cell(&doc, TVerticalAlignment::Bottom, &a);
     EXPECT_EQ(cell.ColSpan, 3);
     EXPECT_EQ(cell.RowSpan, 1);
     EXPECT_EQ(cell.WidthSpec, 40);
     EXPECT_TRUE(cell.SpecPercent);
     EXPECT_TRUE(cell.HasBgColor);
     EXPECT_EQ(cell.BgColor, clRed);
-    EXPECT_EQ(cell.VAlign, vaBottom);
+    EXPECT_EQ(cell.VAlign, TVerticalAlignment::Bottom);
 }
 
 // Column widths for texts of 6-pixel characters; E is 7 by default.
@@ -280,15 +282,15 @@ TEST_F(TableTest, NormalisationSpansAndCuts) {
 TEST_F(TableTest, RowHeightsWithSpansAndVerticalAlignment) {
     auto t = MakeTable();
     TCellList &r0 = Row(*t);
-    TCellObj &tall = Cell(r0, u"", Attrs({{syRowspan, u"2"}}), vaTop);
+    TCellObj &tall = Cell(r0, u"", Attrs({{syRowspan, u"2"}}), TVerticalAlignment::Top);
     for (const char16_t *line : {u"one", u"two", u"three", u"four"}) {
         auto p = NewPara();
         p->AddText(line);
         tall.Cell->Add(std::move(p));
     }
-    TCellObj &top = Cell(r0, u"a", {}, vaTop);
+    TCellObj &top = Cell(r0, u"a", {}, TVerticalAlignment::Top);
     TCellList &r1 = Row(*t);
-    TCellObj &bottom = Cell(r1, u"b", {}, vaBottom);
+    TCellObj &bottom = Cell(r1, u"b", {}, TVerticalAlignment::Bottom);
     ThtmlTable &table = Add(std::move(t));
     std::int32_t height = Layout(600);
     // 4 rows of 16 + 7 = 71 against 2 x 23: each row grows by (71 - 46) / 2 + 1.
@@ -305,13 +307,13 @@ TEST_F(TableTest, PlacementInTheAvailableWidth) {
     struct Case {
         const char *Name;
         TAttributeList Attributes;
-        std::uint8_t Align;
+        TAlignment Align;
         std::int32_t Indent;
     } cases[] = {
-        {"left", {}, alLeft, 0},
-        {"centred", Attrs({{syAlign, u"center"}}), alLeft, (300 - 16) / 2},
-        {"right", Attrs({{syAlign, u"right"}}), alLeft, 300 - 16},
-        {"centred by the builder's alignment", {}, alCenter, (300 - 16) / 2},
+        {"left", {}, TAlignment::Left, 0},
+        {"centred", Attrs({{syAlign, u"center"}}), TAlignment::Left, (300 - 16) / 2},
+        {"right", Attrs({{syAlign, u"right"}}), TAlignment::Left, 300 - 16},
+        {"centred by the builder's alignment", {}, TAlignment::Center, (300 - 16) / 2},
     };
     for (const auto &c : cases) {
         doc.Clear();
@@ -329,7 +331,7 @@ TEST_F(TableTest, PlacementInTheAvailableWidth) {
 
 TEST_F(TableTest, CaptionWiderThanTheGridCentresTheGrid) {
     auto t = MakeTable();
-    auto p = NewPara(alCenter);
+    auto p = NewPara(TAlignment::Center);
     p->AddText(u"Acaptionwiderthanthegrid");
     t->Caption->Cell->Add(std::move(p));
     TCellList &r = Row(*t);
@@ -351,7 +353,7 @@ TEST_F(TableTest, CaptionWiderThanTheGridCentresTheGrid) {
 TEST_F(TableTest, CaptionAtTheBottomFollowsTheGrid) {
     auto t = MakeTable();
     t->CaptionOnTop = false;
-    auto p = NewPara(alCenter);
+    auto p = NewPara(TAlignment::Center);
     p->AddText(u"below");
     t->Caption->Cell->Add(std::move(p));
     Cell(Row(*t), u"cell");
@@ -365,7 +367,7 @@ TEST_F(TableTest, CaptionAtTheBottomFollowsTheGrid) {
 
 TEST_F(TableTest, BesideALeftFloatingImage) {
     auto p = NewPara();
-    p->AddImage(std::make_unique<TestImage>(100, 80, plLeft));
+    p->AddImage(std::make_unique<TestImage>(100, 80, TPlacement::Left));
     Add(std::move(p));
     auto t = OneRow({u"beside"}, Attrs({{syWidth, u"100%"}}));
     ThtmlTable &table = Add(std::move(t));

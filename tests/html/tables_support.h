@@ -32,7 +32,7 @@ inline TAttributeList Attrs(std::initializer_list<std::pair<THtmlSymbol, std::u1
 
 class TableTest : public LayoutTest {
   protected:
-    std::unique_ptr<ThtmlTable> MakeTable(const TAttributeList &A = {}, std::uint8_t Align = alLeft) {
+    std::unique_ptr<ThtmlTable> MakeTable(const TAttributeList &A = {}, TAlignment Align = TAlignment::Left) {
         return std::make_unique<ThtmlTable>(&doc, A, Align);
     }
     TCellList &Row(ThtmlTable &T) {
@@ -41,7 +41,7 @@ class TableTest : public LayoutTest {
     }
     // A cell holding one paragraph with Text (no paragraph for empty Text).
     TCellObj &Cell(TCellList &R, const std::u16string &Text, const TAttributeList &A = {},
-                   std::uint8_t VAlign = vaMiddle) {
+                   TVerticalAlignment VAlign = TVerticalAlignment::Middle) {
         auto cell = std::make_unique<TCellObj>(&doc, VAlign, &A);
         if (!Text.empty()) {
             auto p = NewPara();

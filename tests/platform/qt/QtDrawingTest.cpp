@@ -65,7 +65,7 @@ TEST_F(QtDrawingTest, FontsResolveToLiberationWithoutKerning) {
 }
 
 TEST_F(QtDrawingTest, SelectedTextIsInverted) {
-    auto p = std::make_unique<TSection>(0, fonts.Top(), u"", alLeft, &fonts.State);
+    auto p = std::make_unique<TSection>(0, fonts.Top(), u"", TAlignment::Left, &fonts.State);
     p->AddText(u"MMMMMMMMMMMM");
     TSection &para = *p;
     doc.Add(std::move(p));
