@@ -13,6 +13,7 @@
 
 namespace mervo {
 
+class DumpWriter;
 class TInlineControl;
 
 // A form of the page (ThtmlForm derives from it).
@@ -32,6 +33,8 @@ class TMapBase {
     // The target of the first area containing (X, Y), relative to the picture; false
     // when no area holds the point or that area has no target.
     virtual bool GetTarget(std::int32_t X, std::int32_t Y, std::u16string &Target) const = 0;
+    // Writes the map and its areas to a layout dump.
+    virtual void Dump(DumpWriter &Writer) const { (void)Writer; }
 
     std::u16string MapName;  // NAME in upper case
 };

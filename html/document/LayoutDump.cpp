@@ -65,6 +65,7 @@ std::string DumpLayout(const TSectionList &Document) {
                 " positions=" + std::to_string(Document.PosCount));
     writer.Indent();
     Document.DumpSections(writer);
+    for (const auto &map : Document.MapList) map->Dump(writer);
     writer.Outdent();
     return writer.Text();
 }

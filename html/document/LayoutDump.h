@@ -10,9 +10,13 @@
 //     ThtmlTable top=T height=H left=L cols=W1,W2 width=W
 //       tr height=H
 //         td col=C left=L colspan=S rowspan=R width=W height=H
+//     map name=NAME
+//       area shape=S left=L top=T right=R bottom=B "target"
 //
 // Lefts are measured from the left edge of the enclosing cell (or page); tops are
-// document Y. An image line follows the row holding the image.
+// document Y. An image line follows the row holding the image. The image maps come
+// after the sections, each area with its bounding box in picture pixels (right and
+// bottom outside).
 //
 // Row text escapes \ and " with a backslash and writes an image place-holder {img},
 // a control place-holder {ctl}. Text is written as UTF-8.
