@@ -13,8 +13,8 @@ class TIniFile;
 
 // Every key of [MERVO]; a missing key keeps its default (Directory: the home directory).
 TSearchDefaults ReadSearchDefaults(const TIniFile &Ini);
-// Writes the eleven keys the defaults dialog edits: the six texts, then IncludeSub,
-// HideDir, Dir_RO, HideAdv and HideFT. ConvertSymbol is never written.
+// Writes the keys the defaults dialog edits: the six texts, then IncludeSub, HideDir,
+// Dir_RO, HideAdv, HideFT and Snippets. ConvertSymbol is never written.
 void WriteSearchDefaults(TIniFile &Ini, const TSearchDefaults &Defaults);
 
 // The path list: description and directory pairs in file order; none without a file.

@@ -126,6 +126,8 @@ inline constexpr TFlagSetting HideFT{kMERVO, "HideFT", false};
 inline constexpr TFlagSetting HideAdv{kMERVO, "HideAdv", false};
 inline constexpr TFlagSetting Dir_RO{kMERVO, "Dir_RO", false};
 inline constexpr TFlagSetting ConvertSymbol{kMERVO, "ConvertSymbol", true};
+// Results pages show where the words occur in each document.
+inline constexpr TFlagSetting Snippets{kMERVO, "Snippets", true};
 
 // [Editor] and [WebBrowser]: the tool button's program and the program for "http" links,
 // written by the helper applications dialog (which removes the section when blank).

@@ -62,6 +62,7 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
         page.ConfigureScanner(directory, {});
         ConfigureKeywords(scan, KeywordText, KeywordModeOf(page.CB_SearchType->currentIndex()),
                           page.Defaults.ConvertSymbol);
+        scan.FindSnippets = page.Defaults.Snippets;
         scan.SetStartScan(true);
         lines = scan.Results();
     }
@@ -121,6 +122,8 @@ void TFM_PlatForm::BT_StartClick() {
     {
         TWaitCursor wait;
         TResultsPageInput input{keywordText, page.Defaults.SrhBanner, page.SearchAborted};
+        // Without a new scan the snippets of the scan whose lines are shown again.
+        if (page.Defaults.Snippets) input.Snippets = &page.FileScan1.Snippets();
         try {
             ResultsPageLines = BuildResultsPage(lines, input, [&page](std::size_t i) {
                 page.LB_Result->setText(QString("Generate summary for file %1").arg(qulonglong(i)));

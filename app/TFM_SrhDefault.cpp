@@ -84,6 +84,7 @@ TFM_SrhDefault::TFM_SrhDefault(const TSearchDefaults &Defaults, QWidget *Parent)
     CHK_HIDEFT = CheckBox(this, "CHK_HIDEFT", "Hide", Defaults.HideFT);
     CHK_HIDEADV = CheckBox(this, "CHK_HIDEADV", "Hide Advance Search Options", Defaults.HideAdv);
     CHK_DirRO = CheckBox(this, "CHK_DirRO", "Read Only", Defaults.DIR_RO);
+    CHK_Snippets = CheckBox(this, "CHK_Snippets", "Show where the words occur", Defaults.Snippets);
     Button2 = Button(this, "Button2", "&OK");
     Button3 = Button(this, "Button3", "&Cancel");
     Button2->setDefault(true);
@@ -105,6 +106,7 @@ TFM_SrhDefault::TFM_SrhDefault(const TSearchDefaults &Defaults, QWidget *Parent)
     grid->addWidget(CHK_SubDir, 5, 1);
     grid->addWidget(CHK_DirRO, 5, 3);
     grid->addWidget(CHK_HIDEADV, 6, 1, 1, 3);
+    grid->addWidget(CHK_Snippets, 7, 1, 1, 3);
     grid->setColumnStretch(1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -142,6 +144,7 @@ TSearchDefaults TFM_SrhDefault::Values() const {
     d.HideFT = CHK_HIDEFT->isChecked();
     d.HideAdv = CHK_HIDEADV->isChecked();
     d.DIR_RO = CHK_DirRO->isChecked();
+    d.Snippets = CHK_Snippets->isChecked();
     return d;
 }
 

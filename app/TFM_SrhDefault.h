@@ -39,6 +39,7 @@ class TFM_SrhDefault : public QDialog {
     QPlainTextEdit *ED_Banner = nullptr;
     QCheckBox *CHK_SubDir = nullptr, *CHK_HIDEDIR = nullptr, *CHK_HIDEFT = nullptr, *CHK_HIDEADV = nullptr;
     QCheckBox *CHK_DirRO = nullptr;
+    QCheckBox *CHK_Snippets = nullptr;  // results pages show where the words occur
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
 
   private:

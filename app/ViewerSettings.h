@@ -39,6 +39,7 @@ struct TSearchDefaults {
     bool HideAdv = settings::HideAdv.Default;
     bool DIR_RO = settings::Dir_RO.Default;
     bool ConvertSymbol = settings::ConvertSymbol.Default;
+    bool Snippets = settings::Snippets.Default;
 };
 
 }  // namespace mervo

@@ -15,7 +15,7 @@ namespace mervo::cli {
 namespace {
 
 const char *const kUsage = "DIR " MERVO_SCAN_OPTIONS_USAGE
-                           " [--phrase] [--no-convert] [--banner HTML] [--out FILE] [--] WORD...   (all the "
+                           " [--phrase] [--no-convert] [--snippets] [--banner HTML] [--out FILE] [--] WORD...   (all the "
                            "words unless --or or --phrase)";
 
 int Fail(const std::string &message) {
@@ -26,6 +26,7 @@ int Fail(const std::string &message) {
 struct TSearchOptions {
     bool phrase = false;
     bool convertSymbol = true;
+    bool snippets = false;
     std::string banner;
     std::string out;
 };
@@ -51,6 +52,8 @@ int RunSearch(const std::vector<std::string> &args) {
             options.phrase = true;
         } else if (a[i] == "--no-convert") {
             options.convertSymbol = false;
+        } else if (a[i] == "--snippets") {
+            options.snippets = true;
         } else if (a[i] == "--banner" || a[i] == "--out") {
             if (i + 1 >= a.size()) {
                 error = a[i] + " needs a value";
@@ -74,6 +77,7 @@ int RunSearch(const std::vector<std::string> &args) {
                               : scan.SearchType == st_Or ? TKeywordMode::AnyWord
                                                          : TKeywordMode::AllWords;
     ConfigureKeywords(scan, keywordText, mode, options.convertSymbol);
+    scan.FindSnippets = options.snippets;
 
     // After Ctrl-C the page shows what was found, as after STOP.
     {
@@ -83,8 +87,9 @@ int RunSearch(const std::vector<std::string> &args) {
 
     std::vector<std::string> found = scan.Results();
     SortResultLines(found);
-    const std::vector<std::string> page = BuildResultsPage(
-        found, TResultsPageInput{keywordText, options.banner, TInterruptStopsScan::Interrupted()});
+    TResultsPageInput input{keywordText, options.banner, TInterruptStopsScan::Interrupted()};
+    if (options.snippets) input.Snippets = &scan.Snippets();
+    const std::vector<std::string> page = BuildResultsPage(found, input);
     if (!WriteLines(page, options.out)) {
         std::fprintf(stderr, "mervo-cli search: cannot write the results page%s%s\n",
                      options.out.empty() ? "" : " to ", options.out.c_str());

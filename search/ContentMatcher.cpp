@@ -60,6 +60,28 @@ TContentMatcher::TContentMatcher(const TNeedleSet &needles, TSearchType searchTy
     keywordFound_.assign(keywords, 0);
 }
 
+TContentMatcher::~TContentMatcher() = default;
+
+void TContentMatcher::FindSnippets(const TSnippetWords &words) {
+    snippetFinder_ = std::make_unique<TSnippetFinder>(words);
+}
+
+TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bool atEnd) {
+    if (!snippetFinder_) return TScanFileResult::Found;
+    snippetFinder_->Start(fromStart);
+    snippetFinder_->Feed(std::string_view(buffer_.data(), regionLen));
+    std::size_t extra = 0;
+    while (!atEnd && extra < kMostSnippetRead && !snippetFinder_->Enough()) {
+        if (StopBetweenBlocks && StopBetweenBlocks()) break;
+        const std::ptrdiff_t n = reader_.Read(buffer_.data(), kBlockSize);
+        if (n <= 0) break;
+        snippetFinder_->Feed(std::string_view(buffer_.data(), std::size_t(n)));
+        extra += std::size_t(n);
+    }
+    snippets_ = snippetFinder_->Finish();
+    return TScanFileResult::Found;
+}
+
 TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, const std::string &path,
                                           std::int64_t knownSize) {
     if (!reader_.Open(dirFd, name, path)) return TScanFileResult::CannotOpen;
@@ -73,6 +95,7 @@ TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, co
 
 TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t knownSize) {
     remaining_.clear();
+    snippets_.clear();
     for (std::size_t i = 0; i < needles_.Count(); ++i) remaining_.push_back(i);
     std::fill(found_.begin(), found_.end(), 0);
     std::fill(keywordFound_.begin(), keywordFound_.end(), 0);
@@ -89,21 +112,22 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         total += n;
         buf[carry + std::size_t(n)] = '\0';
         const std::size_t regionLen = carry + std::size_t(n);
+        // A short read that reaches the listed size is the end of a regular file.
+        const bool atEnd = std::size_t(n) < kBlockSize && knownSize >= 0 && total >= knownSize;
         if (SearchBlock(path, buf, regionLen, std::string_view(buf + carry, std::size_t(n)), blockNumber))
-            return TScanFileResult::Found;
+            return Found(regionLen, blockNumber == 1, atEnd);
         // Keywords found in this block are not looked for again, in none of their forms.
         for (std::size_t i : remaining_)
             if (found_[i]) keywordFound_[needles_.KeywordOf(i)] = 1;
         std::erase_if(remaining_, [&](std::size_t i) { return keywordFound_[needles_.KeywordOf(i)] != 0; });
-        if (searchType_ == st_And && remaining_.empty()) return TScanFileResult::Found;
+        if (searchType_ == st_And && remaining_.empty()) return Found(regionLen, blockNumber == 1, atEnd);
 
         std::size_t longest = 0;
         for (std::size_t i : remaining_) longest = std::max(longest, needles_.Text(i).size());
         const std::size_t keep = std::min(longest > 0 ? longest - 1 : 0, regionLen);
         std::memmove(buf, buf + regionLen - keep, keep);
         carry = keep;
-        // A short read that reaches the listed size is the end of a regular file.
-        if (std::size_t(n) < kBlockSize && knownSize >= 0 && total >= knownSize) break;
+        if (atEnd) break;
         if (StopBetweenBlocks && StopBetweenBlocks()) return TScanFileResult::Stopped;
     }
     return TScanFileResult::NotFound;

@@ -6,12 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "search/FileScanTypes.h"
 #include "search/NeedleSearch.h"
+#include "search/SnippetFinder.h"
 
 namespace mervo {
 
@@ -67,6 +69,16 @@ class TContentMatcher {
 
     // The needles and reader must outlive the matcher.
     TContentMatcher(const TNeedleSet &needles, TSearchType searchType, TFileReader &reader);
+    ~TContentMatcher();
+    TContentMatcher(const TContentMatcher &) = delete;
+    TContentMatcher &operator=(const TContentMatcher &) = delete;
+
+    // Bytes read past the block that decided a found file, at most, to complete its snippets.
+    static constexpr std::size_t kMostSnippetRead = 4 * 1024 * 1024;
+    // Makes every found file's snippets from the blocks read for it (see TakeSnippets).
+    void FindSnippets(const TSnippetWords &words);
+    // The snippets of the file ScanFile last found; empty without FindSnippets.
+    std::vector<TSnippet> TakeSnippets() { return std::move(snippets_); }
 
     // Not owned; either may be null or empty. With either set, each block is searched
     // string by string so the events see every step.
@@ -85,6 +97,9 @@ class TContentMatcher {
     bool SearchBlock(const std::string &path, const char *region, std::size_t regionLen,
                      std::string_view block, std::int32_t blockNumber);
     TScanFileResult Scan(const std::string &path, std::int64_t knownSize);
+    // The snippets of a found file from the region in the buffer, reading on while they
+    // are not complete; the file's result stays Found whatever happens here.
+    TScanFileResult Found(std::size_t regionLen, bool fromStart, bool atEnd);
 
     const TNeedleSet &needles_;
     TSearchType searchType_;
@@ -93,6 +108,8 @@ class TContentMatcher {
     std::vector<std::size_t> remaining_;  // indexes of strings not found yet in this file
     std::vector<char> found_;             // by needle
     std::vector<char> keywordFound_;      // by keyword: any one of its forms was found
+    std::unique_ptr<TSnippetFinder> snippetFinder_;
+    std::vector<TSnippet> snippets_;
 };
 
 }  // namespace mervo

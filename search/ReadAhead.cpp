@@ -4,8 +4,11 @@
 
 namespace mervo {
 
-TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType)
-    : matcher_(needles, searchType, reader_), worker_([this] { Work(); }) {
+TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords)
+    : matcher_(needles, searchType, reader_) {
+    if (snippetWords) matcher_.FindSnippets(*snippetWords);
+    // Started last: the worker uses the matcher from its first moment.
+    worker_ = std::thread([this] { Work(); });
     matcher_.StopBetweenBlocks = [this] { return abandon_.load(std::memory_order_relaxed); };
 }
 
@@ -29,6 +32,7 @@ void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSea
         wanted_ = std::move(wanted);
         slots_.assign(candidates.size(), TSlot::Pending);
         results_.assign(candidates.size(), TScanFileResult::NotFound);
+        snippets_.assign(candidates.size(), {});
         mainAt_ = 0;
         workerFrom_ = candidates.size();
         abandon_ = false;
@@ -45,9 +49,11 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
         lock.unlock();
         const TSearchRec &rec = (*candidates_)[j];
         const TScanFileResult r = own.ScanFile(dirFd_, rec.Name, *dir_ + rec.Name, rec.Size);
+        std::vector<TSnippet> snippets = own.TakeSnippets();
         lock.lock();
         slots_[j] = TSlot::Done;
         results_[j] = r;
+        snippets_[j] = std::move(snippets);
         return r;
     }
     // The worker may be reading a large file: the host is asked between short waits, so
@@ -66,6 +72,11 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
             return TScanFileResult::Stopped;
         }
     }
+}
+
+std::vector<TSnippet> TReadAhead::TakeSnippets(std::size_t j) {
+    std::lock_guard lock(mutex_);
+    return j < snippets_.size() ? std::move(snippets_[j]) : std::vector<TSnippet>{};
 }
 
 void TReadAhead::Finish() {
@@ -103,9 +114,11 @@ void TReadAhead::Work() {
         const int dirFd = dirFd_;
         lock.unlock();
         const TScanFileResult r = matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
+        std::vector<TSnippet> snippets = matcher_.TakeSnippets();
         lock.lock();
         slots_[next] = TSlot::Done;
         results_[next] = r;
+        snippets_[next] = std::move(snippets);
         workerBusy_ = false;
         if (mainWaiting_) workerDone_.notify_one();
     }

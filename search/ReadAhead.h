@@ -21,7 +21,8 @@ namespace mervo {
 class TReadAhead {
   public:
     // The needles must outlive this object.
-    TReadAhead(const TNeedleSet &needles, TSearchType searchType);
+    // With snippetWords, found files' snippets are made as they are read (see TakeSnippets).
+    TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords = nullptr);
     ~TReadAhead();
     TReadAhead(const TReadAhead &) = delete;
     TReadAhead &operator=(const TReadAhead &) = delete;
@@ -35,6 +36,8 @@ class TReadAhead {
     // the worker has not started on it. While it waits for the worker it asks stop now
     // and then; when stop answers true it gives up on the file with Stopped.
     TScanFileResult Result(std::size_t j, TContentMatcher &own, const std::function<bool()> &stop);
+    // The snippets of candidate j, once its Result is known; they are handed out once.
+    std::vector<TSnippet> TakeSnippets(std::size_t j);
     // Ends work on the directory: returns when the worker no longer touches it. A file
     // the worker is reading is given up at its next block.
     void Finish();
@@ -62,6 +65,7 @@ class TReadAhead {
     std::vector<char> wanted_;
     std::vector<TSlot> slots_;
     std::vector<TScanFileResult> results_;
+    std::vector<std::vector<TSnippet>> snippets_;
     std::thread worker_;
 };
 

@@ -7,12 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "search/SnippetFinder.h"
+
 namespace mervo {
 
 struct TResultsPageInput {
     std::string KeywordText;  // as the user typed it
     std::string Banner;       // HTML shown above the count, as configured
     bool Aborted = false;     // the user stopped the search
+    // The places where the words occur, shown under each document's summary; none
+    // (null) leaves the page without them.
+    const TSnippetMap *Snippets = nullptr;
 };
 
 // Called before the summary of result line `index` (from 0) is made, so the host can
@@ -20,7 +25,8 @@ struct TResultsPageInput {
 using TSummaryProgress = std::function<void(std::size_t index)>;
 
 // The page's lines: title, banner, the number of documents found, the abort line when
-// stopped, four lines per document that still exists, and a closing "New Search" link.
+// stopped, four lines per document that still exists (and a line per snippet after its
+// summary), and a closing "New Search" link.
 // Error, abort and limit lines of the scanner are no documents: they are neither listed
 // nor counted.
 std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLines,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "search/SnippetFinder.h"
 #include "search/TFileScan.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
@@ -115,6 +116,8 @@ void ConfigureKeywords(TFileScan &Scan, std::string_view KeywordText, TKeywordMo
     Scan.SearchStrings = std::move(keywords.Keywords);
     Scan.SearchStringForms = std::move(keywords.Forms);
     Scan.SearchType = Mode == TKeywordMode::AllWords ? st_And : st_Or;
+    // The case of the words is the scanner's, taken when the scan starts.
+    Scan.SnippetWords = SnippetWordsOf(KeywordText, Mode == TKeywordMode::Phrase, false);
 }
 
 }  // namespace mervo

@@ -48,7 +48,10 @@ void TFileScan::SetStartScan(bool value) {
     } running{scanning_};
     StopRequested = false;
     abortReported_ = false;
-    if (!AppendItems) sink_->Clear();
+    if (!AppendItems) {
+        sink_->Clear();
+        snippets_.clear();
+    }
     if (OnStartSearch) OnStartSearch();
 
     // The strings are prepared once for the whole scan, and let go however it ends.
@@ -77,9 +80,12 @@ void TFileScan::PrepareMatching() {
     matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
     matcher_->OnAfterBufferScan = &OnAfterBufferScan;
     matcher_->StopBetweenBlocks = [this] { return StopBetweenBlocks(); };
+    TSnippetWords words = SnippetWords;
+    words.CaseSense = CaseSense;
+    if (FindSnippets) matcher_->FindSnippets(words);
     if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
         reader_ == &posixReader_)
-        readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType);
+        readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType, FindSnippets ? &words : nullptr);
 }
 
 void TFileScan::ScanRoot(const std::string &root) {
@@ -143,6 +149,10 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
                 return TWalkStep::Stop;
         }
         accepted = r == TScanFileResult::Found;
+        if (accepted && FindSnippets) {
+            std::vector<TSnippet> snippets = readAhead_ ? readAhead_->TakeSnippets(c.Index) : matcher_->TakeSnippets();
+            if (!snippets.empty()) snippets_[path] = std::move(snippets);
+        }
     }
     if (accepted) {
         if (OnFoundFile) OnFoundFile(c.Dir, c.Rec);

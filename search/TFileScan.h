@@ -57,6 +57,10 @@ class TFileScan : private TWalkVisitor {
     // file may be read before its turn comes. Has no effect while a buffer event is
     // assigned or another file reader is set.
     bool ReadAhead = false;
+    // Collects where the words occur in each found file while it is read for the content
+    // test (see Snippets). The words are SnippetWords, compared with CaseSense.
+    bool FindSnippets = false;
+    TSnippetWords SnippetWords;
     // Set from outside (the STOP button) to end a running scan at the next file, or
     // between two blocks of a large one. Stays set after an abort until the next start.
     bool StopRequested = false;
@@ -89,6 +93,9 @@ class TFileScan : private TWalkVisitor {
     // The result lines of the last scan (or scans, with AppendItems).
     const std::vector<std::string> &Results() const { return results_.Lines(); }
     void ClearResults() { results_.Clear(); }
+    // The snippets of the files found by the last scan (or scans, with AppendItems), by
+    // their full names; a file without an entry has none.
+    const TSnippetMap &Snippets() const { return snippets_; }
 
     // Sends the lines to another sink instead of Results; null restores Results. A sink
     // that answers Stop ends the scan at once; the scanner adds no line after it.
@@ -113,6 +120,7 @@ class TFileScan : private TWalkVisitor {
     void ScanRoot(const std::string &root);
 
     TResultList results_;
+    TSnippetMap snippets_;
     TScanSink *sink_ = &results_;
     // Where the running scan writes: sink_, behind the match limit when there is one.
     TScanSink *out_ = nullptr;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "html/reader/EntityTable.h"
+#include "text/EntityTable.h"
 #include "html/reader/TagTable.h"
 #include "text/AttributeTable.h"
 #include "text/IntegerText.h"

@@ -189,7 +189,7 @@ TEST_F(SearchPageTest, TheDirectoryPickerStartsAtTheBoxOrAtHome) {
     EXPECT_EQ(dialogs.DirectoryStarts()[1], "/srv/picked");
 }
 
-TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesTheElevenKeys) {
+TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesItsKeys) {
     WriteSettings("[MERVO]\nHeading=Old\nConvertSymbol=0\n[Other]\nKeep=1\n");
     auto w = Create();
     const std::string banner = "<H4>" + std::string(300, 'b') + "</H4>";
@@ -213,6 +213,9 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesTheElevenKeys
         d.CHK_HIDEFT->setChecked(true);
         d.CHK_HIDEADV->setChecked(true);
         d.CHK_DirRO->setChecked(true);
+        EXPECT_EQ(d.CHK_Snippets->text().toStdString(), "Show where the words occur");
+        EXPECT_TRUE(d.CHK_Snippets->isChecked()) << "on by default";
+        d.CHK_Snippets->setChecked(false);
         d.Button2->click();
     });
     const std::pair<const char *, std::string> written[] = {{"Heading", "Our Library"},
@@ -225,7 +228,8 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesTheElevenKeys
                                                             {"HideDir", "1"},
                                                             {"Dir_RO", "1"},
                                                             {"HideAdv", "1"},
-                                                            {"HideFT", "1"}};
+                                                            {"HideFT", "1"},
+                                                            {"Snippets", "0"}};
     for (const auto &[key, value] : written) EXPECT_EQ(Key("MERVO", key), value) << key;
     EXPECT_EQ(Key("MERVO", "ConvertSymbol"), "0") << "not written";
     EXPECT_EQ(Key("Other", "Keep"), "1");
@@ -233,6 +237,7 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesTheElevenKeys
     TSearchPage &p = *w->SearchPage;
     EXPECT_EQ(p.Defaults.SrhBanner, banner) << "no 255-character cut";
     EXPECT_FALSE(p.Defaults.ConvertSymbol);
+    EXPECT_FALSE(p.Defaults.Snippets);
     EXPECT_EQ(p.LB_SrhHead->text().toStdString(), "Our Library");
     EXPECT_EQ(p.BT_Start->width(), 20);
     EXPECT_TRUE(p.PA_UserSet->isHidden());

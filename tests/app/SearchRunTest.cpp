@@ -66,6 +66,18 @@ TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
     EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Search Results for tea");
 }
 
+TEST_F(SearchRunTest, ThePageShowsWhereTheWordsOccurUnlessTheSettingIsOff) {
+    auto w = Create();
+    Search(*w, "tea", tree.Path());
+    EXPECT_TRUE(HasLine(w->ResultsPageLines, "<BR>Green <B>tea</B>"));
+    EXPECT_TRUE(HasLine(w->ResultsPageLines, "<BR><B>Tea</B> and cake"));
+    const std::size_t withSnippets = w->ResultsPageLines.size();
+    w->SearchPage->Defaults.Snippets = false;
+    Search(*w, "tea", tree.Path());
+    EXPECT_EQ(w->ResultsPageLines.size(), withSnippets - 2);
+    EXPECT_FALSE(HasLine(w->ResultsPageLines, "<BR>Green <B>tea</B>"));
+}
+
 TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     auto w = Create();
     TSearchPage &p = *w->SearchPage;

@@ -32,6 +32,10 @@ check "*.htm;*.html lists a file once" 2 "$("$cli" search "$t" --mask '*.htm;*.h
 check "--phrase" 0 "$("$cli" search "$t" --phrase cake tea | count)"
 check "an accented word in windows-1252" 1 "$("$cli" search "$t" café | count)"
 check "the page is UTF-8" 1 "$("$cli" search "$t" café | grep -c 'Café<BR>')"
+check "--snippets adds a line under the summary" '<BR>Green <B>tea</B> and cake' \
+    "$("$cli" search "$t" --snippets tea | sed -n 6p)"
+check "without --snippets no line is added" "$(wc -l <<<"$("$cli" search "$t" tea)")" \
+    "$(($("$cli" search "$t" --snippets tea | wc -l) - 1))"
 check "--banner" '<B>Hi</B>' "$("$cli" search "$t" --banner '<B>Hi</B>' tea | sed -n 2p)"
 "$cli" search "$t" --out "$work/page.htm" tea
 check "--out writes the page" "$page" "$("$cli" search "$t" tea cake)"

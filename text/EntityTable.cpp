@@ -1,7 +1,7 @@
 // Every character entity of HTML 4.01: the Latin-1 set, the symbols and Greek letters,
 // and the special characters. The names of the original 71-row table give the same
 // characters as they always did.
-#include "html/reader/EntityTable.h"
+#include "text/EntityTable.h"
 
 #include <algorithm>
 #include <array>

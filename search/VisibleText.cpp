@@ -1,0 +1,349 @@
+#include "search/VisibleText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "text/EntityTable.h"
+#include "text/TextConvert.h"
+#include "text/TextDecoder.h"
+
+namespace mervo {
+
+namespace {
+
+// The most bytes a character reference can take: "&#x10FFFF;" or an 8-letter name and ";".
+constexpr std::size_t kLongestReference = 11;
+// Tag names longer than this are no names the decisions below care about.
+constexpr std::size_t kLongestTagName = 10;
+
+bool IsBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Tags whose content is no text of the page.
+constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TITLE", "TEXTAREA"};
+// Tags that start or end a block: the text on either side does not run together.
+constexpr std::array<std::string_view, 37> kBlockTags = {
+    "ADDRESS", "BLOCKQUOTE", "BODY",  "BR",    "CAPTION", "CENTER",  "DD",       "DIR",      "DIV", "DL",
+    "DT",      "FORM",       "H1",    "H2",    "H3",      "H4",      "H5",       "H6",       "HEAD", "HR",
+    "HTML",    "LI",         "LISTING", "MENU", "OL",     "OPTION",  "P",        "PLAINTEXT", "PRE", "SELECT",
+    "TABLE",   "TD",         "TH",    "TITLE", "TR",      "UL",      "XMP",
+};
+
+bool IsOneOf(std::string_view name, const auto &names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Where `what` (upper case) starts in `in` from `at`, ignoring ASCII letter case; npos
+// when it does not.
+std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view what) {
+    const char first[] = {what[0], LowerAscii(what[0]), '\0'};
+    for (std::size_t p = in.find_first_of(first, at); p != std::string_view::npos; p = in.find_first_of(first, p + 1)) {
+        if (in.size() - p < what.size()) return std::string_view::npos;
+        if (SameTextAscii(in.substr(p, what.size()), what)) return p;
+    }
+    return std::string_view::npos;
+}
+
+// Reads a character reference at in[at] (an "&"): its length, or 0 when there is none.
+// Code receives the character; a code the reader keeps as written gives 0 as well.
+std::size_t ReadReference(std::string_view in, std::size_t at, char32_t &code) {
+    std::size_t p = at + 1;
+    if (p < in.size() && in[p] == '#') {
+        ++p;
+        const bool hex = p < in.size() && (in[p] == 'x' || in[p] == 'X');
+        if (hex) ++p;
+        const std::size_t from = p, most = hex ? 6 : 7;
+        std::uint32_t value = 0;
+        while (p < in.size() && p - from < most && (hex ? HexValue(in[p]) >= 0 : IsDigit(in[p])))
+            value = value * (hex ? 16 : 10) + std::uint32_t(hex ? HexValue(in[p]) : in[p] - '0'), ++p;
+        if (p == from) return 0;
+        if (p < in.size() && in[p] == ';') ++p;
+        if (value >= 128 && value <= 159) value = Windows1252ToUnicode((unsigned char)value);
+        if ((value < 32 && value != 9 && value != 10) || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return 0;
+        code = value;
+        return p - at;
+    }
+    std::size_t letters = 0;
+    while (p < in.size() && p - at - 1 < MaxEntityNameLength &&
+           (IsLetter(in[p]) || (p > at + 1 && IsDigit(in[p])))) {
+        if (letters == p - at - 1 && IsLetter(in[p])) ++letters;
+        ++p;
+    }
+    const std::string_view name = in.substr(at + 1, p - at - 1);
+    if (name.empty()) return 0;
+    if (char32_t c = LookupEntity(name)) {
+        code = c;
+        if (p < in.size() && in[p] == ';') ++p;
+        return p - at;
+    }
+    // "&amp2" reads as "&" and "2".
+    if (letters < name.size())
+        if (char32_t c = LookupEntity(name.substr(0, letters))) {
+            code = c;
+            return 1 + letters;
+        }
+    return 0;
+}
+
+// The length of a well-formed UTF-8 sequence at in[at], 0 when it is not one, or
+// npos when it is cut by the end of the input.
+std::size_t Utf8Length(std::string_view in, std::size_t at, char32_t &code) {
+    const auto b0 = (unsigned char)in[at];
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2, code = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3, code = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4, code = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (at + i >= in.size()) return std::string_view::npos;
+        const auto b = (unsigned char)in[at + i];
+        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) return 0;
+        code = (code << 6) | (b & 0x3F);
+    }
+    return n;
+}
+
+}  // namespace
+
+std::u16string DecodeCharacterReferences(std::u16string_view Text) {
+    const std::string in = ToUtf8(Text);
+    std::string out;
+    for (std::size_t at = 0; at < in.size();) {
+        char32_t code = 0;
+        const std::size_t n = in[at] == '&' ? ReadReference(in, at, code) : 0;
+        if (n == 0) {
+            out += in[at++];
+            continue;
+        }
+        std::u16string one;
+        AppendCodePoint(one, code);
+        AppendUtf8(out, one);
+        at += n;
+    }
+    return FromUtf8(out);
+}
+
+void TVisibleText::Start(TBytes Bytes, bool FromDocumentStart) {
+    bytes_ = Bytes;
+    // In the middle of a document the bytes may begin inside a tag: what comes before
+    // the first ">" that no "<" precedes is taken for its rest.
+    state_ = TState::Text;
+    quote_ = 0;
+    afterEquals_ = false;
+    blank_ = false;
+    rawEnd_.clear();
+    pending_.clear();
+    text_.clear();
+    startsInside_ = !FromDocumentStart;
+}
+
+void TVisibleText::Feed(std::string_view Bytes) {
+    if (startsInside_) {
+        startsInside_ = false;
+        const std::size_t mark = Bytes.find_first_of("<>");
+        if (mark != std::string_view::npos && Bytes[mark] == '>') Bytes.remove_prefix(mark + 1);
+    }
+    if (pending_.empty()) {
+        Run(Bytes, false);
+        return;
+    }
+    std::string joined = std::move(pending_);
+    joined.append(Bytes);
+    pending_.clear();
+    Run(joined, false);
+}
+
+void TVisibleText::Finish() {
+    std::string rest = std::move(pending_);
+    pending_.clear();
+    Run(rest, true);
+}
+
+void TVisibleText::Run(std::string_view in, bool atEnd) {
+    std::size_t at = 0;
+    while (at < in.size()) {
+        const std::size_t next = Step(in, at, atEnd);
+        if (next == at) {
+            pending_.assign(in.substr(at));
+            return;
+        }
+        at = next;
+    }
+}
+
+std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) {
+    switch (state_) {
+        case TState::Text:
+            return StepText(in, at, atEnd);
+        case TState::Tag: {
+            const char c = in[at];
+            if (c == '>') {
+                state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
+                afterEquals_ = false;
+            } else if ((c == '"' || c == '\'') && afterEquals_) {
+                quote_ = c;
+                state_ = TState::Quoted;
+            } else if (c == '=') {
+                afterEquals_ = true;
+            } else if (!IsBlankByte(c)) {
+                afterEquals_ = false;
+            }
+            return at + 1;
+        }
+        case TState::Quoted: {
+            const std::size_t close = in.find(quote_, at);
+            if (close == std::string_view::npos) return in.size();
+            state_ = TState::Tag;
+            afterEquals_ = false;
+            return close + 1;
+        }
+        case TState::Comment: {
+            const std::size_t close = in.find("-->", at);
+            if (close != std::string_view::npos) {
+                state_ = TState::Text;
+                return close + 3;
+            }
+            // The last two bytes may begin the end of the comment.
+            return atEnd ? in.size() : std::max(at, in.size() < 2 ? 0 : in.size() - 2);
+        }
+        case TState::RawText:
+            return StepRawText(in, at, atEnd);
+    }
+    return at + 1;
+}
+
+std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atEnd) {
+    const char c = in[at];
+    if (c == '<') return StepMarkup(in, at, atEnd);
+    if (c == '&') return StepReference(in, at, atEnd);
+    if (IsBlankByte(c) || (unsigned char)c < 32) {
+        Blank();
+        return at + 1;
+    }
+    if ((unsigned char)c >= 0x80) return StepCharacter(in, at, atEnd);
+    // A run of plain ASCII characters goes in at once.
+    std::size_t end = at + 1;
+    while (end < in.size()) {
+        const char d = in[end];
+        if (d == '<' || d == '&' || IsBlankByte(d) || (unsigned char)d >= 0x80 || (unsigned char)d < 32) break;
+        ++end;
+    }
+    for (std::size_t i = at; i < end; ++i) Emit(char32_t((unsigned char)in[i]));
+    return end;
+}
+
+std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool atEnd) {
+    const std::size_t left = in.size() - at;
+    if (left < 4 + kLongestTagName && !atEnd && in.find('>', at) == std::string_view::npos) return at;
+    if (left >= 2 && (in[at + 1] == '!' || in[at + 1] == '?')) {
+        const bool comment = in.substr(at, 4) == "<!--";
+        state_ = comment ? TState::Comment : TState::Tag;
+        return at + (comment ? 4 : 2);
+    }
+    const bool endTag = left >= 2 && in[at + 1] == '/';
+    const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
+    if (nameAt >= in.size() || !IsLetter(in[nameAt])) {
+        Emit(U'<');
+        return at + 1;
+    }
+    std::size_t p = nameAt;
+    while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
+    const std::string name = p - nameAt <= kLongestTagName ? UpperAscii(std::string(in.substr(nameAt, p - nameAt)))
+                                                           : std::string();
+    if (IsOneOf(name, kBlockTags)) Break();
+    if (!endTag && IsOneOf(name, kSkippedContent)) rawEnd_ = "</" + name;
+    state_ = TState::Tag;
+    afterEquals_ = false;
+    return p;
+}
+
+std::size_t TVisibleText::StepRawText(std::string_view in, std::size_t at, bool atEnd) {
+    const std::size_t end = FindNoCase(in, at, rawEnd_);
+    if (end == std::string_view::npos) {
+        // The end tag may begin in the bytes kept back.
+        const std::size_t keep = rawEnd_.size() - 1;
+        return atEnd ? in.size() : std::max(at, in.size() < keep ? 0 : in.size() - keep);
+    }
+    rawEnd_.clear();
+    Break();
+    state_ = TState::Tag;
+    return end + 2;
+}
+
+std::size_t TVisibleText::StepReference(std::string_view in, std::size_t at, bool atEnd) {
+    if (in.size() - at < kLongestReference && !atEnd) return at;
+    char32_t code = 0;
+    const std::size_t n = ReadReference(in, at, code);
+    if (n == 0) {
+        Emit(U'&');
+        return at + 1;
+    }
+    if (code == 9 || code == 10)
+        Blank();
+    else
+        Emit(code);
+    return at + n;
+}
+
+std::size_t TVisibleText::StepCharacter(std::string_view in, std::size_t at, bool atEnd) {
+    const auto b = (unsigned char)in[at];
+    if (bytes_ == TBytes::Utf8OrWindows1252) {
+        char32_t code = 0;
+        const std::size_t n = Utf8Length(in, at, code);
+        if (n == std::string_view::npos && !atEnd) return at;
+        if (n != 0 && n != std::string_view::npos) {
+            Emit(code);
+            return at + n;
+        }
+    }
+    Emit(Windows1252ToUnicode(b));
+    return at + 1;
+}
+
+void TVisibleText::Emit(char32_t c) {
+    // A byte-order mark is no character of the text.
+    if (c == 0xFEFF) return;
+    if (blank_ && !text_.empty() && text_.back() != u' ' && text_.back() != u'\n') text_ += u' ';
+    blank_ = false;
+    if (c < 0x10000) {
+        text_ += char16_t(c);
+        return;
+    }
+    AppendCodePoint(text_, c);
+}
+
+void TVisibleText::Break() {
+    blank_ = false;
+    if (text_.empty()) return;
+    if (text_.back() == u' ')
+        text_.back() = u'\n';
+    else if (text_.back() != u'\n')
+        text_ += u'\n';
+}
+
+}  // namespace mervo

@@ -1,0 +1,57 @@
+#pragma once
+// The text a reader sees in an HTML document, made from its bytes as they are read:
+// tags, comments, scripts, styles and the title left out, character references
+// decoded, runs of blanks written as one blank, and a line end where a block (a
+// paragraph, a heading, a table cell ...) begins or ends. Fed piece by piece, so the
+// scanner can hand over the blocks it reads.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mervo {
+
+// Named and numeric character references in text decoded the way the reader decodes
+// them: "caf&eacute;" -> "café"; unknown names stay as written.
+std::u16string DecodeCharacterReferences(std::u16string_view Text);
+
+class TVisibleText {
+  public:
+    // How the bytes are read: UTF-8 where they form it and windows-1252 for a byte that
+    // does not, or windows-1252 throughout (a page that names such a charset).
+    enum class TBytes { Utf8OrWindows1252, Windows1252 };
+
+    // Starts over. FromDocumentStart false: the bytes begin somewhere in the middle of a
+    // document, possibly inside a tag, which is then skipped.
+    void Start(TBytes Bytes, bool FromDocumentStart);
+    // Adds the visible text of the next bytes. A reference, tag name or character cut at
+    // the end waits for the next piece.
+    void Feed(std::string_view Bytes);
+    // The document ends: what waits is taken as it is.
+    void Finish();
+    const std::u16string &Text() const { return text_; }
+
+  private:
+    enum class TState { Text, Tag, Quoted, Comment, RawText };
+    void Run(std::string_view in, bool atEnd);
+    std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepText(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepMarkup(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepReference(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepCharacter(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepRawText(std::string_view in, std::size_t at, bool atEnd);
+    void Emit(char32_t c);
+    void Blank() { blank_ = true; }
+    void Break();
+
+    TBytes bytes_ = TBytes::Utf8OrWindows1252;
+    TState state_ = TState::Text;
+    char quote_ = 0;
+    bool afterEquals_ = false;  // in a tag, the last thing seen was "=": a quote opens a value
+    bool startsInside_ = false;  // the first bytes may be the rest of a tag
+    bool blank_ = false;        // a blank waits to be written before the next character
+    std::string rawEnd_;        // "</SCRIPT" and its kind: where skipped content ends
+    std::string pending_;       // bytes kept back for the next piece
+    std::u16string text_;
+};
+
+}  // namespace mervo
