@@ -26,7 +26,7 @@ const TTextField kTextFields[] = {
 const TFlagField kFlagFields[] = {
     {settings::IncludeSub, &TSearchDefaults::IncludeSub}, {settings::HideDir, &TSearchDefaults::HideDir},
     {settings::Dir_RO, &TSearchDefaults::DIR_RO},         {settings::HideAdv, &TSearchDefaults::HideAdv},
-    {settings::HideFT, &TSearchDefaults::HideFT},   {settings::Snippets, &TSearchDefaults::Snippets},
+    {settings::HideFT, &TSearchDefaults::HideFT},         {settings::Snippets, &TSearchDefaults::Snippets},
 };
 
 }  // namespace

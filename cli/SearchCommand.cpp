@@ -14,9 +14,10 @@ namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage = "DIR " MERVO_SCAN_OPTIONS_USAGE
-                           " [--phrase] [--no-convert] [--snippets] [--banner HTML] [--out FILE] [--] WORD...   (all the "
-                           "words unless --or or --phrase)";
+const char *const kUsage =
+    "DIR " MERVO_SCAN_OPTIONS_USAGE
+    " [--phrase] [--no-convert] [--snippets] [--banner HTML] [--out FILE] [--] WORD...   (all the "
+    "words unless --or or --phrase)";
 
 int Fail(const std::string &message) {
     std::fprintf(stderr, "mervo-cli search: %s\nusage: mervo-cli search %s\n", message.c_str(), kUsage);

@@ -122,15 +122,21 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         std::erase_if(remaining_, [&](std::size_t i) { return keywordFound_[needles_.KeywordOf(i)] != 0; });
         if (searchType_ == st_And && remaining_.empty()) return Found(regionLen, blockNumber == 1, atEnd);
 
-        std::size_t longest = 0;
-        for (std::size_t i : remaining_) longest = std::max(longest, needles_.Text(i).size());
-        const std::size_t keep = std::min(longest > 0 ? longest - 1 : 0, regionLen);
-        std::memmove(buf, buf + regionLen - keep, keep);
-        carry = keep;
+        carry = KeepTail(regionLen);
         if (atEnd) break;
         if (StopBetweenBlocks && StopBetweenBlocks()) return TScanFileResult::Stopped;
     }
     return TScanFileResult::NotFound;
+}
+
+// Moves the end of the region to the buffer's front, as much as a string not found yet
+// could have begun there; returns its length.
+std::size_t TContentMatcher::KeepTail(std::size_t regionLen) {
+    std::size_t longest = 0;
+    for (std::size_t i : remaining_) longest = std::max(longest, needles_.Text(i).size());
+    const std::size_t keep = std::min(longest > 0 ? longest - 1 : 0, regionLen);
+    std::memmove(buffer_.data(), buffer_.data() + regionLen - keep, keep);
+    return keep;
 }
 
 // Searches one block (with the carried tail in front); true when the file is decided

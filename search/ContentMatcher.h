@@ -74,7 +74,7 @@ class TContentMatcher {
     TContentMatcher &operator=(const TContentMatcher &) = delete;
 
     // Bytes read past the block that decided a found file, at most, to complete its snippets.
-    static constexpr std::size_t kMostSnippetRead = 4 * 1024 * 1024;
+    static constexpr std::size_t kMostSnippetRead = std::size_t{4} * 1024 * 1024;
     // Makes every found file's snippets from the blocks read for it (see TakeSnippets).
     void FindSnippets(const TSnippetWords &words);
     // The snippets of the file ScanFile last found; empty without FindSnippets.
@@ -97,6 +97,7 @@ class TContentMatcher {
     bool SearchBlock(const std::string &path, const char *region, std::size_t regionLen,
                      std::string_view block, std::int32_t blockNumber);
     TScanFileResult Scan(const std::string &path, std::int64_t knownSize);
+    std::size_t KeepTail(std::size_t regionLen);
     // The snippets of a found file from the region in the buffer, reading on while they
     // are not complete; the file's result stays Found whatever happens here.
     TScanFileResult Found(std::size_t regionLen, bool fromStart, bool atEnd);

@@ -22,7 +22,8 @@ class TReadAhead {
   public:
     // The needles must outlive this object.
     // With snippetWords, found files' snippets are made as they are read (see TakeSnippets).
-    TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords = nullptr);
+    TReadAhead(const TNeedleSet &needles, TSearchType searchType,
+               const TSnippetWords *snippetWords = nullptr);
     ~TReadAhead();
     TReadAhead(const TReadAhead &) = delete;
     TReadAhead &operator=(const TReadAhead &) = delete;

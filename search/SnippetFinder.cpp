@@ -13,7 +13,7 @@ namespace {
 
 // Text kept at most per document: a page this long has long since given its snippets
 // or holds none worth the memory.
-constexpr std::size_t kMostText = 4 * 1024 * 1024;
+constexpr std::size_t kMostText = std::size_t{4} * 1024 * 1024;
 
 bool IsTextBlank(char16_t c) {
     return c == u' ' || c == u'\n' || c == u'\t';

@@ -14,10 +14,10 @@
 namespace mervo {
 
 struct TSnippet {
-    std::u16string Text;                                     // blanks run together
+    std::u16string Text;                                    // blanks run together
     std::vector<std::pair<std::size_t, std::size_t>> Hits;  // [begin, end) in Text, in order
-    bool CutBefore = false;                                  // the document's text goes on before it
-    bool CutAfter = false;                                   // ... and after it
+    bool CutBefore = false;                                 // the document's text goes on before it
+    bool CutAfter = false;                                  // ... and after it
 
     bool operator==(const TSnippet &) const = default;
 };

@@ -127,7 +127,7 @@ void TFileScan::DirectoryCandidates(const std::string &dir, int dirFd,
     if (!readAhead_) return;
     // The same tests Candidate makes before the content test.
     std::vector<char> wanted(candidates.size());
-    for (std::size_t j = 0; j < candidates.size(); ++j) wanted[j] = PassesSizeAndAge(candidates[j]);
+    for (std::size_t j = 0; j < candidates.size(); ++j) wanted[j] = PassesSizeAndAge(candidates[j]) ? 1 : 0;
     readAhead_->Start(dirFd, dir, candidates, std::move(wanted));
 }
 
@@ -150,7 +150,8 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
         }
         accepted = r == TScanFileResult::Found;
         if (accepted && FindSnippets) {
-            std::vector<TSnippet> snippets = readAhead_ ? readAhead_->TakeSnippets(c.Index) : matcher_->TakeSnippets();
+            std::vector<TSnippet> snippets =
+                readAhead_ ? readAhead_->TakeSnippets(c.Index) : matcher_->TakeSnippets();
             if (!snippets.empty()) snippets_[path] = std::move(snippets);
         }
     }

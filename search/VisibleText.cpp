@@ -37,10 +37,10 @@ int HexValue(char c) {
 constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TITLE", "TEXTAREA"};
 // Tags that start or end a block: the text on either side does not run together.
 constexpr std::array<std::string_view, 37> kBlockTags = {
-    "ADDRESS", "BLOCKQUOTE", "BODY",  "BR",    "CAPTION", "CENTER",  "DD",       "DIR",      "DIV", "DL",
-    "DT",      "FORM",       "H1",    "H2",    "H3",      "H4",      "H5",       "H6",       "HEAD", "HR",
-    "HTML",    "LI",         "LISTING", "MENU", "OL",     "OPTION",  "P",        "PLAINTEXT", "PRE", "SELECT",
-    "TABLE",   "TD",         "TH",    "TITLE", "TR",      "UL",      "XMP",
+    "ADDRESS", "BLOCKQUOTE", "BODY",    "BR",    "CAPTION", "CENTER", "DD",  "DIR",       "DIV",  "DL",
+    "DT",      "FORM",       "H1",      "H2",    "H3",      "H4",     "H5",  "H6",        "HEAD", "HR",
+    "HTML",    "LI",         "LISTING", "MENU",  "OL",      "OPTION", "P",   "PLAINTEXT", "PRE",  "SELECT",
+    "TABLE",   "TD",         "TH",      "TITLE", "TR",      "UL",     "XMP",
 };
 
 bool IsOneOf(std::string_view name, const auto &names) {
@@ -51,34 +51,41 @@ bool IsOneOf(std::string_view name, const auto &names) {
 // when it does not.
 std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view what) {
     const char first[] = {what[0], LowerAscii(what[0]), '\0'};
-    for (std::size_t p = in.find_first_of(first, at); p != std::string_view::npos; p = in.find_first_of(first, p + 1)) {
+    for (std::size_t p = in.find_first_of(first, at); p != std::string_view::npos;
+         p = in.find_first_of(first, p + 1)) {
         if (in.size() - p < what.size()) return std::string_view::npos;
         if (SameTextAscii(in.substr(p, what.size()), what)) return p;
     }
     return std::string_view::npos;
 }
 
-// Reads a character reference at in[at] (an "&"): its length, or 0 when there is none.
-// Code receives the character; a code the reader keeps as written gives 0 as well.
-std::size_t ReadReference(std::string_view in, std::size_t at, char32_t &code) {
-    std::size_t p = at + 1;
-    if (p < in.size() && in[p] == '#') {
-        ++p;
-        const bool hex = p < in.size() && (in[p] == 'x' || in[p] == 'X');
-        if (hex) ++p;
-        const std::size_t from = p, most = hex ? 6 : 7;
-        std::uint32_t value = 0;
-        while (p < in.size() && p - from < most && (hex ? HexValue(in[p]) >= 0 : IsDigit(in[p])))
-            value = value * (hex ? 16 : 10) + std::uint32_t(hex ? HexValue(in[p]) : in[p] - '0'), ++p;
-        if (p == from) return 0;
-        if (p < in.size() && in[p] == ';') ++p;
-        if (value >= 128 && value <= 159) value = Windows1252ToUnicode((unsigned char)value);
-        if ((value < 32 && value != 9 && value != 10) || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return 0;
-        code = value;
-        return p - at;
+// "&#233;" or "&#xE9;" at in[at]: its length, or 0 when there is none or the reader
+// keeps the code as written.
+std::size_t ReadNumericReference(std::string_view in, std::size_t at, char32_t &code) {
+    std::size_t p = at + 2;
+    const bool hex = p < in.size() && (in[p] == 'x' || in[p] == 'X');
+    if (hex) ++p;
+    const std::size_t from = p, most = hex ? 6 : 7;
+    std::uint32_t value = 0;
+    for (; p < in.size() && p - from < most; ++p) {
+        const int digit = hex ? HexValue(in[p]) : (IsDigit(in[p]) ? in[p] - '0' : -1);
+        if (digit < 0) break;
+        value = value * (hex ? 16 : 10) + std::uint32_t(digit);
     }
-    std::size_t letters = 0;
+    if (p == from) return 0;
+    if (p < in.size() && in[p] == ';') ++p;
+    if (value >= 128 && value <= 159) value = Windows1252ToUnicode((unsigned char)value);
+    if ((value < 32 && value != 9 && value != 10) || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    code = value;
+    return p - at;
+}
+
+// "&eacute;" (the semicolon may be missing) at in[at]: its length, or 0 when the name is
+// no entity.
+std::size_t ReadNamedReference(std::string_view in, std::size_t at, char32_t &code) {
+    std::size_t p = at + 1;
+    std::size_t letters = 0;  // leading letters, before the first digit
     while (p < in.size() && p - at - 1 < MaxEntityNameLength &&
            (IsLetter(in[p]) || (p > at + 1 && IsDigit(in[p])))) {
         if (letters == p - at - 1 && IsLetter(in[p])) ++letters;
@@ -86,18 +93,22 @@ std::size_t ReadReference(std::string_view in, std::size_t at, char32_t &code) {
     }
     const std::string_view name = in.substr(at + 1, p - at - 1);
     if (name.empty()) return 0;
-    if (char32_t c = LookupEntity(name)) {
+    if (const char32_t c = LookupEntity(name)) {
         code = c;
         if (p < in.size() && in[p] == ';') ++p;
         return p - at;
     }
     // "&amp2" reads as "&" and "2".
-    if (letters < name.size())
-        if (char32_t c = LookupEntity(name.substr(0, letters))) {
-            code = c;
-            return 1 + letters;
-        }
-    return 0;
+    const char32_t prefix = letters < name.size() ? LookupEntity(name.substr(0, letters)) : 0;
+    if (prefix == 0) return 0;
+    code = prefix;
+    return 1 + letters;
+}
+
+// A character reference at in[at] (an "&"): its length, or 0 when there is none.
+std::size_t ReadReference(std::string_view in, std::size_t at, char32_t &code) {
+    if (at + 1 < in.size() && in[at + 1] == '#') return ReadNumericReference(in, at, code);
+    return ReadNamedReference(in, at, code);
 }
 
 // The length of a well-formed UTF-8 sequence at in[at], 0 when it is not one, or
@@ -250,7 +261,8 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
     std::size_t end = at + 1;
     while (end < in.size()) {
         const char d = in[end];
-        if (d == '<' || d == '&' || IsBlankByte(d) || (unsigned char)d >= 0x80 || (unsigned char)d < 32) break;
+        if (d == '<' || d == '&' || IsBlankByte(d) || (unsigned char)d >= 0x80 || (unsigned char)d < 32)
+            break;
         ++end;
     }
     for (std::size_t i = at; i < end; ++i) Emit(char32_t((unsigned char)in[i]));
@@ -273,8 +285,9 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
     }
     std::size_t p = nameAt;
     while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
-    const std::string name = p - nameAt <= kLongestTagName ? UpperAscii(std::string(in.substr(nameAt, p - nameAt)))
-                                                           : std::string();
+    const std::string name = p - nameAt <= kLongestTagName
+                                 ? UpperAscii(std::string(in.substr(nameAt, p - nameAt)))
+                                 : std::string();
     if (IsOneOf(name, kBlockTags)) Break();
     if (!endTag && IsOneOf(name, kSkippedContent)) rawEnd_ = "</" + name;
     state_ = TState::Tag;

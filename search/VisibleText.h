@@ -46,11 +46,11 @@ class TVisibleText {
     TBytes bytes_ = TBytes::Utf8OrWindows1252;
     TState state_ = TState::Text;
     char quote_ = 0;
-    bool afterEquals_ = false;  // in a tag, the last thing seen was "=": a quote opens a value
+    bool afterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
     bool startsInside_ = false;  // the first bytes may be the rest of a tag
-    bool blank_ = false;        // a blank waits to be written before the next character
-    std::string rawEnd_;        // "</SCRIPT" and its kind: where skipped content ends
-    std::string pending_;       // bytes kept back for the next piece
+    bool blank_ = false;         // a blank waits to be written before the next character
+    std::string rawEnd_;         // "</SCRIPT" and its kind: where skipped content ends
+    std::string pending_;        // bytes kept back for the next piece
     std::u16string text_;
 };
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "text/EntityTable.h"
 #include "html/reader/TagTable.h"
 #include "text/AttributeTable.h"
+#include "text/EntityTable.h"
 #include "text/IntegerText.h"
 #include "text/TextConvert.h"
 

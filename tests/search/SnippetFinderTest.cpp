@@ -48,36 +48,79 @@ std::string Words(int from, int count) {
 }
 
 const std::vector<TSnippetCase> kCases = {
-    {"HitAtTheStart", "<html><body><p>Tea is served at four. " + Words(0, 40), "tea", false, false,
-     {"<B>Tea</B> is served at four. w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 w20 "
+    {"HitAtTheStart",
+     "<html><body><p>Tea is served at four. " + Words(0, 40),
+     "tea",
+     false,
+     false,
+     {"<B>Tea</B> is served at four. w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 "
+      "w20 "
       "w21 w22 w23 w24 w25 w26 w27 w28 w29 w30 w31 w32 w33 w34 w35 w36 ..."}},
-    {"HitAtTheEnd", Words(0, 40) + "and last of all tea", "TEA", false, false,
+    {"HitAtTheEnd",
+     Words(0, 40) + "and last of all tea",
+     "TEA",
+     false,
+     false,
      {"... w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 and last of all <B>tea</B>"}},
-    {"TagsAndEntitiesAroundTheHit", "<p>Fish <b>&amp;</b>&nbsp;<i>chips</i>&lt;3 &copy; caf&eacute;</p>", "chips",
-     false, false, {"Fish &amp;\xC2\xA0<B>chips</B>&lt;3 \xC2\xA9 café"}},
-    {"ABlockBoundaryIsNoBlankOfAPhrase", "<p>green</p><p>tea</p> and <b>green</b> tea", "green tea", true, false,
+    {"TagsAndEntitiesAroundTheHit",
+     "<p>Fish <b>&amp;</b>&nbsp;<i>chips</i>&lt;3 &copy; caf&eacute;</p>",
+     "chips",
+     false,
+     false,
+     {"Fish &amp;\xC2\xA0<B>chips</B>&lt;3 \xC2\xA9 café"}},
+    {"ABlockBoundaryIsNoBlankOfAPhrase",
+     "<p>green</p><p>tea</p> and <b>green</b> tea",
+     "green tea",
+     true,
+     false,
      {"green tea and <B>green tea</B>"}},
-    {"APhraseAcrossLinesAndInlineTags", "Drink <i>green\n   tea</i> daily", "green  tea", true, false,
+    {"APhraseAcrossLinesAndInlineTags",
+     "Drink <i>green\n   tea</i> daily",
+     "green  tea",
+     true,
+     false,
      {"Drink <B>green tea</B> daily"}},
-    {"AnAccentedKeywordInUtf8AndAsEntities", "Caf&eacute; au lait, caf\xC3\xA9 noir, caf&#233; cr\xC3\xA8me", "café",
-     false, false, {"<B>Café</B> au lait, <B>café</B> noir, <B>café</B> crème"}},
-    {"AnAccentedKeywordTypedAsAnEntity", "<p>un caf\xC3\xA9</p>", "caf&eacute;", false, false, {"un <B>café</B>"}},
+    {"AnAccentedKeywordInUtf8AndAsEntities",
+     "Caf&eacute; au lait, caf\xC3\xA9 noir, caf&#233; cr\xC3\xA8me",
+     "café",
+     false,
+     false,
+     {"<B>Café</B> au lait, <B>café</B> noir, <B>café</B> crème"}},
+    {"AnAccentedKeywordTypedAsAnEntity",
+     "<p>un caf\xC3\xA9</p>",
+     "caf&eacute;",
+     false,
+     false,
+     {"un <B>café</B>"}},
     {"Windows1252Bytes", "<p>un caf\xE9 cr\xE8me</p>", "café", false, false, {"un <B>café</B> crème"}},
     {"CaseAsTheSearchHasIt", "Tea or tea", "tea", false, true, {"Tea or <B>tea</B>"}},
     {"ScriptsStylesCommentsAndTheTitleAreNoText",
      "<title>tea</title><style>p{tea}</style><script>if (a<b) tea();</script><!-- tea --><a href=\"tea.htm\" "
      "title='a > tea'>cup</a> of tea",
-     "tea", false, false, {"cup of <B>tea</B>"}},
-    {"NoVisibleHit", "<a href=\"tea.htm\">cup</a>", "tea", false, false, {}},
-    {"AllWordsInOneSnippet", "black tea with milk", "milk tea", false, false, {"black <B>tea</B> with <B>milk</B>"}},
-    {"AtMostThreePlaces",
-     Words(0, 50) + "tea " + Words(100, 50) + "tea " + Words(200, 50) + "tea " + Words(300, 50) + "tea", "tea", false,
+     "tea",
      false,
-     {"... w35 w36 w37 w38 w39 w40 w41 w42 w43 w44 w45 w46 w47 w48 w49 <B>tea</B> w100 w101 w102 w103 w104 w105 "
+     false,
+     {"cup of <B>tea</B>"}},
+    {"NoVisibleHit", "<a href=\"tea.htm\">cup</a>", "tea", false, false, {}},
+    {"AllWordsInOneSnippet",
+     "black tea with milk",
+     "milk tea",
+     false,
+     false,
+     {"black <B>tea</B> with <B>milk</B>"}},
+    {"AtMostThreePlaces",
+     Words(0, 50) + "tea " + Words(100, 50) + "tea " + Words(200, 50) + "tea " + Words(300, 50) + "tea",
+     "tea",
+     false,
+     false,
+     {"... w35 w36 w37 w38 w39 w40 w41 w42 w43 w44 w45 w46 w47 w48 w49 <B>tea</B> w100 w101 w102 w103 w104 "
+      "w105 "
       "w106 w107 w108 w109 w110 w111 w112 w113 w114 w115 w116 w117 w118 ...",
-      "... w138 w139 w140 w141 w142 w143 w144 w145 w146 w147 w148 w149 <B>tea</B> w200 w201 w202 w203 w204 w205 "
+      "... w138 w139 w140 w141 w142 w143 w144 w145 w146 w147 w148 w149 <B>tea</B> w200 w201 w202 w203 w204 "
+      "w205 "
       "w206 w207 w208 w209 w210 w211 w212 w213 w214 w215 w216 w217 w218 ...",
-      "... w238 w239 w240 w241 w242 w243 w244 w245 w246 w247 w248 w249 <B>tea</B> w300 w301 w302 w303 w304 w305 "
+      "... w238 w239 w240 w241 w242 w243 w244 w245 w246 w247 w248 w249 <B>tea</B> w300 w301 w302 w303 w304 "
+      "w305 "
       "w306 w307 w308 w309 w310 w311 w312 w313 w314 w315 w316 w317 w318 ..."}},
 };
 
