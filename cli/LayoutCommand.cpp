@@ -33,7 +33,7 @@ namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N]";
+const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N] [--runs]";
 
 int Usage(const std::string &message) {
     std::fprintf(stderr, "mervo-cli layout: %s\nusage: mervo-cli layout %s\n", message.c_str(), kUsage);
@@ -76,6 +76,7 @@ struct TLayoutOptions {
     std::int32_t Width = 600;
     std::int32_t FontSize = 12;
     bool FixedMetrics = false;
+    DumpRuns Runs = DumpRuns::No;
 };
 
 // The Qt services, made on first use; nullptr when the module cannot be loaded.
@@ -109,20 +110,30 @@ class QtPictureLoader final : public ImageLoader {
     std::unique_ptr<QtLayoutHost> &Host_;
 };
 
-int RunLayout(const std::vector<std::string> &args) {
-    TLayoutOptions options;
+// --width N or --font-size N at args[i]; i moves to the number. 0, or a usage error's
+// exit code.
+int ReadNumberOption(const std::vector<std::string> &args, std::size_t &i, TLayoutOptions &options) {
+    const std::string &a = args[i];
+    if (i + 1 >= args.size()) return Usage(a + " needs a number");
+    const bool width = a == "--width";
+    std::int32_t &target = width ? options.Width : options.FontSize;
+    if (!ParseNumber(args[++i], 1, width ? 100000 : 500, target))
+        return Usage(a + (width ? " takes a number from 1 to 100000" : " takes a number from 1 to 500"));
+    return 0;
+}
+
+// Reads the command's arguments into Options; 0 when they are sound, else the exit code
+// of a usage error (the message is written).
+int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &options) {
     bool haveFile = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
         if (a == "--fixed-metrics") {
             options.FixedMetrics = true;
+        } else if (a == "--runs") {
+            options.Runs = DumpRuns::Yes;
         } else if (a == "--width" || a == "--font-size") {
-            if (i + 1 >= args.size()) return Usage(a + " needs a number");
-            const bool width = a == "--width";
-            std::int32_t &target = width ? options.Width : options.FontSize;
-            if (!ParseNumber(args[++i], 1, width ? 100000 : 500, target))
-                return Usage(a +
-                             (width ? " takes a number from 1 to 100000" : " takes a number from 1 to 500"));
+            if (const int usage = ReadNumberOption(args, i, options); usage != 0) return usage;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return Usage("unknown option " + a);
         } else if (haveFile) {
@@ -132,7 +143,12 @@ int RunLayout(const std::vector<std::string> &args) {
             haveFile = true;
         }
     }
-    if (!haveFile) return Usage("no FILE");
+    return haveFile ? 0 : Usage("no FILE");
+}
+
+int RunLayout(const std::vector<std::string> &args) {
+    TLayoutOptions options;
+    if (const int usage = ReadLayoutArguments(args, options); usage != 0) return usage;
     // Checked before Qt starts, so a bad name gives exactly one line on stderr.
     if (std::string reason; !Readable(options.File, reason)) return CannotRead(options.File, reason);
     if (const TFileRefusal refusal = CheckReadableFile(options.File, MaxDocumentBytes());
@@ -189,7 +205,7 @@ int RunLayout(const std::vector<std::string> &args) {
     }
     if (document.HeightCut)
         std::fprintf(stderr, "mervo-cli layout: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
-    std::string dump = DumpLayout(document);
+    std::string dump = DumpLayout(document, options.Runs);
     // The targets of "#name" links, where the viewer would scroll to.
     for (const auto &[name, section] : names)
         dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) +

@@ -54,6 +54,61 @@ void THtmlBuilder::BuildBody(const TSymbolSet &Terms) {
     NextSymbol();
 }
 
+void THtmlBuilder::ParagraphTag(std::int32_t Level) {
+    // A run of paragraph tags gives one space; the last tag's alignment counts. A list
+    // item or term that has no text yet keeps its marker and takes no space: <LI><P> is
+    // one item.
+    const bool emptyItem =
+        CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != TItemKind::Paragraph;
+    if (!emptyItem) {
+        FinishParagraph();
+        AddParagraphGap();
+    }
+    SkipWhite();
+    TAlignment align = ParagraphAlignment();
+    NextSymbol();
+    while (Sym == syP || Sym == syEndP) {
+        align = ParagraphAlignment();
+        SkipWhite();
+        NextSymbol();
+    }
+    if (emptyItem)
+        CurSection->Alignment = align;
+    else
+        CurSection = NewParagraph(Level, align);
+}
+
+void THtmlBuilder::DivisionTag(std::int32_t Level) {
+    // A division starts a new paragraph without a gap; its ALIGN holds for its content,
+    // and its end brings back the alignment around it.
+    if (Sym == syDiv) {
+        DivAligns.push_back(Justify);
+        Justify = ParagraphAlignment();
+    } else if (!DivAligns.empty()) {
+        Justify = DivAligns.back();
+        DivAligns.pop_back();
+    }
+    StartBlock(Level, Justify);
+    NextSymbol();
+}
+
+void THtmlBuilder::HeadingTag(std::int32_t Level) {
+    // With a full font stack a heading has no effect at all.
+    if (Fonts->Depth() < FontStack::MaxDepth) {
+        FinishParagraph();
+        std::int32_t level = HeadingLevel;
+        TAlignment align = ParagraphAlignment();
+        PushFont();
+        TMyFont &font = Fonts->Top();
+        font.SetNormalSize(*Document, HeadingNormalSize(level));
+        // A heading written without its digit is not bold.
+        if (level >= 1 && level <= 6) font.SetStyle(font.Style() | fsBold);
+        CurCell->Add(std::make_unique<THeadingSpace>(level));
+        CurSection = NewParagraph(Level, align);
+    }
+    NextSymbol();
+}
+
 void THtmlBuilder::HandleCommon(std::int32_t Level) {
     TextStyleState &state = Fonts->State;
     switch (Sym) {
@@ -64,30 +119,9 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             return;
 
         case syP:
-        case syEndP: {
-            // A run of paragraph tags gives one space; the last tag's alignment counts.
-            // A list item or term that has no text yet keeps its marker and takes no
-            // space: <LI><P> is one item.
-            const bool emptyItem =
-                CurSection && CurSection->TextLength() == 0 && CurSection->ItemKind != TItemKind::Paragraph;
-            if (!emptyItem) {
-                FinishParagraph();
-                CurCell->Add(std::make_unique<TParagraphSpace>());
-            }
-            SkipWhite();
-            TAlignment align = ParagraphAlignment();
-            NextSymbol();
-            while (Sym == syP || Sym == syEndP) {
-                align = ParagraphAlignment();
-                SkipWhite();
-                NextSymbol();
-            }
-            if (emptyItem)
-                CurSection->Alignment = align;
-            else
-                CurSection = NewParagraph(Level, align);
+        case syEndP:
+            ParagraphTag(Level);
             return;
-        }
 
         case syBr: {
             // An empty paragraph gets a space first, so the empty line keeps its height.
@@ -100,20 +134,9 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         }
 
         case syDiv:
-        case syEndDiv: {
-            // A division starts a new paragraph without a gap; its ALIGN holds for its
-            // content, and its end brings back the alignment around it.
-            if (Sym == syDiv) {
-                DivAligns.push_back(Justify);
-                Justify = ParagraphAlignment();
-            } else if (!DivAligns.empty()) {
-                Justify = DivAligns.back();
-                DivAligns.pop_back();
-            }
-            StartBlock(Level, Justify);
-            NextSymbol();
+        case syEndDiv:
+            DivisionTag(Level);
             return;
-        }
 
         case syCenter:
         case syEndCenter:
@@ -124,20 +147,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             return;
 
         case syH:
-            // With a full font stack a heading has no effect at all.
-            if (Fonts->Depth() < FontStack::MaxDepth) {
-                FinishParagraph();
-                std::int32_t level = HeadingLevel;
-                TAlignment align = ParagraphAlignment();
-                PushFont();
-                TMyFont &font = Fonts->Top();
-                font.SetNormalSize(*Document, HeadingNormalSize(level));
-                // A heading written without its digit is not bold.
-                if (level >= 1 && level <= 6) font.SetStyle(font.Style() | fsBold);
-                CurCell->Add(std::make_unique<THeadingSpace>(level));
-                CurSection = NewParagraph(Level, align);
-            }
-            NextSymbol();
+            HeadingTag(Level);
             return;
 
         case syEndH:
@@ -162,13 +172,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         case syCode:
         case syKbd:
         case sySamp:
-            if (PushFont()) {
-                TMyFont &font = Fonts->Top();
-                font.SetName(Document->PreFontName);
-                font.SetNormalSize(*Document, 10);
-                font.Fixed = true;
-                ApplyFont();
-            }
+            if (Fonts->PushFixed(*Document)) ApplyFont();
             NextSymbol();
             return;
 

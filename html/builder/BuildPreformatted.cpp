@@ -10,23 +10,136 @@ namespace {
 
 // Text is handed to the section in pieces of about this many characters.
 constexpr std::size_t PreformattedChunk = 200;
+// A tab advances to the next multiple of this many columns.
+constexpr std::int32_t TabStop = 8;
+constexpr char16_t LineEndChar = 13;
+
+// The columns S takes: one per character, a surrogate pair being one character.
+std::int32_t ColumnsOf(std::u16string_view S) {
+    std::int32_t n = 0;
+    for (char16_t c : S) n += c >= 0xDC00 && c < 0xE000 ? 0 : 1;
+    return n;
+}
 
 }  // namespace
 
-void THtmlBuilder::PreformattedFlush(std::u16string &Line) {
-    CurSection->AddText(Line);
-    Line.clear();
+void THtmlBuilder::PreformattedOpenLine(TPreLine &Line) {
+    if (!CurSection)
+        CurSection = std::make_unique<TPreFormated>(Line.Level, Fonts->Top(), CurrentLink, TAlignment::Left,
+                                                    &Fonts->State);
 }
 
-void THtmlBuilder::PreformattedNewLine(std::int32_t Level, std::u16string &Line) {
+void THtmlBuilder::PreformattedFlush(TPreLine &Line) {
+    if (Line.Text.empty()) return;
+    CurSection->AddText(Line.Text);
+    Line.Text.clear();
+}
+
+void THtmlBuilder::PreformattedAppend(TPreLine &Line, std::u16string_view Text) {
+    PreformattedOpenLine(Line);
+    Line.Text += Text;
+    Line.Column += ColumnsOf(Text);
+    if (Line.Text.size() > PreformattedChunk) PreformattedFlush(Line);
+}
+
+void THtmlBuilder::PreformattedEndLine(TPreLine &Line) {
+    // An empty line is a line too. The next one is only made when something goes into
+    // it, so the line end right before the end tag makes no empty last line.
+    PreformattedOpenLine(Line);
     PreformattedFlush(Line);
-    CurCell->Add(std::move(CurSection));
-    CurSection =
-        std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, TAlignment::Left, &Fonts->State);
+    FinishParagraph();
+    Line.Column = 0;
+}
+
+bool THtmlBuilder::PreformattedTag(TPreLine &Line) {
+    switch (Sym) {
+        case syEndPre:
+            return false;
+        case syP:
+        case syBr:
+            PreformattedEndLine(Line);
+            // The line end right after the tag does not give a second line.
+            if (CurChar == LineEndChar) NextChar();
+            return true;
+        case syFont:
+        case syBasefont:
+            PreformattedFlush(Line);
+            if (FontAttributes(Sym == syBasefont, true)) ApplyFont();
+            return true;
+        case syEndFont:
+            PopFont();
+            PreformattedFlush(Line);
+            ApplyFont();
+            return true;
+        case syA:
+            PreformattedOpenLine(Line);
+            PreformattedFlush(Line);
+            AnchorAttributes(Line.Level);
+            return true;
+        case syEndA:
+            PreformattedFlush(Line);
+            EndAnchor();
+            return true;
+        case syImg:
+            PreformattedOpenLine(Line);
+            PreformattedFlush(Line);
+            AddImage();
+            return true;
+        case syInput:
+        case sySelect:
+        case syTextarea:
+            PreformattedOpenLine(Line);
+            PreformattedFlush(Line);
+            BuildFormField();
+            return true;
+        case syForm:
+        case syEndForm:
+            BuildFormField();
+            return true;
+        case syMap:
+            BuildMap();
+            return true;
+        default:
+            // B, STRONG, I, EM, CITE, VAR, U, S, INS and their ends; every other tag
+            // (TT, SUB, SUP, BIG, SMALL, headings, lists, tables) is ignored.
+            if (SetStyleFlag(Sym)) {
+                PreformattedFlush(Line);
+                ApplyFont();
+            }
+            return true;
+    }
+}
+
+bool THtmlBuilder::PreformattedStep(TPreLine &Line) {
+    const char16_t c = CurChar;
+    if (c == EndOfInput) return false;
+    if (c == u'&') {
+        NextSymbol();  // reads the entity
+        PreformattedAppend(Line, TokenText);
+        return true;
+    }
+    if (c == LineEndChar) {
+        PreformattedEndLine(Line);
+        NextChar();
+        return true;
+    }
+    if (c == u'<') {
+        NextSymbol();  // reads the tag
+        return PreformattedTag(Line);
+    }
+    if (CurIsTab) {
+        const std::u16string spaces(std::size_t(TabStop - Line.Column % TabStop), u' ');
+        PreformattedAppend(Line, spaces);
+    } else {
+        PreformattedAppend(Line, std::u16string_view(&c, 1));
+    }
+    NextChar();
+    return true;
 }
 
 void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
     FinishParagraph();
+    AddParagraphGap();
     // With a full font stack the block keeps the current font, and so must not pop one
     // at its end that it did not push.
     const bool pushed = PushFont();
@@ -36,84 +149,12 @@ void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
         font.SetNormalSize(*Document, 10);
         font.Fixed = true;
     }
-    CurSection =
-        std::make_unique<TPreFormated>(Level, Fonts->Top(), CurrentLink, TAlignment::Left, &Fonts->State);
-    std::u16string line;
-
+    TPreLine line;
+    line.Level = Level;
+    // The line end right after the start tag belongs to the markup, not to the text.
+    if (CurChar == LineEndChar) NextChar();
     try {
-        for (;;) {
-            const char16_t c = CurChar;
-            if (c == EndOfInput) break;
-            if (c == u'&') {
-                NextSymbol();  // reads the entity
-                line += TokenText;
-                continue;
-            }
-            if (c == 13) {
-                PreformattedNewLine(Level, line);
-                NextChar();
-                continue;
-            }
-            if (c != u'<') {
-                line += c;
-                if (line.size() > PreformattedChunk) PreformattedFlush(line);
-                NextChar();
-                continue;
-            }
-
-            NextSymbol();  // reads the tag
-            if (Sym == syEndPre) break;
-            switch (Sym) {
-                case syP:
-                case syBr:
-                    PreformattedNewLine(Level, line);
-                    // The line end right after the tag does not give a second line.
-                    if (CurChar == 13) NextChar();
-                    break;
-                case syFont:
-                case syBasefont:
-                    PreformattedFlush(line);
-                    if (FontAttributes(Sym == syBasefont, true)) ApplyFont();
-                    break;
-                case syEndFont:
-                    PopFont();
-                    PreformattedFlush(line);
-                    ApplyFont();
-                    break;
-                case syA:
-                    PreformattedFlush(line);
-                    AnchorAttributes(Level);
-                    break;
-                case syEndA:
-                    PreformattedFlush(line);
-                    EndAnchor();
-                    break;
-                case syImg:
-                    PreformattedFlush(line);
-                    AddImage();
-                    break;
-                case syInput:
-                case sySelect:
-                case syTextarea:
-                    PreformattedFlush(line);
-                    BuildFormField();
-                    break;
-                case syForm:
-                case syEndForm:
-                    BuildFormField();
-                    break;
-                case syMap:
-                    BuildMap();
-                    break;
-                default:
-                    // B, STRONG, I, EM, CITE, VAR, U and their ends; every other tag
-                    // (TT, SUB, SUP, BIG, SMALL, headings, lists, tables) is ignored.
-                    if (SetStyleFlag(Sym)) {
-                        PreformattedFlush(line);
-                        ApplyFont();
-                    }
-                    break;
-            }
+        while (PreformattedStep(line)) {
         }
     } catch (const EParseError &) {
         // The input ends inside a comment: the line read so far stays in the document.
@@ -124,6 +165,7 @@ void THtmlBuilder::BuildPreformatted(std::int32_t Level) {
     PreformattedFlush(line);
     FinishParagraph();
     if (pushed) PopFont();
+    AddParagraphGap();
     NextSymbol();
 }
 

@@ -1,5 +1,6 @@
 #include "html/builder/THtmlBuilder.h"
 
+#include "html/blocks/BlockSections.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TImageObj.h"
 #include "html/paragraph/TSection.h"
@@ -138,6 +139,16 @@ void THtmlBuilder::FinishParagraph() {
     if (CurSection) CurCell->Add(std::move(CurSection));
 }
 
+void THtmlBuilder::AddParagraphGap() {
+    for (auto it = CurCell->Sections.rbegin(); it != CurCell->Sections.rend(); ++it) {
+        const auto *section = dynamic_cast<const TSection *>(it->get());
+        if (section && section->ItemKind == TItemKind::Paragraph && section->TextLength() == 0) continue;
+        if (dynamic_cast<const TParagraphSpace *>(it->get())) return;
+        break;
+    }
+    CurCell->Add(std::make_unique<TParagraphSpace>());
+}
+
 void THtmlBuilder::EnsureParagraph(std::int32_t Level) {
     if (!CurSection) CurSection = NewParagraph(Level, Justify);
 }
@@ -175,10 +186,18 @@ bool THtmlBuilder::SetStyleFlag(THtmlSymbol Symbol) {
             bit = fsItalic, set = false;
             break;
         case syU:
+        case syIns:
             bit = fsUnderline;
             break;
         case syEndU:
+        case syEndIns:
             bit = fsUnderline, set = false;
+            break;
+        case syS:
+            bit = fsStrikeOut;
+            break;
+        case syEndS:
+            bit = fsStrikeOut, set = false;
             break;
         default:
             return false;
@@ -191,41 +210,35 @@ bool THtmlBuilder::SetStyleFlag(THtmlSymbol Symbol) {
     return true;
 }
 
-bool THtmlBuilder::FontAttributes(bool IsBase, bool InPre) {
-    std::int32_t size = 0;
-    std::optional<TColor> color;
-    std::optional<std::u16string> face;
+THtmlBuilder::TFontRequest THtmlBuilder::ReadFontRequest(bool IsBase) {
+    TFontRequest request;
     for (const TAttribute &a : Attributes) {
-        switch (a.Symbol) {
-            case sySize: {
-                std::int32_t n = a.Number;
-                if (a.Text.size() >= 2 && (a.Text[0] == u'+' || a.Text[0] == u'-'))
-                    n += Fonts->BaseMarkupSize;
-                if (n >= 1 && n <= 7) {
-                    size = n;
-                    if (IsBase) Fonts->BaseMarkupSize = n;
-                }
-                break;
-            }
-            case syColor:
-                if (!IsBase) {
-                    TColor c = 0;
-                    if (ColorFromString(a.Text, c)) color = c;
-                }
-                break;
-            case syFace:
-                if (!IsBase && !a.Text.empty()) face = a.Text.substr(0, 50);
-                break;
-            default:
-                break;
+        TColor color = 0;
+        if (a.Symbol == sySize) {
+            std::int32_t n = a.Number;
+            if (a.Text.size() >= 2 && (a.Text[0] == u'+' || a.Text[0] == u'-')) n += Fonts->BaseMarkupSize;
+            if (n < 1 || n > 7) continue;
+            request.Size = n;
+            if (IsBase) Fonts->BaseMarkupSize = n;
+        } else if (IsBase) {
+            // BASEFONT sets only the size.
+        } else if (a.Symbol == syColor && ColorFromString(a.Text, color)) {
+            request.Color = color;
+        } else if (a.Symbol == syFace && !a.Text.empty()) {
+            request.Face = a.Text.substr(0, 50);
         }
     }
-    if (size == 0 && !color && !face) return false;
+    return request;
+}
+
+bool THtmlBuilder::FontAttributes(bool IsBase, bool InPre) {
+    const TFontRequest request = ReadFontRequest(IsBase);
+    if (request.Size == 0 && !request.Color && !request.Face) return false;
     if (!PushFont()) return false;
     TMyFont &top = Fonts->Top();
-    if (color) top.SetColor(*color);
-    if (size != 0) top.SetNormalSize(*Document, NormalSizeOfMarkup(size, InPre));
-    if (face) top.SetName(*face);
+    if (request.Color) top.SetColor(*request.Color);
+    if (request.Size != 0) top.SetNormalSize(*Document, NormalSizeOfMarkup(request.Size, InPre));
+    if (request.Face) top.SetName(*request.Face);
     return true;
 }
 
@@ -326,6 +339,10 @@ bool THtmlBuilder::IsCommonSymbol(THtmlSymbol Symbol) {
         case syEndStrong:
         case syU:
         case syEndU:
+        case syIns:
+        case syEndIns:
+        case syS:
+        case syEndS:
         case syCite:
         case syEndCite:
         case syVar:

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "html/builder/TNameList.h"
@@ -98,12 +99,20 @@ class THtmlBuilder : protected THtmlReader {
     /// Reads the next symbol as the lexer does, and first gives the IDs of the tags
     /// consumed so far their section (see PendingIds).
     void NextSymbol();
+    /// P and the end of P (a run of them gives one gap), DIV and its end, and a heading's
+    /// start tag; each consumes its symbols.
+    void ParagraphTag(std::int32_t Level);
+    void DivisionTag(std::int32_t Level);
+    void HeadingTag(std::int32_t Level);
     /// Starts a block (DIV, P) at Level aligned Align. An empty list item or term keeps
     /// its marker, and an empty paragraph at Level is re-used: either is only re-aligned.
     void StartBlock(std::int32_t Level, TAlignment Align);
 
     /// Adds CurSection to CurCell (if there is one); CurSection becomes empty.
     void FinishParagraph();
+    /// Adds a paragraph gap to CurCell unless it ends with one already (empty
+    /// paragraphs after a gap take no room and do not count).
+    void AddParagraphGap();
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
     void EnsureParagraph(std::int32_t Level);
     /// A new paragraph in the top font with the style state and the current link.
@@ -114,11 +123,19 @@ class THtmlBuilder : protected THtmlReader {
     bool PushFont() { return Fonts->Push(); }
     /// Frees the top font (never the base font).
     void PopFont() { Fonts->Pop(); }
-    /// Sets or clears a style bit for B, STRONG, I, EM, CITE, VAR, U and their ends;
+    /// Sets or clears a style bit for B, STRONG, I, EM, CITE, VAR, U, INS, S (STRIKE,
+    /// DEL) and their ends;
     /// false for other symbols.
     bool SetStyleFlag(THtmlSymbol Symbol);
     /// FONT and BASEFONT attributes; true when a font was pushed.
     bool FontAttributes(bool IsBase, bool InPre);
+    /// What a FONT or BASEFONT tag asks for: a markup size 1..7 (0 none), colour, face.
+    struct TFontRequest {
+        std::int32_t Size = 0;
+        std::optional<TColor> Color;
+        std::optional<std::u16string> Face;
+    };
+    TFontRequest ReadFontRequest(bool IsBase);
     /// The NAME and HREF attributes of A; a NAME makes a paragraph at Level if needed.
     void AnchorAttributes(std::int32_t Level);
     /// The end of A.
@@ -175,9 +192,20 @@ class THtmlBuilder : protected THtmlReader {
     void ResetState(TSectionList &ADocument, TNameList &ANameList);
     void EndParse();
     void PlacePendingIds();
-    // Helpers of BuildPreformatted.
-    void PreformattedNewLine(std::int32_t Level, std::u16string &Line);
-    void PreformattedFlush(std::u16string &Line);
+    // The line of preformatted text being read: text not yet handed to CurSection, and
+    // the column the next character goes to (tabs advance to a multiple of 8).
+    struct TPreLine {
+        std::int32_t Level = 0;
+        std::u16string Text;
+        std::int32_t Column = 0;
+    };
+    // Steps of BuildPreformatted.
+    bool PreformattedStep(TPreLine &Line);
+    bool PreformattedTag(TPreLine &Line);
+    void PreformattedOpenLine(TPreLine &Line);
+    void PreformattedAppend(TPreLine &Line, std::u16string_view Text);
+    void PreformattedEndLine(TPreLine &Line);
+    void PreformattedFlush(TPreLine &Line);
 };
 
 }  // namespace mervo

@@ -59,8 +59,8 @@ std::string DumpQuote(const char16_t *Text, std::int32_t Count) {
     return out;
 }
 
-std::string DumpLayout(const TSectionList &Document) {
-    DumpWriter writer;
+std::string DumpLayout(const TSectionList &Document, DumpRuns Runs) {
+    DumpWriter writer(Runs);
     writer.Line("TSectionList height=" + std::to_string(Document.LayoutHeight) +
                 " positions=" + std::to_string(Document.PosCount));
     writer.Indent();

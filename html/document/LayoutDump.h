@@ -6,6 +6,7 @@
 //     TSection top=T height=H first=F count=C level=L align=A
 //       row top=T left=L height=H above=A below=B chars=N "text"
 //       img left=L top=T width=W height=H placement=P
+//       run at=P size=S [fixed] [bold] [italic] [underline] [strike]   (with DumpRuns::Yes)
 //     THorzLine top=T height=H
 //     ThtmlTable top=T height=H left=L cols=W1,W2 width=W
 //       tr height=H
@@ -27,8 +28,12 @@ namespace mervo {
 
 class TSectionList;
 
+// Whether a dump lists the font runs of every paragraph after its rows.
+enum class DumpRuns { No, Yes };
+
 class DumpWriter {
   public:
+    explicit DumpWriter(DumpRuns Runs = DumpRuns::No) : Runs(Runs) {}
     // Writes one line at the current depth.
     void Line(const std::string &Text);
     // Lines written until the matching Outdent are indented two more spaces.
@@ -37,6 +42,8 @@ class DumpWriter {
         if (Depth_ > 0) --Depth_;
     }
     const std::string &Text() const { return Text_; }
+
+    const DumpRuns Runs;
 
   private:
     std::string Text_;
@@ -47,6 +54,6 @@ class DumpWriter {
 std::string DumpQuote(const char16_t *Text, std::int32_t Count);
 
 // The dump of Document as last laid out (every line ends with a newline).
-std::string DumpLayout(const TSectionList &Document);
+std::string DumpLayout(const TSectionList &Document, DumpRuns Runs = DumpRuns::No);
 
 }  // namespace mervo

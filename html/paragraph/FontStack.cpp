@@ -95,6 +95,16 @@ bool FontStack::PushStep(const TSectionList &Document, std::int32_t Step) {
     return true;
 }
 
+bool FontStack::PushFixed(const TSectionList &Document) {
+    if (!Push()) return false;
+    TMyFont &font = Top();
+    font.SetName(Document.PreFontName);
+    // The fixed-pitch row of the size table is the proportional row times 10 / 12.
+    if (!font.Fixed) font.SetNormalSize(Document, MulDiv(font.NormalSize, 10, 12));
+    font.Fixed = true;
+    return true;
+}
+
 bool FontStack::PushBigger(const TSectionList &Document) {
     return PushStep(Document, 1);
 }

@@ -48,6 +48,10 @@ class FontStack {
     // Sets the top font's NormalSize from a markup size 1..7 (fixed-pitch row when
     // FixedPitch); false and no change outside 1..7.
     bool SetMarkupSize(const TSectionList &Document, std::int32_t MarkupSize, bool FixedPitch);
+    // The typewriter-style elements (TT, CODE, KBD, SAMP): pushes the fixed-pitch face at
+    // five sixths of the current size (10 in text of 12, 20 in a heading of 24), keeping
+    // the style; a fixed font keeps its size. False (nothing pushed) when the stack is full.
+    bool PushFixed(const TSectionList &Document);
     // Larger text: pushes the font one proportional markup size up; false (nothing pushed)
     // at size 7, when the top's NormalSize is not in the row, or when the stack is full.
     bool PushBigger(const TSectionList &Document);

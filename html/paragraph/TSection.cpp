@@ -33,6 +33,18 @@ const char *PlacementName(TPlacement Placement) {
     }
 }
 
+// A font run as the layout dump lists it: where it starts, its point size and style.
+std::string DescribeRun(const TFontObj &Run) {
+    const TMyFont &font = *Run.Font;
+    std::string line = "run at=" + std::to_string(Run.StartPos) + " size=" + std::to_string(font.Size());
+    if (font.Fixed) line += " fixed";
+    if (font.Style() & fsBold) line += " bold";
+    if (font.Style() & fsItalic) line += " italic";
+    if (font.Style() & fsUnderline) line += " underline";
+    if (font.Style() & fsStrikeOut) line += " strike";
+    return line;
+}
+
 bool IsPlaceholder(char16_t C) {
     return C == ImageChar || C == ControlChar;
 }
@@ -851,6 +863,8 @@ void TSection::Dump(DumpWriter &Writer) const {
                             " height=" + std::to_string(image->BoxHeight) +
                             " placement=" + PlacementName(image->Placement));
     }
+    if (Writer.Runs == DumpRuns::Yes)
+        for (std::int32_t i = 0; i < Runs->Count(); ++i) Writer.Line(DescribeRun((*Runs)[i]));
     Writer.Outdent();
 }
 

@@ -87,6 +87,7 @@ void THtmlReader::ResetState() {
     InComment = false;
     CommentErrorPending = false;
     CurChar = CurUpper = EndOfInput;
+    CurIsTab = false;
     Sym = syEof;
     TokenText.clear();
     HeadingLevel = 0;
@@ -140,9 +141,9 @@ void THtmlReader::ReadChar() {
             HasPending = true;
         }
         c = LineEnd;
-    } else if (c == 9) {
-        c = u' ';
     }
+    CurIsTab = c == 9;
+    if (CurIsTab) c = u' ';
     CurChar = c;
     CurUpper = UpperAscii(c);
     if (c == EndOfInput && InComment) {

@@ -48,6 +48,7 @@ class THtmlReader {
         if (!HasPending && Source.TakeOrdinary(c)) {
             CurChar = c;
             CurUpper = UpperAscii(c);
+            CurIsTab = false;
             return;
         }
         NextCharSlow();
@@ -74,6 +75,8 @@ class THtmlReader {
     char16_t CurChar = EndOfInput;
     /// CurChar with only a to z changed to upper case.
     char16_t CurUpper = EndOfInput;
+    /// CurChar is the space a tab became (preformatted text advances to a tab stop).
+    bool CurIsTab = false;
     /// The current symbol.
     THtmlSymbol Sym = syEof;
     /// The text of a syText, syChar or text-area symbol; empty for tags.

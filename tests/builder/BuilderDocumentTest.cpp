@@ -159,18 +159,18 @@ TEST_F(BuilderEntry, UnterminatedCommentKeepsThePreformattedLineBeforeIt) {
     const std::string html = "<PRE>one\ntwo &amp; <B>three<!-- never closed";
     WriteFileText(Dir.File("pre.htm"), html);
     EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("pre.htm")));
-    EXPECT_EQ(Describe(), "TSection \nTPreFormated one\nTPreFormated two & three\n");
+    EXPECT_EQ(Describe(), "TSection \nTParagraphSpace\nTPreFormated one\nTPreFormated two & three\n");
 
     Document.Clear();
     EXPECT_THROW(Builder.ParseBuffer(Document, Names, html.data(), html.size()), EParseError);
-    EXPECT_EQ(Describe(), "TSection \nTPreFormated one\nTPreFormated two & three\n");
+    EXPECT_EQ(Describe(), "TSection \nTParagraphSpace\nTPreFormated one\nTPreFormated two & three\n");
 }
 
 TEST_F(BuilderEntry, UnterminatedCommentKeepsTheEntityBeforeIt) {
     const std::string html = "<PRE>x &lt;<!-- never closed";
     WriteFileText(Dir.File("entity.htm"), html);
     EXPECT_NO_THROW(Builder.ParseFile(Document, Names, Dir.File("entity.htm")));
-    EXPECT_EQ(Describe(), "TSection \nTPreFormated x <\n");
+    EXPECT_EQ(Describe(), "TSection \nTParagraphSpace\nTPreFormated x <\nTParagraphSpace\n");
 
     Document.Clear();
     const std::string body = "a &amp<!-- never closed";
@@ -260,8 +260,9 @@ TEST(BuilderFontStack, PreformattedWithFullStackKeepsTheFontBelow) {
     TBuiltDocument built;
     built.Parse("<FONT SIZE=5>" + Repeat("<B>", 1) + Repeat("<TT>", 23) + "<PRE>p</PRE></TT>t");
     const std::string described = built.Describe();
-    // PRE pushed nothing, so it popped nothing: one TT end tag leaves 22 TT fonts.
-    EXPECT_NE(described.find("TSection level=0 align=1 \"t\"\n  @0 size=10 bold fixed"), std::string::npos)
+    // PRE pushed nothing, so it popped nothing: one TT end tag leaves 22 TT fonts, each
+    // the fixed face at the size of FONT SIZE=5.
+    EXPECT_NE(described.find("TSection level=0 align=1 \"t\"\n  @0 size=15 bold fixed"), std::string::npos)
         << described;
 }
 

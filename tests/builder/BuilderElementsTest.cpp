@@ -150,6 +150,39 @@ const TElementCase Cases[] = {
      "  @4 size=10 fixed\n"
      "  @5 size=10 fixed\n"
      "  @6 size=12\n"},
+    // The fixed face is sized from the size around it and keeps its style; TT inside TT
+    // does not shrink again.
+    {"TypewriterKeepsTheSizeRelation",
+     "<H1>a<CODE>b</CODE></H1><FONT SIZE=1>c<TT>d</TT></FONT><FONT SIZE=7><KBD>e</KBD></FONT>"
+     "<B><SAMP>f<TT>g</TT></SAMP></B>",
+     "TSection level=0 align=1 \"\"\n"
+     "  @0 size=12\n"
+     "THeadingSpace level=1\n"
+     "TSection level=0 align=1 \"ab\"\n"
+     "  @0 size=24 bold\n"
+     "  @1 size=20 bold fixed\n"
+     "  @2 size=24 bold\n"
+     "THeadingSpace level=1\n"
+     "TSection level=0 align=1 \"cdefg\"\n"
+     "  @0 size=8\n"
+     "  @1 size=7 fixed\n"
+     "  @2 size=30 fixed\n"
+     "  @3 size=10 bold fixed\n"
+     "  @4 size=10 bold fixed\n"
+     "  @5 size=12\n"},
+    {"LinesThroughAndUnder",
+     "a<S>b</S><STRIKE>c</STRIKE><DEL>d</DEL><U>e</U><INS>f</INS>g<S><INS>h</S>i</INS>",
+     "TSection level=0 align=1 \"abcdefghi\"\n"
+     "  @0 size=12\n"
+     "  @1 size=12 strike\n"
+     "  @2 size=12 strike\n"
+     "  @3 size=12 strike\n"
+     "  @4 size=12 underline\n"
+     "  @5 size=12 underline\n"
+     "  @6 size=12\n"
+     "  @7 size=12 underline strike\n"
+     "  @8 size=12 underline\n"
+     "  @9 size=12\n"},
     {"Address", "a<ADDRESS>b</ADDRESS>c",
      "TSection level=0 align=1 \"a\"\n"
      "  @0 size=12\n"
@@ -284,32 +317,64 @@ const TElementCase Cases[] = {
      "  @0 size=12\n"
      "  @1 size=12\n"
      "  @2 size=12\n"},
-    {"Preformatted", "<PRE>\r\na\tb\r\n<B>c</B> <P>\r\nd</PRE>e",
+    // Line ends right after the start tag and right before the end tag belong to the
+    // markup; tabs advance to the next multiple of 8 columns; gaps above and below.
+    {"Preformatted", "<PRE>\r\na\tb\r\n<B>c</B> <P>\r\nd\r\n</PRE>e",
      "TSection level=0 align=1 \"\"\n"
      "  @0 size=12\n"
-     "TPreFormated level=0 align=1 \" \"\n"
-     "  @0 size=10 fixed\n"
-     "TPreFormated level=0 align=1 \"a b\"\n"
+     "TParagraphSpace\n"
+     "TPreFormated level=0 align=1 \"a       b\"\n"
      "  @0 size=10 fixed\n"
      "TPreFormated level=0 align=1 \"c \"\n"
      "  @0 size=10 bold fixed\n"
      "  @1 size=10 fixed\n"
      "TPreFormated level=0 align=1 \"d\"\n"
      "  @0 size=10 fixed\n"
+     "TParagraphSpace\n"
      "TSection level=0 align=1 \"e\"\n"
+     "  @0 size=12\n"},
+    {"PreformattedTabStops", "<PRE>\tx\n1234567\ty\n12345678\tz\n&lt;\t<B>b\tc</B>\n\n</PRE>",
+     "TSection level=0 align=1 \"\"\n"
+     "  @0 size=12\n"
+     "TParagraphSpace\n"
+     "TPreFormated level=0 align=1 \"        x\"\n"
+     "  @0 size=10 fixed\n"
+     "TPreFormated level=0 align=1 \"1234567 y\"\n"
+     "  @0 size=10 fixed\n"
+     "TPreFormated level=0 align=1 \"12345678        z\"\n"
+     "  @0 size=10 fixed\n"
+     "TPreFormated level=0 align=1 \"<       b       c\"\n"
+     "  @0 size=10 fixed\n"
+     "  @8 size=10 bold fixed\n"
+     "  @17 size=10 fixed\n"
+     "TPreFormated level=0 align=1 \" \"\n"
+     "  @0 size=10 fixed\n"
+     "TParagraphSpace\n"},
+    // A paragraph tag before the block gives no second gap; an empty block only the gap.
+    {"PreformattedAfterParagraph", "a<P><PRE></PRE><P>b",
+     "TSection level=0 align=1 \"a\"\n"
+     "  @0 size=12\n"
+     "TParagraphSpace\n"
+     "TSection level=0 align=1 \"\"\n"
+     "  @0 size=12\n"
+     "TSection level=0 align=1 \"b\"\n"
      "  @0 size=12\n"},
     {"PreformattedFonts", "<PRE><FONT SIZE=4>a</FONT><A HREF=x>b</A><TT>c</TT></PRE>",
      "TSection level=0 align=1 \"\"\n"
      "  @0 size=12\n"
+     "TParagraphSpace\n"
      "TPreFormated level=0 align=1 \"abc\"\n"
      "  @0 size=12 fixed\n"
      "  @1 size=10 underline fixed link=\"x\"\n"
-     "  @2 size=10 fixed\n"},
+     "  @2 size=10 fixed\n"
+     "TParagraphSpace\n"},
     {"Entities", "a&amp;b<PRE>&lt;x&gt;</PRE>",
      "TSection level=0 align=1 \"a&b\"\n"
      "  @0 size=12\n"
+     "TParagraphSpace\n"
      "TPreFormated level=0 align=1 \"<x>\"\n"
-     "  @0 size=10 fixed\n"},
+     "  @0 size=10 fixed\n"
+     "TParagraphSpace\n"},
     {"StrayCharactersVanish", "a > b",
      "TSection level=0 align=1 \"a b\"\n"
      "  @0 size=12\n"},

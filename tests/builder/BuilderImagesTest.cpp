@@ -21,7 +21,7 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
     built.Parse(Html);
     built.Layout(300);
     EXPECT_EQ(built.Dump(),
-              "TSectionList height=127 positions=24\n"
+              "TSectionList height=141 positions=24\n"
               "  TSection top=0 height=0 first=0 count=0 level=0 align=1\n"
               "  TParagraphSpace top=0 height=14\n"
               "  TSection top=14 height=37 first=0 count=9 level=0 align=1\n"
@@ -32,9 +32,11 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
               "  TSection top=65 height=16 first=9 count=12 level=0 align=1\n"
               "    row top=65 left=97 height=16 above=0 below=0 chars=12 \"{img}text beside\"\n"
               "    img left=0 top=65 width=92 height=34 placement=left\n"
-              "  TPreFormated top=81 height=14 first=21 count=3 level=0 align=1\n"
-              "    row top=81 left=97 height=14 above=0 below=0 chars=3 \"p{img}q\"\n"
-              "    img left=268 top=95 width=32 height=32 placement=right\n");
+              "  TParagraphSpace top=81 height=14\n"
+              "  TPreFormated top=95 height=14 first=21 count=3 level=0 align=1\n"
+              "    row top=95 left=97 height=14 above=0 below=0 chars=3 \"p{img}q\"\n"
+              "    img left=268 top=109 width=32 height=32 placement=right\n"
+              "  TParagraphSpace top=109 height=14\n");
     // The place-holders: framed with ALT text or a link, 32 x 32 without.
     const auto &inline0 =
         dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[0]);
@@ -43,7 +45,7 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
     const auto &floating =
         dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[4]).Images)[0]);
     const auto &inPre =
-        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[5]).Images)[0]);
+        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[6]).Images)[0]);
     EXPECT_TRUE(inline0.Framed);
     EXPECT_TRUE(linked.Framed);
     EXPECT_TRUE(floating.IsFloat());

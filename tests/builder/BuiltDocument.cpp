@@ -33,6 +33,7 @@ std::string DescribeRun(const TFontObj &run) {
     if (font.Style() & fsBold) out += " bold";
     if (font.Style() & fsItalic) out += " italic";
     if (font.Style() & fsUnderline) out += " underline";
+    if (font.Style() & fsStrikeOut) out += " strike";
     if (font.Fixed) out += " fixed";
     if (run.ScriptShift == 1) out += " sub";
     if (run.ScriptShift == 2) out += " sup";
