@@ -167,7 +167,7 @@ void IndentManager::SetLevel(std::int32_t Y, std::int32_t NewLevel) {
 
 void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
     if (!Image || !Image->IsFloat()) return;
-    std::int32_t w = Image->BoxWidth + 5;  // the gap between a float and the text beside it
+    std::int32_t w = Image->BoxWidth + FloatGap;
     std::int32_t h = Image->BoxHeight;
     if (Image->Placement == TPlacement::Left) {
         Image->FloatLeft = LeftIndent(Y) - LfEdge;
@@ -175,7 +175,7 @@ void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
     } else {
         std::int32_t x = RightSide(Y) - RtEdge - w;
         AddBand(R, IndentRec{x, Y, Y + h, 0});
-        Image->FloatLeft = x + RtEdge + 5;
+        Image->FloatLeft = x + RtEdge + FloatGap;
     }
     Image->LaidLeft = Image->FloatLeft;
     Image->LaidTop = Y;

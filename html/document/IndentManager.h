@@ -10,6 +10,7 @@ namespace mervo {
 class TInlineObj;
 
 constexpr std::int32_t ListIndentStep = 35;  // pixels per list nesting level
+constexpr std::int32_t FloatGap = 5;         // pixels between a float and the text beside it
 
 // One margin band.
 struct IndentRec {

@@ -57,7 +57,7 @@ std::int32_t TImageList::HeightAt(std::int32_t TextPos, TPlacement &Placement) c
 
 std::int32_t TImageList::DistanceToImage(std::int32_t Pos) const {
     auto it = FirstFrom(*this, Pos);
-    return it != Items.end() ? (*it)->TextPos - Pos : 9999;
+    return it != Items.end() ? (*it)->TextPos - Pos : NoObjectAhead;
 }
 
 TInlineControl *TFormControlList::ControlAt(std::int32_t P) const {
@@ -81,7 +81,7 @@ std::int32_t TFormControlList::WidthAt(std::int32_t P) const {
 std::int32_t TFormControlList::DistanceToNextControl(std::int32_t P) const {
     for (TInlineControl *c : Items)
         if (c->Pos >= P) return c->Pos - P;
-    return 9999;
+    return NoObjectAhead;
 }
 
 }  // namespace mervo

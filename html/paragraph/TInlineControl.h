@@ -39,7 +39,7 @@ class TFormControlList {
     // The control's height (Box receives BoxControl) / width; -1 when none at P.
     std::int32_t HeightAt(std::int32_t P, bool &Box) const;
     std::int32_t WidthAt(std::int32_t P) const;
-    // Pos of the first control not below P, minus P; 9999 when none.
+    // Pos of the first control not below P, minus P; NoObjectAhead when none.
     std::int32_t DistanceToNextControl(std::int32_t P) const;
 
     std::vector<TInlineControl *> Items;

@@ -19,6 +19,10 @@ class TSectionList;
 constexpr char16_t ImageChar = 4;
 constexpr char16_t ControlChar = 2;
 
+// The distance to the next image or control when none follows: text is measured in
+// pieces of at most this many characters.
+constexpr std::int32_t NoObjectAhead = 9999;
+
 class TInlineObj {
   public:
     virtual ~TInlineObj() = default;
@@ -71,7 +75,7 @@ class TImageList {
     // BoxWidth / BoxHeight of the object at TextPos and its placement; -1 when none.
     std::int32_t WidthAt(std::int32_t TextPos, TPlacement &Placement) const;
     std::int32_t HeightAt(std::int32_t TextPos, TPlacement &Placement) const;
-    // TextPos of the first object at or after Pos, minus Pos; 9999 when none.
+    // TextPos of the first object at or after Pos, minus Pos; NoObjectAhead when none.
     std::int32_t DistanceToImage(std::int32_t Pos) const;
 
     std::vector<std::unique_ptr<TInlineObj>> Items;

@@ -311,9 +311,9 @@ bool TSection::FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std
     } else if (Fit.LineStart) {
         // A float that no longer fits beside floats already placed at this row's start
         // begins the next row instead (placing it here too would add its band twice).
-        if (Counted > 0 && Fit.X + Image.BoxWidth + 5 > W) return false;
+        if (Counted > 0 && Fit.X + Image.BoxWidth + FloatGap > W) return false;
         St.Indents->PlaceImage(St.Y, &Image);
-        Fit.X += Image.BoxWidth + 5;
+        Fit.X += Image.BoxWidth + FloatGap;
         St.FloatHeight = std::max(St.FloatHeight, Image.BoxHeight);
     } else {
         St.Deferred.push_back(&Image);

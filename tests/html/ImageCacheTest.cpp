@@ -10,7 +10,7 @@
 #include "html/image/TImageObj.h"
 #include "html/image/TStringBitmapList.h"
 #include "platform/FixedMetricsCanvas.h"
-#include "tests/html/images_support.h"
+#include "tests/html/ImageFixture.h"
 
 namespace mervo::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "html/image/TImageObj.h"
 #include "html/image/TStringBitmapList.h"
 #include "platform/FixedMetricsCanvas.h"
-#include "tests/html/images_support.h"
+#include "tests/html/ImageFixture.h"
 
 namespace mervo::test {
 namespace {
@@ -112,7 +112,7 @@ TEST(ImageList, Lookups) {
     // No image list sets placement in these cases: it keeps what it held.
     const TPlacement untouched = TPlacement::Middle;
     TPlacement placement = untouched;
-    EXPECT_EQ(empty.DistanceToImage(0), 9999);
+    EXPECT_EQ(empty.DistanceToImage(0), NoObjectAhead);
     EXPECT_EQ(empty.FindImage(0), nullptr);
     EXPECT_EQ(empty.WidthAt(0, placement), -1);
     EXPECT_EQ(placement, untouched);
@@ -131,7 +131,7 @@ TEST(ImageList, Lookups) {
                  {2, 0, 20, 2, TPlacement::Top},
                  {3, 2, -1, -1, untouched},
                  {5, 0, 50, 5, TPlacement::Right},
-                 {6, 9999, -1, -1, untouched}};
+                 {6, NoObjectAhead, -1, -1, untouched}};
     for (const Case &c : cases) {
         TPlacement pw = untouched, ph = untouched;
         EXPECT_EQ(list.DistanceToImage(c.pos), c.distance) << c.pos;

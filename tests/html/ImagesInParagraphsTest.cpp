@@ -9,7 +9,7 @@
 #include "html/image/TImageObj.h"
 #include "html/image/TStringBitmapList.h"
 #include "tests/html/LayoutFixture.h"
-#include "tests/html/images_support.h"
+#include "tests/html/ImageFixture.h"
 
 namespace mervo::test {
 namespace {

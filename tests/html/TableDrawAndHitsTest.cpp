@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "html/document/IndentManager.h"
-#include "tests/html/tables_support.h"
+#include "tests/html/TableFixture.h"
 
 namespace mervo::test {
 namespace {

@@ -1,7 +1,7 @@
 // Table attributes, normalisation, column widths, row heights and placement.
 #include <vector>
 
-#include "tests/html/tables_support.h"
+#include "tests/html/TableFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 namespace mervo::test {

@@ -11,7 +11,7 @@
 #include "html/image/TStringBitmapList.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtImageLoader.h"
-#include "tests/html/images_support.h"
+#include "tests/html/ImageFixture.h"
 #include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {

@@ -13,7 +13,7 @@
 #include "html/image/TStringBitmapList.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "platform/qt/QtImageLoader.h"
-#include "tests/html/images_support.h"
+#include "tests/html/ImageFixture.h"
 #include "tests/support/qt/QtTestApp.h"
 
 namespace mervo::test {
