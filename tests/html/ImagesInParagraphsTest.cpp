@@ -8,8 +8,8 @@
 #include "html/image/ImagePictures.h"
 #include "html/image/TImageObj.h"
 #include "html/image/TStringBitmapList.h"
-#include "tests/html/LayoutFixture.h"
 #include "tests/html/ImageFixture.h"
+#include "tests/html/LayoutFixture.h"
 
 namespace mervo::test {
 namespace {
