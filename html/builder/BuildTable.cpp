@@ -4,6 +4,7 @@
 // BuildTable; each call keeps its own state.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "html/builder/THtmlBuilder.h"
 #include "html/builder/TableBuilder.h"
@@ -25,6 +26,177 @@ TSymbolSet CellTerminators() {
 
 }  // namespace
 
+// One table being built: what the builder had before it (restored at the table's end
+// and, for fonts, at each cell's end), and the row and cell that are open.
+class TableBuildSteps {
+  public:
+    TableBuildSteps(THtmlBuilder &Builder, std::int32_t Depth)
+        : B(Builder),
+          Depth(Depth),
+          SavedCell(Builder.CurCell),
+          SavedJustify(Builder.Justify),
+          SavedFlags(Builder.Fonts->State.Style),
+          SavedDivs(Builder.DivAligns.size()),
+          SavedFontDepth(Builder.Fonts->Depth()),
+          SavedInLink(Builder.InLink),
+          Table(std::make_unique<ThtmlTable>(Builder.Document, Builder.Attributes, Builder.Justify)),
+          Row(std::make_unique<TCellList>()) {
+        B.CurCell = nullptr;
+    }
+
+    // Reads rows, cells and the caption up to the table's own end or the end of input.
+    void ReadContent() {
+        while (B.Sym != syEof) {
+            if (B.Sym == syEndTable) {
+                if (B.TableDepth == Depth) return;
+                --B.TableDepth;  // the end of a table left out for depth
+                B.NextSymbol();
+                continue;
+            }
+            ReadTableTag();
+        }
+    }
+
+    // Ends the table: the open cell and row are finished and the table joins the cell
+    // that was current before it; style and alignment are as they were.
+    void FinishTable() {
+        FinishCell();
+        Table->AddRow(std::move(Row));
+        B.CurCell = SavedCell;
+        B.CurCell->Add(std::move(Table));
+        RestoreFonts();
+        B.Fonts->State.Style = SavedFlags;
+        B.Justify = SavedJustify;
+        B.DivAligns.resize(std::min(B.DivAligns.size(), SavedDivs));  // DIVs left open in cells
+        B.TableDepth = Depth - 1;
+    }
+
+  private:
+    void ReadTableTag() {
+        switch (B.Sym) {
+            case syTd:
+            case syTh:
+                StartCell();
+                break;
+            case syEndTd:
+            case syEndTh:
+                FinishCell();
+                B.NextSymbol();
+                break;
+            case syTr:
+                StartRow();
+                break;
+            case syCaption:
+                ReadCaption();
+                break;
+            case syText:
+                ReadTextBetweenTags();
+                break;
+            default:
+                B.NextSymbol();  // ignored between table tags
+                break;
+        }
+    }
+
+    // Fonts opened in a cell and left open end with it, and with the table.
+    void RestoreFonts() {
+        // A link left open in a cell pushed one of these fonts; it ends with them.
+        if (B.InLink && !SavedInLink && B.Fonts->Depth() > SavedFontDepth) {
+            B.CurrentLink.clear();
+            B.InLink = false;
+        }
+        while (B.Fonts->Depth() > SavedFontDepth) B.PopFont();
+    }
+
+    // Ends the open cell: its paragraph goes into it and the cell joins the row.
+    void FinishCell() {
+        if (!B.CurCell) return;
+        if (B.CurSection) B.CurCell->Add(std::move(B.CurSection));
+        if (CellObject && B.CurCell == CellObject->Cell.get()) Row->Add(std::move(CellObject));
+        B.CurCell = nullptr;
+        RestoreFonts();
+    }
+
+    void StartCell() {
+        const bool header = B.Sym == syTh;
+        NoRowYet = false;
+        FinishCell();
+        B.Justify = CellAlignment(B.Attributes)
+                        .value_or(RowAlign.value_or(header ? TAlignment::Center : TAlignment::Left));
+        if (header)
+            B.Fonts->State.Style |= fsBold;
+        else
+            B.Fonts->State.Style &= TFontStyles(~fsBold);
+        CellObject =
+            std::make_unique<TCellObj>(B.Document, VerticalAlignment(B.Attributes, RowVAlign), &B.Attributes);
+        B.CurCell = CellObject->Cell.get();
+        B.NextSymbol();
+        B.BuildBody(Terminators());
+    }
+
+    void StartRow() {
+        if (NoRowYet) {
+            NoRowYet = false;
+        } else {
+            FinishCell();
+            Table->AddRow(std::move(Row));
+            Row = std::make_unique<TCellList>();
+        }
+        RowAlign = CellAlignment(B.Attributes);
+        RowVAlign = VerticalAlignment(B.Attributes, TVerticalAlignment::Middle);
+        B.NextSymbol();
+    }
+
+    void ReadCaption() {
+        FinishCell();
+        if (const TAttribute *align = B.Attributes.Find(syAlign))
+            Table->CaptionOnTop = !IsBottom(align->Text);
+        B.CurCell = Table->Caption->Cell.get();
+        B.Justify = TAlignment::Center;
+        B.NextSymbol();
+        B.BuildBody(Terminators());
+        B.FinishParagraph();
+        B.CurCell = nullptr;
+        RestoreFonts();
+        if (B.Sym == syEndCaption) B.NextSymbol();
+    }
+
+    void ReadTextBetweenTags() {
+        // Blank text between table tags (the line ends of the source) makes no paragraph.
+        if (B.TokenText.find_first_not_of(u' ') == std::u16string::npos) {
+            B.NextSymbol();
+            return;
+        }
+        // A cell whose content ended without a table tag (</BODY> inside it) is
+        // complete; text outside any cell goes into the enclosing cell, before the table.
+        FinishCell();
+        B.CurCell = SavedCell;
+        B.BuildBody(Terminators());
+        B.FinishParagraph();
+        B.CurCell = nullptr;
+    }
+
+    static const TSymbolSet &Terminators() {
+        static const TSymbolSet terms = CellTerminators();
+        return terms;
+    }
+
+    THtmlBuilder &B;
+    const std::int32_t Depth;
+    TCell *const SavedCell;
+    const TAlignment SavedJustify;
+    const TFontStyles SavedFlags;
+    const std::size_t SavedDivs;
+    const std::int32_t SavedFontDepth;
+    const bool SavedInLink;
+    std::unique_ptr<ThtmlTable> Table;
+    std::unique_ptr<TCellList> Row;
+    std::unique_ptr<TCellObj> CellObject;
+    bool NoRowYet = true;
+    std::optional<TAlignment> RowAlign;
+    TVerticalAlignment RowVAlign = TVerticalAlignment::Middle;
+};
+
 void THtmlBuilder::BuildTable() {
     // Deeper tables are not built: their tags are read as if they were not there, so
     // their rows and cells continue the deepest table built and their text is kept.
@@ -35,138 +207,17 @@ void THtmlBuilder::BuildTable() {
         return;
     }
     const std::int32_t depth = ++TableDepth;
-    static const TSymbolSet terms = CellTerminators();
-
     FinishParagraph();
-    TCell *const savedCell = CurCell;
-    const TAlignment savedJustify = Justify;
-    const TFontStyles savedFlags = Fonts->State.Style;
-    const std::size_t savedDivs = DivAligns.size();
-    // Fonts opened in a cell and left open end with it, and with the table.
-    const std::int32_t savedFontDepth = Fonts->Depth();
-    const bool savedInLink = InLink;
-    auto restoreFonts = [&] {
-        // A link left open in a cell pushed one of these fonts; it ends with them.
-        if (InLink && !savedInLink && Fonts->Depth() > savedFontDepth) {
-            CurrentLink.clear();
-            InLink = false;
-        }
-        while (Fonts->Depth() > savedFontDepth) PopFont();
-    };
-    CurCell = nullptr;
-    auto table = std::make_unique<ThtmlTable>(Document, Attributes, Justify);
-    auto row = std::make_unique<TCellList>();
-    std::unique_ptr<TCellObj> cellObject;
-    bool noRowYet = true;
-    std::optional<TAlignment> rowAlign;
-    TVerticalAlignment rowVAlign = TVerticalAlignment::Middle;
-
-    // Ends the open cell: its paragraph goes into it and the cell joins the row.
-    auto finishCell = [&] {
-        if (!CurCell) return;
-        if (CurSection) CurCell->Add(std::move(CurSection));
-        if (cellObject && CurCell == cellObject->Cell.get()) row->Add(std::move(cellObject));
-        CurCell = nullptr;
-        restoreFonts();
-    };
-    // Ends the table: the open cell and row are finished and the table joins the cell
-    // that was current before it; style and alignment are as they were.
-    auto finishTable = [&] {
-        finishCell();
-        table->AddRow(std::move(row));
-        CurCell = savedCell;
-        CurCell->Add(std::move(table));
-        restoreFonts();
-        Fonts->State.Style = savedFlags;
-        Justify = savedJustify;
-        DivAligns.resize(std::min(DivAligns.size(), savedDivs));  // DIVs left open in cells
-        TableDepth = depth - 1;
-    };
-
+    TableBuildSteps steps(*this, depth);
     try {
         NextSymbol();
-        while (Sym != syEof) {
-            if (Sym == syEndTable) {
-                if (TableDepth == depth) break;
-                --TableDepth;  // the end of a table left out for depth
-                NextSymbol();
-                continue;
-            }
-            switch (Sym) {
-                case syTd:
-                case syTh: {
-                    noRowYet = false;
-                    finishCell();
-                    Justify = rowAlign.value_or(Sym == syTh ? TAlignment::Center : TAlignment::Left);
-                    if (Sym == syTh)
-                        Fonts->State.Style |= fsBold;
-                    else
-                        Fonts->State.Style &= TFontStyles(~fsBold);
-                    if (const std::optional<TAlignment> align = CellAlignment(Attributes)) Justify = *align;
-                    cellObject = std::make_unique<TCellObj>(
-                        Document, VerticalAlignment(Attributes, rowVAlign), &Attributes);
-                    CurCell = cellObject->Cell.get();
-                    NextSymbol();
-                    BuildBody(terms);
-                    break;
-                }
-                case syEndTd:
-                case syEndTh:
-                    finishCell();
-                    NextSymbol();
-                    break;
-                case syTr:
-                    if (noRowYet) {
-                        noRowYet = false;
-                    } else {
-                        finishCell();
-                        table->AddRow(std::move(row));
-                        row = std::make_unique<TCellList>();
-                    }
-                    rowAlign = CellAlignment(Attributes);
-                    rowVAlign = VerticalAlignment(Attributes, TVerticalAlignment::Middle);
-                    NextSymbol();
-                    break;
-                case syCaption:
-                    finishCell();
-                    if (const TAttribute *align = Attributes.Find(syAlign))
-                        table->CaptionOnTop = !IsBottom(align->Text);
-                    CurCell = table->Caption->Cell.get();
-                    Justify = TAlignment::Center;
-                    NextSymbol();
-                    BuildBody(terms);
-                    FinishParagraph();
-                    CurCell = nullptr;
-                    restoreFonts();
-                    if (Sym == syEndCaption) NextSymbol();
-                    break;
-                case syText:
-                    // Blank text between table tags (the line ends of the source)
-                    // makes no paragraph.
-                    if (TokenText.find_first_not_of(u' ') == std::u16string::npos) {
-                        NextSymbol();
-                        break;
-                    }
-                    // A cell whose content ended without a table tag (</BODY> inside it)
-                    // is complete; text outside any cell goes into the enclosing cell,
-                    // before the table.
-                    finishCell();
-                    CurCell = savedCell;
-                    BuildBody(terms);
-                    FinishParagraph();
-                    CurCell = nullptr;
-                    break;
-                default:
-                    NextSymbol();  // ignored between table tags
-                    break;
-            }
-        }
+        steps.ReadContent();
     } catch (...) {
         // What was read before the failure stays in the document, as at the end of input.
-        finishTable();
+        steps.FinishTable();
         throw;
     }
-    finishTable();
+    steps.FinishTable();
     NextSymbol();
 }
 

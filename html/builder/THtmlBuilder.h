@@ -28,6 +28,7 @@
 namespace mervo {
 
 class TCell;
+class TableBuildSteps;
 class TFormBase;
 class TSection;
 class TSectionList;
@@ -36,6 +37,8 @@ class TSectionList;
 using TSymbolSet = std::bitset<256>;
 
 class THtmlBuilder : protected THtmlReader {
+    friend class TableBuildSteps;  // the steps of BuildTable
+
   public:
     THtmlBuilder();
     ~THtmlBuilder();
