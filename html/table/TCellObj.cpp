@@ -9,8 +9,8 @@ namespace mervo {
 
 namespace {
 
-// Pixel widths are kept in the range a 16-bit width had, so sums of 30 columns cannot
-// overflow.
+// Pixel widths are kept in the range a 16-bit width had, so sums over the most columns a
+// table may have cannot overflow.
 constexpr std::int32_t MaxPixelWidth = 32767;
 
 }  // namespace

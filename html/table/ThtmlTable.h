@@ -17,7 +17,7 @@ namespace mervo {
 class TAttributeList;
 
 // The most columns a table may have; more raise EProcessError(TooManyColumnsMessage).
-constexpr std::int32_t MaxTableColumns = 30;
+constexpr std::int32_t MaxTableColumns = 1000;
 inline constexpr const char *TooManyColumnsMessage = "Table has too many Columns";
 
 class ThtmlTable : public TSectionBase {

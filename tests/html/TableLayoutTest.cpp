@@ -177,10 +177,10 @@ TEST_F(TableTest, TooManyColumnsIsReportedAndTheTableRemoved) {
         bool Nested;
         bool Fails;
     } cases[] = {
-        {"30 cells fit", 30, 1, false, false},
-        {"31 cells", 31, 1, false, true},
-        {"a span beyond 30", 2, 100000, false, true},
-        {"31 cells nested: the outer table goes", 31, 1, true, true},
+        {"1000 cells fit", 1000, 1, false, false},
+        {"1001 cells", 1001, 1, false, true},
+        {"a span beyond 1000", 2, 100000, false, true},
+        {"1001 cells nested: the outer table goes", 1001, 1, true, true},
     };
     for (const auto &c : cases) {
         doc.Clear();
@@ -245,7 +245,7 @@ TEST_F(TableTest, RowSpanPlaceHoldersThatWidenARowGetColumnsOfTheirOwn) {
     TCellList &w0 = Row(*wide);
     Cell(w0, u"x", Attrs({{syRowspan, u"2"}}));
     TCellList &w1 = Row(*wide);
-    for (int i = 0; i < 30; ++i) Cell(w1, u"y");
+    for (int i = 0; i < MaxTableColumns; ++i) Cell(w1, u"y");
     Add(std::move(wide));
     Layout(600);
     EXPECT_EQ(doc.Count(), 0);
