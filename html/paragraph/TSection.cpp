@@ -891,7 +891,9 @@ std::int32_t TPreFormated::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager
 
 void TPreFormated::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
     MaxWidth = RangeWidth(ACanvas, 0, TextLength()) + LevelIndent;
-    MinWidth = std::min(MaxWidth, 500);
+    // A line cannot break, so it needs its whole width (a table cell grows to hold it)
+    // up to the width rows are fitted into.
+    MinWidth = std::min(MaxWidth, PreformattedWidth + LevelIndent);
 }
 
 }  // namespace mervo

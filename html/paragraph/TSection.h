@@ -160,7 +160,8 @@ class TPreFormated : public TSection {
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
     std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
-    // MaxWidth: the whole line's width plus the level indent; MinWidth the same, at most 500.
+    // MaxWidth: the whole line's width plus the level indent; MinWidth the same, up to the
+    // width preformatted rows are fitted into.
     void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "TPreFormated"; }
 

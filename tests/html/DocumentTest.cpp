@@ -240,7 +240,7 @@ TEST_F(LayoutTest, PreformattedTextKeepsItsLine) {
     p.AddText(std::u16string(60, u'q'));
     p.WidthRange(canvas, mn, mx);
     EXPECT_EQ(mx, 600);
-    EXPECT_EQ(mn, 500);
+    EXPECT_EQ(mn, 600);  // a line cannot break: it needs all of it
     Layout(100);
     EXPECT_EQ(p.Rows.size(), 1u);
     EXPECT_EQ(maxWidth, 600);

@@ -215,6 +215,30 @@ TEST_F(TableTest, TooManyColumnsIsReportedAndTheTableRemoved) {
     }
 }
 
+TEST_F(TableTest, PreformattedLineWidensItsCellAndThePage) {
+    auto t = MakeTable();
+    TCellList &r = Row(*t);
+    Cell(r, u"a");
+    TCellObj &cell = Cell(r, u"");
+    auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
+    pre->AddText(std::u16string(100, u'p'));  // 600 pixels, more than the window
+    cell.Cell->Add(std::move(pre));
+    ThtmlTable &table = Add(std::move(t));
+    Layout(300);
+    const std::int32_t e = table.CellOverhead();
+    EXPECT_EQ(table.ColWidth[1], 600 + e);
+    EXPECT_GE(maxWidth, table.TableWidth);  // the page scrolls sideways to show it
+    Draw();
+    // The line is clipped only at the cell's content edge, which is past its end.
+    bool clipped = false;
+    for (const DrawOp &op : canvas.Ops)
+        if (op.What == DrawOp::PushClip) {
+            clipped = true;
+            EXPECT_GE(op.R.Right - op.R.Left, 600);
+        }
+    EXPECT_TRUE(clipped);
+}
+
 TEST_F(TableTest, RowSpanPlaceHoldersThatWidenARowGetColumnsOfTheirOwn) {
     // Row 1 gains a place-holder before its two cells: three columns, all laid out.
     auto t = MakeTable();
