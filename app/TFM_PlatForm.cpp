@@ -61,6 +61,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     resize(kDesignWidth, kDesignHeight);
     ConnectCommands();
     ConnectDocumentCommands();
+    ConnectHitCommands();
     new TDesktopConventions(*this);
 }
 
@@ -269,6 +270,7 @@ void TFM_PlatForm::NB_MAINPageChanged() {
     const bool menus = MNU_MenuBar->isChecked() && browser;
     for (QMenu *m : {MNU_Find, MNU_BookMark, HistoryMenuItem}) m->menuAction()->setVisible(menus);
     UpdateMenuBarVisibility();
+    HTMLViewer1HitsChange();
     if (browser) {
         BT_Search->setText("Search Screen");
         HTMLViewer1->setFocus();

@@ -26,8 +26,10 @@
 
 #include "app/SettingsKeys.h"
 #include "app/ViewerSettings.h"
+#include "html/viewer/THTMLViewer.h"
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -116,6 +118,15 @@ class TFM_PlatForm : public QMainWindow {
     void HTMLViewer1HistoryChange(THTMLViewer &Sender);
     void HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn);
 
+    // The places of the searched words in a document opened from a results page: the
+    // status bar's buttons and count, Ctrl+G, Ctrl+Shift+G and Esc (TFM_PlatFormHits.cpp).
+    void HTMLViewer1HitsChange();
+    void BT_NextHitClick();
+    void BT_PrevHitClick();
+    void ClearHitsClick();
+    // The words of the last search, as documents opened from its results page mark them.
+    THitWords LastSearchHits;
+
     // Helper applications and the tool button.
     void MNU_HelperClick();
     void BT_EditClick();
@@ -188,6 +199,8 @@ class TFM_PlatForm : public QMainWindow {
     QAction *POP_Back = nullptr, *POP_Forward = nullptr, *Copy2 = nullptr, *POP_CopyLink = nullptr;
     TPanel *PA_URL = nullptr;
     QPushButton *BT_Index = nullptr, *BT_FindText = nullptr;
+    QLabel *LB_Hits = nullptr;  // "hit 3 of 17"
+    QPushButton *BT_PrevHit = nullptr, *BT_NextHit = nullptr;
     QTimer *Timer1 = nullptr;
 
     // Search page.
@@ -203,6 +216,7 @@ class TFM_PlatForm : public QMainWindow {
     QAction *AddBookmark1 = nullptr, *BookmarkManager1 = nullptr, *MNU_BMBAR = nullptr;
     QAction *MNU_Home = nullptr, *MNU_PATHLIST = nullptr, *Fonts = nullptr, *MNU_Helper = nullptr;
     QAction *MNU_SrhDef = nullptr, *MNU_MenuBar = nullptr, *MNU_ViewToolBar = nullptr;
+    QAction *MNU_NextHit = nullptr, *MNU_PrevHit = nullptr, *MNU_ClearHits = nullptr;
     QAction *MNU_ShowLocation = nullptr, *MNU_DirBtn = nullptr, *MNU_ShowURL = nullptr;
     QAction *MNU_DisplayImg = nullptr, *MNU_ImgCache = nullptr, *MNU_AutoRefresh = nullptr;
     QAction *MNU_AutoSave = nullptr, *MNU_SaveOpt = nullptr, *AboutItem = nullptr;
@@ -228,6 +242,8 @@ class TFM_PlatForm : public QMainWindow {
     void BuildToolBar();
     void BuildBrowserPage(QWidget *page);
     void BuildViewers();
+    void BuildHitControls(QBoxLayout *StatusRow);
+    void ConnectHitCommands();
     void ConnectCommands();
     void ConnectDocumentCommands();
     void CreateHistoryItems();
@@ -242,6 +258,8 @@ class TFM_PlatForm : public QMainWindow {
     // Ends the progress display of a search run and shows the number of documents found.
     void EndScanDisplay(const std::vector<std::string> &Lines);
     bool searchRunning_ = false;
+    // The results page is shown: a document opened from it marks the searched words.
+    bool resultsOnView_ = false;
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
     // program is open: the idle return and the automatic refresh wait then.
     bool AcceptsCommands() const;

@@ -246,6 +246,7 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     auto *statusRow = PanelLayout<QHBoxLayout>(PA_URL, 0, kStatusButtonTop, kStatusButtonsRightGap,
                                                kStatusBarHeight - kStatusButtonTop - kStatusButtonHeight);
     statusRow->addStretch(1);
+    BuildHitControls(statusRow);
     statusRow->addWidget(BT_Index);
     statusRow->addSpacing(kStatusButtonGap);
     statusRow->addWidget(BT_FindText);
@@ -278,6 +279,9 @@ void TFM_PlatForm::BuildMenus() {
         AddItem(this, MNU_Find, "MNU_FindF2", "&Find Keyword within document", QKeySequence("Ctrl+F"));
     Copy1 = AddItem(this, MNU_Find, "Copy1", "&Copy to clipboard", QKeySequence("Ctrl+C"));
     SelectAll1 = AddItem(this, MNU_Find, "SelectAll1", "Select All", QKeySequence("Ctrl+A"));
+    MNU_NextHit = AddItem(this, MNU_Find, "MNU_NextHit", "&Next Hit", QKeySequence("Ctrl+G"));
+    MNU_PrevHit = AddItem(this, MNU_Find, "MNU_PrevHit", "&Previous Hit", QKeySequence("Ctrl+Shift+G"));
+    MNU_ClearHits = AddItem(this, MNU_Find, "MNU_ClearHits", "Clear &Hits", QKeySequence(Qt::Key_Escape));
 
     MNU_BookMark = AddMenu(bar, "MNU_BookMark", "&Bookmark");
     AddBookmark1 = AddItem(this, MNU_BookMark, "AddBookmark1", "&Add Bookmark");

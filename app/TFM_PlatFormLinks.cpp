@@ -47,7 +47,12 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
     }
 
     const std::string extension = LinkExtension(SRC);
-    if (extension == ".htm" || extension == ".html") ED_Location->setText(Q(SRC));
+    if (extension == ".htm" || extension == ".html") {
+        ED_Location->setText(Q(SRC));
+        // A document opened from the results page shows where the words are.
+        const bool fromResults = resultsOnView_ && Sender.CurrentFile().empty();
+        HTMLViewer1->SetHitWordsForNextLoad(fromResults ? LastSearchHits : THitWords{});
+    }
 
     // Full names: a started program never gets a name that could read as an option.
     const TNameResolver resolve = [&Sender](const std::string &name) {

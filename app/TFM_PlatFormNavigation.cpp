@@ -95,6 +95,7 @@ void TFM_PlatForm::BT_IndexClick() {
     }
     try {
         HTMLViewer1->LoadStrings(ResultsPageLines);
+        resultsOnView_ = true;
         SetStatusText("");
     } catch (const std::exception &error) {
         ShowFileError(error);

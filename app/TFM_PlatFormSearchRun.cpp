@@ -16,6 +16,7 @@
 #include "html/viewer/THTMLViewer.h"
 #include "search/ResultsPage.h"
 #include "search/SearchKeywords.h"
+#include "search/SnippetFinder.h"
 
 namespace mervo {
 
@@ -99,6 +100,8 @@ void TFM_PlatForm::BT_StartClick() {
     page.BT_STOP->setFocus();
     const std::string keywordText = page.ED_SearchString->text().toStdString();
     FindDialogText = keywordText;
+    const bool caseSense = page.CaseSenseCB->isChecked();
+    LastSearchHits = {SnippetWordsOf(keywordText, page.PhraseSearch(), caseSense).Words, caseSense};
 
     std::vector<std::string> lines;
     {
@@ -142,6 +145,7 @@ void TFM_PlatForm::BT_StartClick() {
     ED_Location->setText("MERVO Results");
     try {
         HTMLViewer1->LoadStrings(ResultsPageLines);
+        resultsOnView_ = true;
     } catch (const std::exception &error) {
         ShowFileError(error);
     }

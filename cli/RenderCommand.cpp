@@ -13,12 +13,15 @@
 #include "cli/OffscreenApplication.h"
 #include "html/viewer/THTMLViewer.h"
 #include "platform/Coordinates.h"
+#include "text/TextConvert.h"
 
 namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage = "FILE --out PNG [--width N] [--height N | --full]   (default 800 x 600)";
+const char *const kUsage =
+    "FILE --out PNG [--width N] [--height N | --full] [--match-case] [--highlight WORD...]   (default 800 x "
+    "600)";
 
 // A taller image than this is cut (about 64 MB of pixels at 800 wide).
 constexpr int kMaxFullHeight = 20000;
@@ -31,6 +34,7 @@ struct RenderOptions {
     int Height = 600;
     bool HeightGiven = false;
     bool Full = false;
+    THitWords Hits;  // marked, and the view opened at the first
 };
 
 bool ParseSide(const std::string &Text, int &Out) {
@@ -39,20 +43,41 @@ bool ParseSide(const std::string &Text, int &Out) {
     return ec == std::errc() && ptr == end && Out >= 16 && Out <= kMaxSide;
 }
 
+// Reads one option at Args[i] (moving i past its values); false when Args[i] is none
+// of them. Problem receives what is wrong with a value.
+bool ParseOption(const std::vector<std::string> &Args, std::size_t &i, RenderOptions &O,
+                 std::string &Problem) {
+    const std::string &a = Args[i];
+    const bool hasValue = i + 1 < Args.size();
+    if (a == "--out" && hasValue) {
+        O.Out = Args[++i];
+    } else if (a == "--width" && hasValue) {
+        if (!ParseSide(Args[++i], O.Width)) Problem = "bad width '" + Args[i] + "' (16 to 20000)";
+    } else if (a == "--height" && hasValue) {
+        if (!ParseSide(Args[++i], O.Height)) Problem = "bad height '" + Args[i] + "' (16 to 20000)";
+        O.HeightGiven = true;
+    } else if (a == "--full") {
+        O.Full = true;
+    } else if (a == "--match-case") {
+        O.Hits.MatchCase = true;
+    } else if (a == "--highlight") {
+        // The words run up to the next option.
+        while (i + 1 < Args.size() && !(Args[i + 1].size() > 1 && Args[i + 1][0] == '-'))
+            O.Hits.Words.push_back(FromUtf8(Args[++i]));
+        if (O.Hits.Words.empty()) Problem = "--highlight needs a WORD";
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Empty string when the arguments are good, else what is wrong with them.
 std::string ParseArguments(const std::vector<std::string> &Args, RenderOptions &O) {
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string &a = Args[i];
-        const bool hasValue = i + 1 < Args.size();
-        if (a == "--out" && hasValue) {
-            O.Out = Args[++i];
-        } else if (a == "--width" && hasValue) {
-            if (!ParseSide(Args[++i], O.Width)) return "bad width '" + Args[i] + "' (16 to 20000)";
-        } else if (a == "--height" && hasValue) {
-            if (!ParseSide(Args[++i], O.Height)) return "bad height '" + Args[i] + "' (16 to 20000)";
-            O.HeightGiven = true;
-        } else if (a == "--full") {
-            O.Full = true;
+        std::string problem;
+        if (ParseOption(Args, i, O, problem)) {
+            if (!problem.empty()) return problem;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return "unknown or incomplete option '" + a + "'";
         } else if (O.File.empty()) {
@@ -81,6 +106,7 @@ int RunRender(const std::vector<std::string> &Args) {
     viewer.show();
     QApplication::processEvents();
     try {
+        viewer.SetHitWordsForNextLoad(options.Hits);
         viewer.LoadFromFile(options.File);
     } catch (const EInOutError &e) {
         std::fprintf(stderr, "mervo-cli render: %s\n", e.what());

@@ -93,6 +93,7 @@ void TSectionList::Clear() {
     ClearSections();
     FormList.clear();
     SelB = SelE = 0;
+    Highlights.Clear();
     MapList.clear();
     RemovedSections.clear();
     LayoutHeight = 0;

@@ -10,6 +10,7 @@
 
 #include "html/document/ClipBuffer.h"
 #include "html/document/DocumentHooks.h"
+#include "html/document/HitHighlights.h"
 #include "html/document/TCell.h"
 
 namespace mervo {
@@ -65,6 +66,8 @@ class TSectionList : public TCell {
     bool ControlsMoved = false;
     std::int32_t SelB = 0;
     std::int32_t SelE = 0;
+    // Searched words marked in the text; none for documents not opened from a search.
+    THitHighlights Highlights;
     std::u16string FontName = u"Times New Roman";
     std::u16string PreFontName = u"Courier New";
     TColor FontColor = clBtnText;

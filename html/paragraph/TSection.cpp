@@ -645,6 +645,10 @@ std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, Indent
         ACanvas.SetBkMode(BkMode::Opaque);
         ACanvas.SetBkColor(textColor);
         ACanvas.SetTextColor(doc.Background);
+    } else if (Piece.Highlighted) {
+        ACanvas.SetBkMode(BkMode::Opaque);
+        ACanvas.SetBkColor(Piece.Behind);
+        ACanvas.SetTextColor(textColor);
     } else {
         ACanvas.SetBkMode(BkMode::Transparent);
         ACanvas.SetTextColor(textColor);
@@ -665,11 +669,25 @@ std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, Indent
     return ACanvas.TextWidth(text, Piece.Count) - run.Overhang;
 }
 
+void TSection::SplitAtMarks(TextPiece &Piece) const {
+    const TSectionList &doc = *Document;
+    if (doc.Printing) return;
+    const std::int32_t q = Piece.Start, sb = doc.SelB - FirstPos, se = doc.SelE - FirstPos;
+    // The selection splits the piece at its ends and hides the highlights.
+    if (se > sb && sb <= q && q < se) {
+        Piece.Selected = true;
+        Piece.Count = std::min(Piece.Count, se - q);
+        return;
+    }
+    if (se > sb && q < sb) Piece.Count = std::min(Piece.Count, sb - q);
+    std::int32_t span = 0;
+    if (doc.Highlights.Empty()) return;
+    Piece.Highlighted = doc.Highlights.At(FirstPos + q, Piece.Behind, span);
+    Piece.Count = std::min(Piece.Count, span);
+}
+
 void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X,
                             std::int32_t Y) {
-    const TSectionList &doc = *Document;
-    std::int32_t sb = doc.SelB - FirstPos, se = doc.SelE - FirstPos;
-    const bool selecting = !doc.Printing && se > sb;
     X += Row.RowLeft;
     Row.PaintTop = Y - Row.RowHeight;
     Row.PaintX = X;
@@ -684,13 +702,7 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
             continue;
         }
         TextPiece piece{q, std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q}), X, Y};
-        // The selection splits the piece at its ends.
-        if (selecting && sb <= q && q < se) {
-            piece.Selected = true;
-            piece.Count = std::min(piece.Count, se - q);
-        } else if (selecting && q < sb) {
-            piece.Count = std::min(piece.Count, sb - q);
-        }
+        SplitAtMarks(piece);
         X += DrawTextPiece(ACanvas, Row, Indents, piece);
         q += piece.Count;
     }

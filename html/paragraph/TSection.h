@@ -142,7 +142,11 @@ class TSection : public TSectionBase {
     struct TextPiece {
         std::int32_t Start, Count, X, Y;
         bool Selected = false;
+        bool Highlighted = false;  // a searched word: drawn on Behind
+        TColor Behind = clWhite;
     };
+    // Cuts the piece where the selection or a highlighted hit begins or ends, and marks it.
+    void SplitAtMarks(TextPiece &Piece) const;
     std::int32_t DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
                                const TextPiece &Piece);
     // Controls standing in for form controls in a copy made for printing (owned).

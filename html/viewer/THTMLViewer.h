@@ -35,11 +35,22 @@ enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // offset below that section's top in the low 32 bits.
 using TPositionWord = std::int64_t;
 
-// One page of the viewer's history: the file, its title and where the reader was in it.
+// The words of a search whose places a document shows marked, and how they compare
+// (letter case folded in ASCII unless MatchCase).
+struct THitWords {
+    std::vector<std::u16string> Words;
+    bool MatchCase = false;
+    bool Empty() const { return Words.empty(); }
+    bool operator==(const THitWords &) const = default;
+};
+
+// One page of the viewer's history: the file, its title, where the reader was in it, and
+// the words marked in it.
 struct THistoryEntry {
     std::string File;
     std::string Title;
     TPositionWord Position = 0;
+    THitWords Hits;
 };
 
 class THTMLViewer : public QWidget {
@@ -204,6 +215,26 @@ class THTMLViewer : public QWidget {
     bool AutoScrollStep();
     bool AutoScrolling() const { return AutoScroll_; }
 
+    // ---- the places of searched words (ViewerHits.cpp) ----
+    // Marks every place of the words in the shown document and keeps them with it (and
+    // with its history entry, so going back and forward shows them again); no hit is
+    // current. Empty words remove the marks.
+    void SetHitWords(const THitWords &Hits);
+    const THitWords &HitWords() const { return HitWords_; }
+    // The next document LoadFromFile shows gets these words, opened at its first hit.
+    void SetHitWordsForNextLoad(const THitWords &Hits) { NextLoadHits_ = Hits; }
+    // Removes the marks and forgets the words.
+    void ClearHits() { SetHitWords({}); }
+    std::int32_t HitCount() const { return std::int32_t(Document.Highlights.Ranges().size()); }
+    // The hit last gone to, from 0; -1 for none.
+    std::int32_t CurrentHit() const { return Document.Highlights.Current(); }
+    // Makes hit Index current and brings it into view. Next and previous go round.
+    void GoToHit(std::int32_t Index);
+    void NextHit();
+    void PreviousHit();
+    // Raised when the marks or the current hit change.
+    TNotifyEvent OnHitsChange;
+
     // ---- printing (ViewerPrinting.cpp) ----
     // Prints pages FromPage to ToPage (from 1) of a copy of the document, laid out for
     // the page width, on the shared printer; the view, its layout, scroll position and
@@ -258,6 +289,9 @@ class THTMLViewer : public QWidget {
     void ReceiveFormSubmit(const std::u16string &Action, const std::u16string &Method,
                            std::vector<std::u16string> Results);
     void ApplyFonts(bool Relayout);
+    // AddToHistory, with the words marked in the document left.
+    void RecordHistory(const std::string &OldFile, const std::string &OldTitle, TPositionWord OldPos,
+                       const THitWords &OldHits);
     void DrawBackground(QPainter &Painter, const QRect &R);
 
     TPaintPanel *PaintPanel_ = nullptr;
@@ -303,6 +337,8 @@ class THTMLViewer : public QWidget {
     QPixmap Tile_;
 
     std::vector<THistoryEntry> History_;
+    THitWords HitWords_;      // marked in the shown document
+    THitWords NextLoadHits_;  // for the next document LoadFromFile shows
     std::int32_t HistoryIndex_ = 0;
 
     TBitmapRequestEvent OnBitmapRequest_;

@@ -52,17 +52,22 @@ void THTMLViewer::FollowHotSpot() {
 
 void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &OldTitle,
                                TPositionWord OldPos) {
+    RecordHistory(OldFile, OldTitle, OldPos, HitWords_);
+}
+
+void THTMLViewer::RecordHistory(const std::string &OldFile, const std::string &OldTitle, TPositionWord OldPos,
+                                const THitWords &OldHits) {
     if (HistoryMaxCount_ <= 0 || CurrentFile_.empty()) return;
     const TPositionWord current = Position();
     if (OldFile == CurrentFile_ && OldPos == current) return;
     if (!History_.empty() && !OldFile.empty() && HistoryIndex_ < std::int32_t(History_.size())) {
         // The entry that was shown learns where the reader left it; the entries newer
         // than it (the forward ones) are dropped.
-        History_[std::size_t(HistoryIndex_)] = {OldFile, OldTitle, OldPos};
+        History_[std::size_t(HistoryIndex_)] = {OldFile, OldTitle, OldPos, OldHits};
         History_.erase(History_.begin(), History_.begin() + HistoryIndex_);
     }
     HistoryIndex_ = 0;
-    History_.insert(History_.begin(), {CurrentFile_, DocumentTitle_, current});
+    History_.insert(History_.begin(), {CurrentFile_, DocumentTitle_, current, HitWords_});
     if (std::int32_t(History_.size()) > HistoryMaxCount_) History_.erase(History_.begin() + HistoryMaxCount_);
     if (OnHistoryChange) OnHistoryChange(*this);
 }
@@ -70,9 +75,10 @@ void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &Ol
 void THTMLViewer::SetHistoryIndex(std::int32_t Value) {
     if (Value == HistoryIndex_ || Value < 0 || Value >= std::int32_t(History_.size()) || Processing_) return;
     if (!CurrentFile_.empty() && HistoryIndex_ < std::int32_t(History_.size()))
-        History_[std::size_t(HistoryIndex_)] = {CurrentFile_, DocumentTitle_, Position()};
+        History_[std::size_t(HistoryIndex_)] = {CurrentFile_, DocumentTitle_, Position(), HitWords_};
     const THistoryEntry target = History_[std::size_t(Value)];
     if (target.File != CurrentFile_) LoadFile(target.File);
+    if (target.Hits != HitWords_) SetHitWords(target.Hits);
     SetPosition(target.Position);
     HistoryIndex_ = Value;
     if (OnHistoryChange) OnHistoryChange(*this);

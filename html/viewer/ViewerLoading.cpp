@@ -48,8 +48,18 @@ void THTMLViewer::LoadFromFile(const std::string &FileName) {
     const std::string oldFile = CurrentFile_;
     const std::string oldTitle = DocumentTitle_;
     const TPositionWord oldPos = Position();
+    const THitWords oldHits = HitWords_;
+    THitWords nextHits;
+    std::swap(nextHits, NextLoadHits_);
     LoadFile(FileName);
-    if (CurrentFile_ != oldFile) AddToHistory(oldFile, oldTitle, oldPos);
+    if (CurrentFile_ != oldFile) {
+        RecordHistory(oldFile, oldTitle, oldPos, oldHits);
+        SetHitWords(nextHits);
+        if (HitCount() > 0) GoToHit(0);
+    } else {
+        // The same file again keeps its marks.
+        SetHitWords(oldHits);
+    }
 }
 
 void THTMLViewer::LoadFile(const std::string &FileName) {
@@ -117,6 +127,7 @@ void THTMLViewer::PrepareDocument() {
     NameList.Clear();
     SelEnd_ = 0;
     SelAnchor_ = -1;
+    HitWords_ = {};
 }
 
 void THTMLViewer::FinishParse(const std::u16string &Title, const std::u16string &BaseRef) {
@@ -132,6 +143,7 @@ void THTMLViewer::FinishParse(const std::u16string &Title, const std::u16string 
 
 void THTMLViewer::LoadStrings(const std::vector<std::string> &Strings) {
     if (Processing_) return;
+    NextLoadHits_ = {};
     FlagScope busy(Processing_);
     PrepareDocument();
     THtmlBuilder reader;

@@ -1,6 +1,7 @@
 // The search run in the main window: Start scans with the search page's fields, shows
 // the results page in the browser viewer with the count, STOP gives the abort page, an
 // empty directory shows the previous lines again, and "New Search" leads back.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,44 @@ TEST_F(SearchRunTest, ThePageShowsWhereTheWordsOccurUnlessTheSettingIsOff) {
     Search(*w, "tea", tree.Path());
     EXPECT_EQ(w->ResultsPageLines.size(), withSnippets - 2);
     EXPECT_FALSE(HasLine(w->ResultsPageLines, "<BR>Green <B>tea</B>"));
+}
+
+TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToHit) {
+    auto w = Create();
+    const std::string many = tree.File("many.htm");
+    WriteFileText(many, "<title>Many</title><p>tea one<p>tea two<p>and TEA three");
+    Search(*w, "tea", tree.Path());
+    // The viewer opens what the main window leaves to it.
+    bool handled = false;
+    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, many, handled);
+    ASSERT_FALSE(handled);
+    w->HTMLViewer1->LoadFromFile(many);
+    EXPECT_EQ(w->HTMLViewer1->HitCount(), 3);
+    EXPECT_TRUE(w->LB_Hits->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->BT_NextHit->isVisibleTo(w.get()));
+    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 1 of 3");
+    EXPECT_EQ(w->MNU_NextHit->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_EQ(w->MNU_PrevHit->shortcut(), QKeySequence("Ctrl+Shift+G"));
+    EXPECT_EQ(w->MNU_ClearHits->shortcut(), QKeySequence(Qt::Key_Escape));
+    w->BT_NextHit->click();
+    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 2 of 3");
+    w->MNU_NextHit->trigger();
+    w->MNU_NextHit->trigger();
+    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 1 of 3") << "round to the first";
+    w->MNU_PrevHit->trigger();
+    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 3 of 3");
+    // Esc on the search page belongs to STOP.
+    w->OpenLocation("MERVO");
+    EXPECT_FALSE(w->MNU_ClearHits->isEnabled());
+    w->OpenLocation("MERVO");
+    EXPECT_TRUE(w->MNU_ClearHits->isEnabled());
+    w->MNU_ClearHits->trigger();
+    EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
+    EXPECT_FALSE(w->LB_Hits->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->MNU_NextHit->isEnabled());
+    // Opened otherwise, a document shows no hits.
+    w->OpenLocation(tree.File("tea.htm"));
+    EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
 }
 
 TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {

@@ -100,5 +100,29 @@ for args in "" "--out x.png" "${samples[0]}" "${samples[0]} --out x.png --width 
     fi
 done
 
+# --highlight marks the words on yellow (the current hit, the first, on orange) and opens
+# the view at the first of them: far down the page, so the top of the page is not shown.
+count_colour() { # PNG RRGGBB: how many pixels have the colour
+    python3 - "$1" "$src/tests/cli" "$2" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[2])
+from png_reader import read_png
+w, h, px = read_png(sys.argv[1])
+print(sum(1 for y in range(h) for x in range(w) if px(x, y) == sys.argv[3]))
+PY
+}
+{
+    echo '<body bgcolor="#FFFFFF"><p>TOP of the page'
+    for i in $(seq 1 80); do echo "<p>filler line $i"; done
+    echo '<p>a cup of tea<p>more tea please<p>and <b>tea</b> at last'
+} >"$work/hits.htm"
+"$cli" render "$work/hits.htm" --out "$work/plain.png" --width 400 --height 300
+"$cli" render "$work/hits.htm" --out "$work/hits.png" --width 400 --height 300 --highlight tea
+[ "$(count_colour "$work/plain.png" FFFF00)" -eq 0 ] && passed=$((passed + 1)) || fail "yellow without --highlight"
+[ "$(count_colour "$work/hits.png" FFFF00)" -gt 100 ] && passed=$((passed + 1)) || fail "no yellow hits"
+[ "$(count_colour "$work/hits.png" FF8000)" -gt 30 ] && passed=$((passed + 1)) || fail "no current hit"
+"$cli" render "$work/hits.htm" --out "$work/none.png" --highlight >/dev/null 2>&1
+[ $? -eq 2 ] && passed=$((passed + 1)) || fail "--highlight without a word"
+
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]
