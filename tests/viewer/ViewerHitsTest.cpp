@@ -58,14 +58,14 @@ TEST_F(ViewerHitsTest, HitsInAParagraphACellAndPreAreDrawnInTheirRows) {
     EXPECT_EQ(ranges[0], (THitRange{0, 3}));
     EXPECT_EQ(ranges[1], (THitRange{24, 27}));
     // Characters 6 pixels wide (5 in the smaller PRE font), rows 16 high (14 in PRE). The
-    // paragraph breaks before "tea,"; the cell's text starts 5 pixels in.
+    // paragraph breaks before "tea,"; the cell's text starts 5 pixels in; PRE has a blank row above it.
     EXPECT_EQ(DrawnHits(), (std::vector<TDrawnHit>{
                                {u"Tea", 0, 27, kCurrent},
                                {u"tea", 0, 43, kHit},
                                {u"TEA", 14 * 6, 43, kHit},
                                {u"tea", 5 + 5 * 6, 78, kHit},
-                               {u"tea", 4 * 5, 98, kHit},
-                               {u"tea", 7 * 5, 98 + 14, kHit},
+                               {u"tea", 4 * 5, 112, kHit},
+                               {u"tea", 7 * 5, 112 + 14, kHit},
                            }));
     // Esc: no marks; the text is drawn as usual.
     Viewer->ClearHits();
