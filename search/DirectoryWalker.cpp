@@ -80,14 +80,16 @@ std::uint8_t TDirectoryWalker::AttrOf(const std::string &name, const struct stat
     return attr;
 }
 
-bool TDirectoryWalker::MakeRecord(int dirFd, const std::string &name, bool follow, TSearchRec &rec,
-                                  struct stat &st) const {
-    if (::fstatat(dirFd, name.c_str(), &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return false;
-    rec.Name = name;
-    rec.Attr = AttrOf(name, st);
-    rec.Size = std::int64_t(st.st_size);
-    rec.Time = st.st_mtime;
-    return true;
+std::optional<TDirectoryWalker::TEntryStatus> TDirectoryWalker::StatEntry(int dirFd, const std::string &name,
+                                                                          TLinks links) const {
+    TEntryStatus status;
+    const int flags = links == TLinks::Follow ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (::fstatat(dirFd, name.c_str(), &status.St, flags) != 0) return std::nullopt;
+    status.Rec.Name = name;
+    status.Rec.Attr = AttrOf(name, status.St);
+    status.Rec.Size = std::int64_t(status.St.st_size);
+    status.Rec.Time = status.St.st_mtime;
+    return status;
 }
 
 TWalkStep TDirectoryWalker::Walk(const std::string &root) {
@@ -116,30 +118,34 @@ TWalkStep TDirectoryWalker::WalkBelow(TFd &fd) {
             continue;
         }
         const TSubdir &sub = top.subdirs[top.next++];
-        // A mount point of /proc, /sys and their kind is passed over without a word. It is
-        // looked at before the subdirectory is announced, other folders after.
-        TFd child;
-        if (sub.device != top.device) {
-            child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
-            if (child.Valid() && IsKernelFileSystem(child.Get())) continue;
-        }
-        if (visitor_.Subdirectory(path_, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
-        if (!child.Valid()) child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
-        const int openError = errno;
-        if (child.Valid() && IsOtherKernelFileSystem(child.Get(), top.device)) continue;
-        path_ += sub.rec.Name;
-        path_ += '/';
-        visitor_.EnterDirectory(path_);
-        if (!child.Valid()) {
-            if (visitor_.DirectoryError(path_, std::strerror(openError)) == TWalkStep::Stop)
-                return TWalkStep::Stop;
-            continue;
-        }
-        const std::size_t depth = levels_.size();
-        if (ScanDirectory(child.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
-        // The child has subdirectories of its own: it becomes the open directory.
-        if (levels_.size() > depth) fd.Reset(child.Release());
+        if (VisitSubdirectory(fd, top.device, sub) == TWalkStep::Stop) return TWalkStep::Stop;
     }
+    return TWalkStep::Continue;
+}
+
+// One subdirectory of the directory open in fd (whose device is parentDevice): announced,
+// entered and scanned. When it has subdirectories of its own it becomes the open
+// directory.
+TWalkStep TDirectoryWalker::VisitSubdirectory(TFd &fd, dev_t parentDevice, const TSubdir &sub) {
+    // A mount point of /proc, /sys and their kind is passed over without a word. It is
+    // looked at before the subdirectory is announced, other folders after.
+    TFd child;
+    if (sub.device != parentDevice) {
+        child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
+        if (child.Valid() && IsKernelFileSystem(child.Get())) return TWalkStep::Continue;
+    }
+    if (visitor_.Subdirectory(path_, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
+    if (!child.Valid()) child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
+    const int openError = errno;
+    if (child.Valid() && IsOtherKernelFileSystem(child.Get(), parentDevice)) return TWalkStep::Continue;
+    path_ += sub.rec.Name;
+    path_ += '/';
+    visitor_.EnterDirectory(path_);
+    if (!child.Valid()) return visitor_.DirectoryError(path_, std::strerror(openError));
+    const std::size_t depth = levels_.size();
+    if (ScanDirectory(child.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
+    // The child has subdirectories of its own: it becomes the open directory.
+    if (levels_.size() > depth) fd.Reset(child.Release());
     return TWalkStep::Continue;
 }
 
@@ -200,8 +206,6 @@ std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
     std::vector<TSearchRec> candidates;
     // Each entry is looked at once, however many masks it matches.
     std::vector<char> seen(entries.size(), 0);
-    TSearchRec rec;
-    struct stat st;
     for (const TFileMask &mask : options_.Masks) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TEntry &entry = entries[i];
@@ -212,8 +216,8 @@ std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
             seen[i] = 1;
             // A link counts as the file it names; one to anything but a regular file, or
             // to nothing, is no candidate.
-            if (MakeRecord(dirFd, entry.name, true, rec, st) && S_ISREG(st.st_mode))
-                candidates.push_back(rec);
+            const std::optional<TEntryStatus> status = StatEntry(dirFd, entry.name, TLinks::Follow);
+            if (status && S_ISREG(status->St.st_mode)) candidates.push_back(status->Rec);
         }
     }
     return candidates;
@@ -237,12 +241,11 @@ TWalkStep TDirectoryWalker::VisitCandidates(const std::string &dir, int dirFd,
 std::vector<TDirectoryWalker::TSubdir> TDirectoryWalker::CollectSubdirectories(
     int dirFd, const std::vector<TEntry> &entries) const {
     std::vector<TSubdir> subdirs;
-    TSearchRec rec;
-    struct stat st;
     for (const TEntry &entry : entries) {
         if (entry.type != DT_DIR && entry.type != DT_UNKNOWN) continue;
-        if (!MakeRecord(dirFd, entry.name, false, rec, st) || !S_ISDIR(st.st_mode)) continue;
-        subdirs.push_back({rec, st.st_dev});
+        const std::optional<TEntryStatus> status = StatEntry(dirFd, entry.name, TLinks::DoNotFollow);
+        if (!status || !S_ISDIR(status->St.st_mode)) continue;
+        subdirs.push_back({status->Rec, status->St.st_dev});
     }
     return subdirs;
 }

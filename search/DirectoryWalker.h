@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,13 +87,22 @@ class TDirectoryWalker {
 
     TWalkStep ScanDirectory(int dirFd);
     TWalkStep WalkBelow(TFd &fd);
+    TWalkStep VisitSubdirectory(TFd &fd, dev_t parentDevice, const TSubdir &sub);
     TWalkStep ReturnToParent(TFd &fd);
     TWalkStep ReopenFromRoot(TFd &fd);
     static std::vector<TEntry> ListEntries(DIR *listing);
     std::vector<TSearchRec> CollectCandidates(int dirFd, const std::vector<TEntry> &entries) const;
     TWalkStep VisitCandidates(const std::string &dir, int dirFd, const std::vector<TSearchRec> &candidates);
     std::vector<TSubdir> CollectSubdirectories(int dirFd, const std::vector<TEntry> &entries) const;
-    bool MakeRecord(int dirFd, const std::string &name, bool follow, TSearchRec &rec, struct stat &st) const;
+    // Whether a symbolic link is looked at as itself or as the file it names.
+    enum class TLinks { Follow, DoNotFollow };
+    // An entry's search record and its file status.
+    struct TEntryStatus {
+        TSearchRec Rec;
+        struct stat St;
+    };
+    // The status of entry name in dirFd; nothing when it cannot be read.
+    std::optional<TEntryStatus> StatEntry(int dirFd, const std::string &name, TLinks links) const;
     std::uint8_t AttrOf(const std::string &name, const struct stat &st) const;
 
     TWalkOptions options_;

@@ -27,12 +27,16 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
     return p == pattern.size();
 }
 
+// A mask with an extension of this many letters also finds longer extensions that begin
+// with them: "*.htm" finds ".html".
+constexpr std::size_t kShortExtensionLength = 3;
+
 TFileMask::TFileMask(std::string_view mask) : mask_(mask) {
     size_t dot = mask_.rfind('.');
     if (dot != std::string::npos) {
         base_ = mask_.substr(0, dot);
         ext_ = mask_.substr(dot + 1);
-        shortExtension_ = ext_.size() == 3 && ext_.find('*') == std::string::npos;
+        shortExtension_ = ext_.size() == kShortExtensionLength && ext_.find('*') == std::string::npos;
     }
 }
 
@@ -44,8 +48,9 @@ bool TFileMask::Matches(std::string_view name) const {
         return true;
     if (shortExtension_) {
         size_t dot = name.rfind('.');
-        if (dot == std::string_view::npos || name.size() - dot - 1 <= 3) return false;
-        return WildcardMatch(base_, name.substr(0, dot)) && WildcardMatch(ext_, name.substr(dot + 1, 3));
+        if (dot == std::string_view::npos || name.size() - dot - 1 <= kShortExtensionLength) return false;
+        return WildcardMatch(base_, name.substr(0, dot)) &&
+               WildcardMatch(ext_, name.substr(dot + 1, kShortExtensionLength));
     }
     return false;
 }

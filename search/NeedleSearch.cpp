@@ -100,7 +100,8 @@ bool ScanSse2(TGroup &g, const char *data, std::size_t len, std::size_t &p) {
         ML[k] = _mm_set1_epi8(char(g.act[k]->lastMask));
         lastOff[k] = g.act[k]->text.size() - 1;
     }
-    while (p + g.maxLen - 1 + 16 <= len) {
+    constexpr std::size_t kVector = sizeof(__m128i);
+    while (p + g.maxLen - 1 + kVector <= len) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p));
         __m128i any = _mm_setzero_si128();
         for (std::size_t k = 0; k < active; ++k) {
@@ -112,11 +113,11 @@ bool ScanSse2(TGroup &g, const char *data, std::size_t len, std::size_t &p) {
         if (m != 0) {
             if (g.TryBits(data, len, p, m)) return true;
             if (g.count != active) {
-                p += 16;
+                p += kVector;
                 return false;  // the needles changed: the caller sets up again
             }
         }
-        p += 16;
+        p += kVector;
     }
     return false;
 }
@@ -133,14 +134,15 @@ __attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::
         lastOff[k] = g.act[k]->text.size() - 1;
     }
     // Two vectors a round while the text lasts, then one.
-    while (p + g.maxLen - 1 + 64 <= len) {
+    constexpr std::size_t kVector = sizeof(__m256i);
+    while (p + g.maxLen - 1 + 2 * kVector <= len) {
         const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p));
-        const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p + 32));
+        const __m256i v1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p + kVector));
         __m256i any0 = _mm256_setzero_si256(), any1 = _mm256_setzero_si256();
         for (std::size_t k = 0; k < active; ++k) {
             const char *at = data + p + lastOff[k];
             const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
-            const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 32));
+            const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + kVector));
             any0 =
                 _mm256_or_si256(any0, _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(v0, MF[k]), F[k]),
                                                        _mm256_cmpeq_epi8(_mm256_or_si256(w0, ML[k]), L[k])));
@@ -154,13 +156,13 @@ __attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::
                                     (std::uint64_t(unsigned(_mm256_movemask_epi8(any1))) << 32);
             if (g.TryBits(data, len, p, m)) return true;
             if (g.count != active) {
-                p += 64;
+                p += 2 * kVector;
                 return false;
             }
         }
-        p += 64;
+        p += 2 * kVector;
     }
-    while (p + g.maxLen - 1 + 32 <= len) {
+    while (p + g.maxLen - 1 + kVector <= len) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + p));
         __m256i any = _mm256_setzero_si256();
         for (std::size_t k = 0; k < active; ++k) {
@@ -172,11 +174,11 @@ __attribute__((target("avx2"))) bool ScanAvx2(TGroup &g, const char *data, std::
         if (m != 0) {
             if (g.TryBits(data, len, p, m)) return true;
             if (g.count != active) {
-                p += 32;
+                p += kVector;
                 return false;
             }
         }
-        p += 32;
+        p += kVector;
     }
     return false;
 }

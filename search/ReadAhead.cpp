@@ -4,6 +4,9 @@
 
 namespace mervo {
 
+// How long the main thread waits for the worker before it lets the host run again.
+constexpr std::chrono::milliseconds kHostPollInterval{50};
+
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords)
     : matcher_(needles, searchType, reader_) {
     if (snippetWords) matcher_.FindSnippets(*snippetWords);
@@ -60,8 +63,8 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
     // that it stays alive and can stop the scan.
     while (true) {
         mainWaiting_ = true;
-        const bool done = workerDone_.wait_for(lock, std::chrono::milliseconds(50),
-                                               [&] { return slots_[j] == TSlot::Done; });
+        const bool done =
+            workerDone_.wait_for(lock, kHostPollInterval, [&] { return slots_[j] == TSlot::Done; });
         mainWaiting_ = false;
         if (done) return results_[j];
         lock.unlock();

@@ -16,6 +16,11 @@ static std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
 
 // 1899-12-30, day 0 of the original's date values, counted from 1970-01-01.
 static constexpr std::int64_t kDayZero = -25569;
+static constexpr int kSecondsPerHour = 3600;
+static constexpr int kSecondsPerMinute = 60;
+static constexpr double kSecondsPerDay = 86400.0;
+// The last moment of a day as a fraction of it (23:59:59).
+static constexpr double kLastMomentOfDay = 0.99999;
 
 std::tm LocalTime(std::time_t t) {
     std::tm tm{};
@@ -26,12 +31,12 @@ std::tm LocalTime(std::time_t t) {
 double LocalDateTime(std::time_t t) {
     const std::tm tm = LocalTime(t);
     const std::int64_t days = DaysFromCivil(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday));
-    const int seconds = tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
-    return double(days - kDayZero) + seconds / 86400.0;
+    const int seconds = tm.tm_hour * kSecondsPerHour + tm.tm_min * kSecondsPerMinute + tm.tm_sec;
+    return double(days - kDayZero) + seconds / kSecondsPerDay;
 }
 
 double EndOfToday(std::time_t now) {
-    return std::floor(LocalDateTime(now)) + 0.99999;
+    return std::floor(LocalDateTime(now)) + kLastMomentOfDay;
 }
 
 std::int64_t AgeInDays(double endOfToday, std::time_t fileTime) {

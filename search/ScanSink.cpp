@@ -29,23 +29,32 @@ TSinkAnswer TMatchLimitSink::AddLine(TResultKind kind, const std::string &line) 
     return TSinkAnswer::Stop;
 }
 
+namespace {
+
+constexpr std::size_t kSizeColumnWidth = 12;
+constexpr std::size_t kDigitsPerGroup = 3;
+// One letter for each attribute bit, lowest bit first.
+constexpr char kAttrLetters[] = "RHSVDA";
+constexpr std::size_t kAttrColumnWidth = sizeof kAttrLetters - 1;
+
+}  // namespace
+
 std::string FormatSizeColumn(std::int64_t size) {
     // Sizes come from the file system and are never negative.
     std::string digits = std::to_string(size < 0 ? 0 : size);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (digits.size() - i) % kDigitsPerGroup == 0) grouped += ',';
         grouped += digits[i];
     }
-    if (grouped.size() < 12) grouped.insert(0, 12 - grouped.size(), ' ');
+    if (grouped.size() < kSizeColumnWidth) grouped.insert(0, kSizeColumnWidth - grouped.size(), ' ');
     return grouped;
 }
 
 std::string FormatAttrColumn(std::uint8_t attr) {
-    static const char letters[] = "RHSVDA";
-    std::string out(6, '-');
-    for (int i = 0; i < 6; ++i)
-        if (attr & (1u << i)) out[i] = letters[i];
+    std::string out(kAttrColumnWidth, '-');
+    for (std::size_t i = 0; i < kAttrColumnWidth; ++i)
+        if (attr & (1u << i)) out[i] = kAttrLetters[i];
     return out;
 }
 
