@@ -69,10 +69,12 @@ TImageObj::TImageObj(std::int32_t Position, const TAttributeList &Attributes) {
                 BorderOff = a.Number == 0;
                 break;
             case syWidth:
-                AttrWidth = std::min(a.Number, MaxAttrSize);
+                AttrWidth = std::clamp(a.Number, 0, MaxAttrSize);
+                WidthPercent = a.Text.find(u'%') != std::u16string::npos;
                 break;
             case syHeight:
-                AttrHeight = std::min(a.Number, MaxAttrSize);
+                AttrHeight = std::clamp(a.Number, 0, MaxAttrSize);
+                HeightPercent = a.Text.find(u'%') != std::u16string::npos;
                 break;
             case syTransp:
                 TranspMode = 1;
@@ -90,7 +92,8 @@ TImageObj::TImageObj(std::int32_t Position, const TAttributeList &Attributes) {
                 break;
         }
     }
-    if (AttrHeight <= 0 || AttrWidth <= 0) AttrHeight = AttrWidth = 0;
+    if (AttrWidth == 0) WidthPercent = false;
+    if (AttrHeight == 0) HeightPercent = false;
 }
 
 std::unique_ptr<TInlineObj> TImageObj::CreateCopy() const {
@@ -100,6 +103,9 @@ std::unique_ptr<TInlineObj> TImageObj::CreateCopy() const {
     copy->BoxWidth = BoxWidth;
     copy->AttrHeight = AttrHeight;
     copy->AttrWidth = AttrWidth;
+    copy->WidthPercent = WidthPercent;
+    copy->HeightPercent = HeightPercent;
+    copy->PercentBase = PercentBase;
     copy->Placement = Placement;
     copy->BorderOff = BorderOff;
     copy->Picture = Picture;
@@ -125,13 +131,9 @@ void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFo
     }
     const Bitmap &p = imagesOff ? NotShownPicture() : *Picture;
     const bool failed = &p == &FailedPicture();
-    if (imagesOff || failed || AttrWidth == 0) {
-        PicHeight = p.Height();
-        PicWidth = p.Width();
-    } else {
-        PicHeight = AttrHeight;
-        PicWidth = AttrWidth;
-    }
+    PicWidth = p.Width();
+    PicHeight = p.Height();
+    if (!imagesOff && !failed) ScaleToAttributes();
     BoxHeight = PicHeight;
     BoxWidth = PicWidth;
 
@@ -147,6 +149,26 @@ void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFo
         ACanvas.SetFont(Run.Font->AsFontSpec());
         BoxWidth += ACanvas.TextWidth(*AltText) + 4;
         BoxHeight = std::max(BoxHeight, ACanvas.TextMetrics().Height);
+    }
+}
+
+void TImageObj::ScaleToAttributes() {
+    // A percentage is taken from the width of the paragraph's column.
+    auto resolve = [this](std::int32_t Value, bool Percent) {
+        return Percent ? std::min(MulDiv(PercentBase, Value, 100), MaxAttrSize) : Value;
+    };
+    const std::int32_t w = resolve(AttrWidth, WidthPercent), h = resolve(AttrHeight, HeightPercent);
+    const std::int32_t naturalW = PicWidth, naturalH = PicHeight;
+    // One side given: the other keeps the picture's proportions.
+    if (AttrWidth > 0 && AttrHeight > 0) {
+        PicWidth = w;
+        PicHeight = h;
+    } else if (AttrWidth > 0) {
+        PicWidth = w;
+        PicHeight = naturalW > 0 ? std::min(MulDiv(naturalH, w, naturalW), MaxAttrSize) : naturalH;
+    } else if (AttrHeight > 0) {
+        PicHeight = h;
+        PicWidth = naturalH > 0 ? std::min(MulDiv(naturalW, h, naturalH), MaxAttrSize) : naturalW;
     }
 }
 

@@ -34,8 +34,10 @@ class TImageObj : public TInlineObj {
     // frame); IX and IY receive the point relative to the picture's top-left pixel.
     bool PtInImage(std::int32_t X, std::int32_t Y, std::int32_t &IX, std::int32_t &IY) const;
 
-    std::int32_t AttrHeight = 0;  // HEIGHT and WIDTH; both 0 unless both are positive
+    std::int32_t AttrHeight = 0;  // HEIGHT and WIDTH as written (0 when absent or not positive)
     std::int32_t AttrWidth = 0;
+    bool HeightPercent = false;  // the value was written with "%"
+    bool WidthPercent = false;
     std::int32_t PicHeight = 0;  // the size the picture is drawn at
     std::int32_t PicWidth = 0;
     std::optional<std::u16string> SrcText;
@@ -54,6 +56,8 @@ class TImageObj : public TInlineObj {
 
   private:
     TImageObj() = default;
+    // PicWidth and PicHeight (the picture's own size on entry) from WIDTH and HEIGHT.
+    void ScaleToAttributes();
     void DrawPicture(Canvas &ACanvas, const Bitmap &P, const Bitmap *Mask, std::int32_t X, std::int32_t Y);
 };
 

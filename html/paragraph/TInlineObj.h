@@ -28,6 +28,9 @@ class TInlineObj {
     virtual ~TInlineObj() = default;
     // A copy for printing (the paragraph's CreateCopy calls it for every object).
     virtual std::unique_ptr<TInlineObj> CreateCopy() const = 0;
+    // The width sizes given in percent are taken from: the paragraph's column at its
+    // last layout (0 before any). The paragraph sets it before DetermineSize.
+    std::int32_t PercentBase = 0;
     // Decides BoxWidth and BoxHeight for Document and Canvas; Run covers the object's position.
     virtual void DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFontObj &Run) = 0;
     // Draws the object with its left edge at X; TopY is the top of the row (or of the

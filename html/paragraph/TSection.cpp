@@ -455,6 +455,7 @@ void TSection::PlaceRowObjects(Canvas &ACanvas, const LineRec &Row) {
 std::int32_t TSection::SizeObjects(Canvas &ACanvas, std::int32_t Width) {
     std::int32_t widest = Width;
     for (auto &image : Images->Items) {
+        image->PercentBase = std::max(0, Width - LevelIndent);
         if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
         widest = std::max(widest, image->BoxWidth + LevelIndent);
     }
@@ -892,10 +893,7 @@ std::unique_ptr<TSectionBase> TPreFormated::CreateCopy(TSectionList *ADocument) 
 
 std::int32_t TPreFormated::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
                                   std::int32_t &MaxWidth, std::int32_t &Curs) {
-    std::int32_t savedWidth = Indents.Width;
-    Indents.Width = PreformattedWidth;
     std::int32_t h = TSection::Layout(ACanvas, Y, Indents, MaxWidth, Curs);
-    Indents.Width = savedWidth;
     std::int32_t mn = 0;
     WidthRange(ACanvas, mn, MaxWidth);
     return h;

@@ -53,18 +53,20 @@ TEST(ImageAttributes, Align) {
             << std::string(c.value.begin(), c.value.end());
 }
 
-TEST(ImageAttributes, SizesNeedBothPositive) {
+TEST(ImageAttributes, SizesAreReadEachOnItsOwn) {
     struct Case {
         std::int32_t width, height, attrWidth, attrHeight;
     } cases[] = {
-        {100, 50, 100, 50}, {100, 0, 0, 0}, {0, 50, 0, 0}, {-5, 50, 0, 0}, {2000000000, 9, 32767, 9}};
+        {100, 50, 100, 50}, {100, 0, 100, 0}, {0, 50, 0, 50}, {-5, 50, 0, 50}, {2000000000, 9, 32767, 9}};
     for (const Case &c : cases) {
         TImageObj img(0, Attrs({{syWidth, c.width, u""}, {syHeight, c.height, u""}}));
         EXPECT_EQ(img.AttrWidth, c.attrWidth) << c.width << "x" << c.height;
         EXPECT_EQ(img.AttrHeight, c.attrHeight) << c.width << "x" << c.height;
     }
-    TImageObj widthOnly(0, Attrs({{syWidth, 100, u"100"}}));
-    EXPECT_EQ(widthOnly.AttrWidth, 0);
+    TImageObj percent(0, Attrs({{syWidth, 50, u"50%"}, {syHeight, 0, u"0%"}}));
+    EXPECT_EQ(percent.AttrWidth, 50);
+    EXPECT_TRUE(percent.WidthPercent);
+    EXPECT_FALSE(percent.HeightPercent);  // nothing to take a percentage of
 }
 
 TEST(ImageAttributes, UseMapName) {
@@ -186,6 +188,7 @@ struct SizeCase {
     bool framed;
     std::int32_t picWidth, picHeight;
     std::int32_t fontSize = 12;
+    std::int32_t percentBase = 0;  // the paragraph's column width
 };
 
 class ImageSizeTest : public ImageDocTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -197,6 +200,7 @@ TEST_P(ImageSizeTest, BoxAndFrame) {
     doc.ShowImages = c.imagesOn;
     auto run = MakeRun(c.linked, clBlack, c.fontSize);
     TImageObj img(0, list);
+    img.PercentBase = c.percentBase;
     Sized(img, *run);
     EXPECT_EQ(img.BoxWidth, c.boxWidth);
     EXPECT_EQ(img.BoxHeight, c.boxHeight);
@@ -211,15 +215,50 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ImageSizeTest,
     ::testing::Values(
         SizeCase{"Natural", {{sySrc, 0, u"pic"}}, true, false, 40, 20, false, 40, 20},
-        SizeCase{"WidthWithoutHeightKeepsNaturalSize",
+        // One side given: the other keeps the picture's proportions (40 x 20).
+        SizeCase{"WidthScalesHeight",
                  {{sySrc, 0, u"pic"}, {syWidth, 100, u""}},
                  true,
                  false,
-                 40,
-                 20,
+                 100,
+                 50,
                  false,
+                 100,
+                 50},
+        SizeCase{
+            "HeightScalesWidth", {{sySrc, 0, u"pic"}, {syHeight, 5, u""}}, true, false, 10, 5, false, 10, 5},
+        // Percentages are taken from the column's width.
+        SizeCase{"PercentWidth",
+                 {{sySrc, 0, u"pic"}, {syWidth, 50, u"50%"}},
+                 true,
+                 false,
+                 200,
+                 100,
+                 false,
+                 200,
+                 100,
+                 12,
+                 400},
+        SizeCase{"PercentBoth",
+                 {{sySrc, 0, u"pic"}, {syWidth, 100, u"100%"}, {syHeight, 10, u"10%"}},
+                 true,
+                 false,
+                 400,
                  40,
-                 20},
+                 false,
+                 400,
+                 40,
+                 12,
+                 400},
+        SizeCase{"PercentBeforeAnyLayout",
+                 {{sySrc, 0, u"pic"}, {syWidth, 50, u"50%"}},
+                 true,
+                 false,
+                 0,
+                 0,
+                 false,
+                 0,
+                 0},
         SizeCase{"Stretched",
                  {{sySrc, 0, u"pic"}, {syWidth, 100, u""}, {syHeight, 50, u""}},
                  true,
