@@ -65,11 +65,17 @@ echo "pages laid out: $pages, failed: $failed, with a section over $limit charac
 echo "largest section: $largest characters, in $largestPage"
 echo "time: ${seconds} s"
 
-# Where the os module heading lands: the heading's paragraph, its rows and font runs,
-# laid out 800 pixels wide with the fixed metrics.
+# Where the os module heading lands: the heading's paragraph with its rows and font
+# runs, and the position of its "#module-os" target, laid out 800 pixels wide with the
+# fixed metrics.
 os=/usr/share/doc/python3.11/html/library/os.html
 echo "library/os.html heading:"
 "$cli" layout "$os" --fixed-metrics --width 800 --runs |
-  awk '/THeadingSpace/ && !seen { seen = 1; getline; print; while ((getline line) > 0 && line ~ /^      /) print line; exit }'
+  awk 'inside && /^    / { block = block "\n" $0; if ($0 ~ /"os — /) keep = 1; next }
+       inside { inside = 0; if (keep) { print block; found = 1 } }
+       /^  THeadingSpace/ { heading = 1; next }
+       heading && /^  T/ { block = $0; keep = 0; heading = 0; inside = 1; next }
+       /^anchor "MODULE-OS"/ { print }
+       END { if (!found) print "(no heading starting with \"os — \")" }'
 
 [ "$failed" -eq 0 ] && [ "$over" -eq 0 ]
