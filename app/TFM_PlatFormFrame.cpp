@@ -31,13 +31,16 @@ QMenu *AddMenu(QMenuBar *bar, const char *name, const QString &caption) {
     return menu;
 }
 
+// A menu item runs a command or toggles a setting (shown with a tick).
+enum class TMenuItemKind { Command, Toggle };
+
 // Items with a shortcut are also added to the window itself, so the shortcut works
 // while its menu is hidden (Ctrl+M must bring back a hidden menu bar).
 QAction *AddItem(QWidget *window, QMenu *menu, const char *name, const QString &caption,
-                 const QKeySequence &shortcut = {}, bool checkable = false) {
+                 const QKeySequence &shortcut = {}, TMenuItemKind kind = TMenuItemKind::Command) {
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
-    item->setCheckable(checkable);
+    item->setCheckable(kind == TMenuItemKind::Toggle);
     if (!shortcut.isEmpty()) {
         item->setShortcut(shortcut);
         window->addAction(item);
@@ -296,21 +299,23 @@ void TFM_PlatForm::BuildMenus() {
     MNU_Helper = AddItem(this, MNU_Option, "MNU_Helper", "&Helper Applications");
     MNU_SrhDef = AddItem(this, MNU_Option, "MNU_SrhDef", "&Search Engine Preferences");
     AddSeparator(MNU_Option);
-    MNU_MenuBar =
-        AddItem(this, MNU_Option, "MNU_MenuBar", "Show &Menu Options", QKeySequence("Ctrl+M"), true);
-    MNU_ViewToolBar =
-        AddItem(this, MNU_Option, "MNU_ViewToolBar", "Show &Tool Bar", QKeySequence("Ctrl+T"), true);
-    MNU_ShowLocation =
-        AddItem(this, MNU_Option, "MNU_ShowLocation", "Show &Location", QKeySequence("Ctrl+L"), true);
-    MNU_DirBtn =
-        AddItem(this, MNU_Option, "MNU_DirBtn", "Show &Directory Buttons", QKeySequence("Ctrl+D"), true);
-    MNU_ShowURL = AddItem(this, MNU_Option, "MNU_ShowURL", "Show Status &Bar", {}, true);
+    MNU_MenuBar = AddItem(this, MNU_Option, "MNU_MenuBar", "Show &Menu Options", QKeySequence("Ctrl+M"),
+                          TMenuItemKind::Toggle);
+    MNU_ViewToolBar = AddItem(this, MNU_Option, "MNU_ViewToolBar", "Show &Tool Bar", QKeySequence("Ctrl+T"),
+                              TMenuItemKind::Toggle);
+    MNU_ShowLocation = AddItem(this, MNU_Option, "MNU_ShowLocation", "Show &Location", QKeySequence("Ctrl+L"),
+                               TMenuItemKind::Toggle);
+    MNU_DirBtn = AddItem(this, MNU_Option, "MNU_DirBtn", "Show &Directory Buttons", QKeySequence("Ctrl+D"),
+                         TMenuItemKind::Toggle);
+    MNU_ShowURL = AddItem(this, MNU_Option, "MNU_ShowURL", "Show Status &Bar", {}, TMenuItemKind::Toggle);
     AddSeparator(MNU_Option);
-    MNU_DisplayImg = AddItem(this, MNU_Option, "MNU_DisplayImg", "Display Images", {}, true);
-    MNU_ImgCache = AddItem(this, MNU_Option, "MNU_ImgCache", "Enable Image Cache", {}, true);
-    MNU_AutoRefresh = AddItem(this, MNU_Option, "MNU_AutoRefresh", "&Auto Refresh Window", {}, true);
+    MNU_DisplayImg = AddItem(this, MNU_Option, "MNU_DisplayImg", "Display Images", {}, TMenuItemKind::Toggle);
+    MNU_ImgCache = AddItem(this, MNU_Option, "MNU_ImgCache", "Enable Image Cache", {}, TMenuItemKind::Toggle);
+    MNU_AutoRefresh =
+        AddItem(this, MNU_Option, "MNU_AutoRefresh", "&Auto Refresh Window", {}, TMenuItemKind::Toggle);
     AddSeparator(MNU_Option);
-    MNU_AutoSave = AddItem(this, MNU_Option, "MNU_AutoSave", "Auto save options at exit", {}, true);
+    MNU_AutoSave =
+        AddItem(this, MNU_Option, "MNU_AutoSave", "Auto save options at exit", {}, TMenuItemKind::Toggle);
     MNU_SaveOpt = AddItem(this, MNU_Option, "MNU_SaveOpt", "&Save Options", QKeySequence("Ctrl+O"));
 
     HistoryMenuItem = AddMenu(bar, "HistoryMenuItem", "&History");
