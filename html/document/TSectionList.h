@@ -11,13 +11,14 @@
 #include "html/document/ClipBuffer.h"
 #include "html/document/DocumentHooks.h"
 #include "html/document/HitHighlights.h"
+#include "html/document/LayoutPassCounter.h"
+#include "html/document/PaintContext.h"
 #include "html/document/TCell.h"
 
 namespace mervo {
 
-class ControlHost;  // the viewer's paint surface; form controls are placed on it
-
-class TSectionList : public TCell {
+// The document's view state is its PaintContext part: Paint() names it as a whole.
+class TSectionList : public TCell, public PaintContext {
   public:
     TSectionList();
     ~TSectionList() override;
@@ -58,12 +59,13 @@ class TSectionList : public TCell {
     TSectionBase *LineTopAt(std::int32_t Y, std::int32_t &SectionTop, std::int32_t &Index) const;
     // The image cache lookup (nullptr without a cache or picture).
     const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode, const Bitmap *&Mask);
+    // The view state this document is painted with.
+    PaintContext &Paint() { return *this; }
+    const PaintContext &Paint() const { return *this; }
 
     std::int32_t FontSize = 12;  // base point size
     bool ShowImages = true;
     bool Printing = false;
-    std::int32_t YOff = 0;
-    bool ControlsMoved = false;
     std::int32_t SelB = 0;
     std::int32_t SelE = 0;
     // Searched words marked in the text; none for documents not opened from a search.
@@ -72,7 +74,6 @@ class TSectionList : public TCell {
     std::u16string PreFontName = u"Courier New";
     TColor FontColor = clBtnText;
     TColor HotSpotColor = clBlue;
-    ControlHost *PaintPanel = nullptr;  // not owned
     TGetBitmapEvent OnGetBitmap;
     TColor Background = clBtnFace;
     std::unique_ptr<TImageCacheBase> ImageCache;  // installed by the viewer; may be null
@@ -83,11 +84,11 @@ class TSectionList : public TCell {
     TFormSubmitEvent OnFormSubmit;
     std::function<void(const std::u16string &)> OnCopyText;  // receives copied text for the clipboard
     ClipBuffer *Clip = nullptr;                              // the clip buffer while a copy is in progress
-    std::int32_t PageBottom = 0;
     std::vector<std::unique_ptr<TMapBase>> MapList;
     std::int32_t LayoutHeight = 0;  // the height the last Layout returned
     // The last Layout cut the page at MaxDocumentCoordinate: what lies below is not shown.
     bool HeightCut = false;
+    LayoutPassCounter TablePasses;  // the outermost table layouts of this document
     // Sections that layout removed after an error. Anchor names may still point into
     // them, so they live until the document is cleared: a jump to such a name lands
     // where the section was instead of reading freed memory.

@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "html/paragraph/TMyFont.h"
-#include "html/table/TableLayoutPass.h"
 #include "html/table/ThtmlTable.h"
 
 namespace mervo {
@@ -62,7 +61,7 @@ void ThtmlTable::MeasureCaption(Canvas &ACanvas) {
 // --- percentage mode -------------------------------------------------------------------
 
 const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
-    if (MeasuredPass_ == TableLayoutPass::Id()) return Measures_;
+    if (MeasuredPass_ == Passes().Current) return Measures_;
     ColumnMeasures m;
     m.MinCol.assign(std::size_t(NumCols), 0);
     m.MaxCol.assign(std::size_t(NumCols), 0);
@@ -86,7 +85,7 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
     m.MaxTotal = Sum(m.MaxCol);
     MeasureCaption(ACanvas);
     Measures_ = std::move(m);
-    MeasuredPass_ = TableLayoutPass::Id();
+    MeasuredPass_ = Passes().Current;
     return Measures_;
 }
 

@@ -23,20 +23,20 @@ std::int32_t ContentWidth(const TCellObj &Cell, std::int32_t E) {
 
 std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
                                 std::int32_t &MaxWidth, std::int32_t &Curs) {
-    TableLayoutPass pass;
+    TableLayoutPass pass(Passes());
     Top = Y;
     FirstPos = Curs;
     // Floating images beside the table narrow it at its top only: the table does not
     // enter the indentation manager.
     const std::int32_t avail = Indents.RightSide(Y) - Indents.LeftIndent(Y);
-    if (LaidOutPass_ != TableLayoutPass::Id() || LaidOutAvail_ != avail) {
+    if (LaidOutPass_ != pass.Id() || LaidOutAvail_ != avail) {
         Normalize();
         DecideColumnWidths(ACanvas, avail);
         GridWidth = CellSpacing + std::accumulate(ColWidth.begin(), ColWidth.end(), 0);
         TableWidth = std::max(GridWidth, CaptionMinWidth);
         AssignCellWidths();
         MeasureRowHeights(ACanvas);
-        LaidOutPass_ = TableLayoutPass::Id();
+        LaidOutPass_ = pass.Id();
         LaidOutAvail_ = avail;
     }
 

@@ -6,23 +6,25 @@
 // time in proportion to its depth, not exponential in it.
 #include <cstdint>
 
+#include "html/document/LayoutPassCounter.h"
+
 namespace mervo {
 
 class TableLayoutPass {
   public:
-    TableLayoutPass() {
-        if (Depth_++ == 0) ++Current_;
+    // Opens a pass on Counter (the document's), numbering it when it is the outermost.
+    explicit TableLayoutPass(LayoutPassCounter &Counter) : Counter_(Counter) {
+        if (Counter_.Depth++ == 0) ++Counter_.Current;
     }
-    ~TableLayoutPass() { --Depth_; }
+    ~TableLayoutPass() { --Counter_.Depth; }
     TableLayoutPass(const TableLayoutPass &) = delete;
     TableLayoutPass &operator=(const TableLayoutPass &) = delete;
 
     // The number of the pass in progress (never 0).
-    static std::uint64_t Id() { return Current_; }
+    std::uint64_t Id() const { return Counter_.Current; }
 
   private:
-    static thread_local inline std::uint64_t Current_ = 0;
-    static thread_local inline std::int32_t Depth_ = 0;
+    LayoutPassCounter &Counter_;
 };
 
 }  // namespace mervo

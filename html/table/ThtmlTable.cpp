@@ -4,6 +4,7 @@
 
 #include "html/document/EProcessError.h"
 #include "html/document/LayoutDump.h"
+#include "html/document/TSectionList.h"
 #include "html/table/TableLayoutPass.h"
 #include "text/TAttribute.h"
 #include "text/TextConvert.h"
@@ -77,6 +78,10 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const ThtmlTable &T)
 
 ThtmlTable::~ThtmlTable() = default;
 
+LayoutPassCounter &ThtmlTable::Passes() {
+    return Document ? Document->TablePasses : OwnPasses_;
+}
+
 std::unique_ptr<TSectionBase> ThtmlTable::CreateCopy(TSectionList *ADocument) const {
     return std::unique_ptr<TSectionBase>(new ThtmlTable(ADocument, *this));
 }
@@ -148,7 +153,7 @@ void ThtmlTable::InsertRowSpanHolders() {
 // --- width range ---------------------------------------------------------------------
 
 void ThtmlTable::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
-    TableLayoutPass pass;
+    TableLayoutPass pass(Passes());
     Normalize();
     if (FixedColumns) {
         std::vector<std::int32_t> widths;  // the laid-out ColWidth stays as it is

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "html/document/Alignment.h"
+#include "html/document/LayoutPassCounter.h"
 #include "html/document/TSectionBase.h"
 #include "html/table/TCellList.h"
 
@@ -137,6 +138,10 @@ class ThtmlTable : public TSectionBase {
     template <class Visit>
     bool VisitCells(Visit &&Fn);
 
+    // The document's table pass counter, or the table's own when it has no document
+    // (then nested tables find their results again in every pass).
+    LayoutPassCounter &Passes();
+
     // Results kept for the rest of one outermost layout pass: a nested table is laid out
     // once to measure its cell and once for real, always for the same width, so the
     // column measures and row heights are found once per pass and reused.
@@ -145,6 +150,7 @@ class ThtmlTable : public TSectionBase {
     std::uint64_t LaidOutPass_ = 0;
     std::int32_t LaidOutAvail_ = -1;
     std::vector<std::int32_t> Heights_;  // row heights of the last layout
+    LayoutPassCounter OwnPasses_;
 };
 
 }  // namespace mervo
