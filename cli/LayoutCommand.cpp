@@ -89,14 +89,6 @@ QtLayoutHost *QtHost(std::unique_ptr<QtLayoutHost> &Host) {
 }
 
 // Decodes pictures with Qt's loader, loading Qt at the first picture.
-// Uninstalls the measurer and the picture loader on every way out.
-struct InstalledServices {
-    ~InstalledServices() {
-        SetScreenMeasurer(nullptr);
-        SetPictureLoader(nullptr);
-    }
-};
-
 class QtPictureLoader final : public ImageLoader {
   public:
     explicit QtPictureLoader(std::unique_ptr<QtLayoutHost> &Host) : Host_(Host) {}
@@ -161,20 +153,15 @@ int RunLayout(const std::vector<std::string> &args) {
     std::unique_ptr<QtLayoutHost> qt;
     QtPictureLoader loader(qt);
     FixedMetricsMeasurer fixedMeasurer;
-    const InstalledServices installed;
-    SetPictureLoader(&loader);
-    // Runs measure their fonts when they are made, so the measurer comes first.
-    if (options.FixedMetrics) {
-        SetScreenMeasurer(&fixedMeasurer);
-    } else if (QtHost(qt)) {
-        SetScreenMeasurer(&qt->Measurer());
-    } else {
-        return 1;
+    TextMeasurer *measurer = &fixedMeasurer;
+    if (!options.FixedMetrics) {
+        if (!QtHost(qt)) return 1;
+        measurer = &qt->Measurer();
     }
 
     // The page's BASE, known once it is read; pictures are only fetched at layout.
     std::string base;
-    TSectionList document;
+    TSectionList document(DocumentHost{measurer, &loader});
     auto cache = std::make_unique<TStringBitmapList>(&document.OnGetBitmap);
     // Image sources are found as the viewer finds them: relative to BASE or the page,
     // with "\" read as "/", and names written in another letter case.

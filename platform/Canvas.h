@@ -44,8 +44,9 @@ struct TTextMetrics {
     std::int32_t Overhang = 0;         // extra width synthesised bold or italic adds
 };
 
-// Measuring without drawing. Fonts read their metrics once per change from the
-// screen measurer, so metrics are screen metrics even while printing.
+// Measuring fonts without a surface: the screen's metrics, given to each document as
+// one of its host services. Fonts read their metrics once per change from it, so
+// metrics are screen metrics even while printing.
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
@@ -55,23 +56,15 @@ class TextMeasurer {
     virtual std::int32_t WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) = 0;
 };
 
-// The measurer standing for the screen; never null. Without an installed one it
-// measures with the fixed metrics (advance size / 2, height size + 4, descent size / 4).
-TextMeasurer &ScreenMeasurer();
-// Installs a measurer (not owned); nullptr restores the fixed-metrics default.
-void SetScreenMeasurer(TextMeasurer *Measurer);
-
 enum class BkMode { Transparent, Opaque };
 enum class BrushStyle { Solid, Clear };
 
-// A drawing surface with a current font, pen and brush, in the manner of a device
-// context. Coordinates are pixels of the surface. System colours (negative values) are
-// resolved by the implementation.
-class Canvas {
+// Measuring text on a surface (screen or paper) with a current font: all that layout,
+// width ranges and hit tests need. The Canvas adds drawing to it.
+class Measurer {
   public:
-    virtual ~Canvas() = default;
+    virtual ~Measurer() = default;
 
-    // --- fonts and measuring ---
     // Makes Font the current font for measuring and text drawing (its colour is the text colour).
     virtual void SetFont(const FontSpec &Font) = 0;
     // The current font.
@@ -86,7 +79,13 @@ class Canvas {
     std::int32_t TextWidth(const std::u16string &Text) {
         return TextWidth(Text.data(), std::int32_t(Text.size()));
     }
+};
 
+// A drawing surface with a current font, pen and brush, in the manner of a device
+// context. Coordinates are pixels of the surface. System colours (negative values) are
+// resolved by the implementation.
+class Canvas : public Measurer {
+  public:
     // --- text drawing ---
     // Colour used for text instead of the font's colour until the next SetFont.
     virtual void SetTextColor(TColor Color) = 0;

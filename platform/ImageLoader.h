@@ -1,8 +1,8 @@
 #pragma once
 // Decoding picture files into Bitmaps. The engine chooses the format from the file's
-// extension and asks the installed loader to decode; the Qt program installs
-// QtImageLoader (platform/qt/), which uses QImageReader. Without an installed loader no
-// file decodes, so the engine shows its failure picture.
+// extension and asks its document's loader to decode; the Qt program gives documents
+// QtImageLoader (platform/qt/), which uses QImageReader. With NoImageLoader no file
+// decodes, so the engine shows its failure picture.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,9 +31,13 @@ class ImageLoader {
                                              std::int64_t MaxPixels) = 0;
 };
 
-// The installed loader; never null (the default decodes nothing).
-ImageLoader &PictureLoader();
-// Installs a loader (not owned); nullptr restores the default.
-void SetPictureLoader(ImageLoader *Loader);
+// Decodes nothing: headless use without an image library still lays documents out,
+// with the failure picture for every image.
+class NoImageLoader final : public ImageLoader {
+  public:
+    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
+        return nullptr;
+    }
+};
 
 }  // namespace mervo

@@ -10,6 +10,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/ImageLoader.h"
 
 namespace mervo {
 
@@ -21,7 +22,7 @@ class TFormBase {
   public:
     virtual ~TFormBase() = default;
     // Sizes every control for Canvas; the document calls it before each layout.
-    virtual void MeasureControls(Canvas &ACanvas) = 0;
+    virtual void MeasureControls(Measurer &AMeasurer) = 0;
     // The form's visible controls (those with a window control), in document order.
     virtual std::vector<TInlineControl *> VisibleControls() const = 0;
 };
@@ -44,10 +45,10 @@ class TMapBase {
 class TImageCacheBase {
   public:
     virtual ~TImageCacheBase() = default;
-    // The picture for Source (loading it when needed), or nullptr. TranspMode may be
-    // raised to 2 by the picture; Mask receives its mask or nullptr.
-    virtual const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode,
-                                     const Bitmap *&Mask) = 0;
+    // The picture for Source (decoding it with Loader when needed), or nullptr.
+    // TranspMode may be raised to 2 by the picture; Mask receives its mask or nullptr.
+    virtual const Bitmap *GetPicture(const std::u16string &Source, ImageLoader &Loader,
+                                     std::uint8_t &TranspMode, const Bitmap *&Mask) = 0;
     // Ages every entry by one load, dropping those older than the maximum age.
     virtual void AgeAll() = 0;
     // Sets the maximum age, dropping entries already older.

@@ -28,7 +28,7 @@ void TCell::Add(std::unique_ptr<TSectionBase> Section) {
     Sections.push_back(std::move(Section));
 }
 
-std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
+std::int32_t TCell::Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
                            std::int32_t &Curs) {
     Indents.Clear();
     Indents.Reset(0, Width);
@@ -45,7 +45,7 @@ std::int32_t TCell::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, 
         std::int32_t w = 0;
         std::int32_t cursBefore = Curs;
         try {
-            h = AddCoordinates(h, Sections[i]->Layout(ACanvas, Y + h, Indents, w, Curs));
+            h = AddCoordinates(h, Sections[i]->Layout(AMeasurer, Y + h, Indents, w, Curs));
         } catch (const EProcessError &e) {
             // The offending section goes for good; the rest lays out as if it never was.
             Curs = cursBefore;
@@ -70,12 +70,12 @@ void TCell::CutSectionsFrom(std::size_t Index) {
     Sections.resize(Index);
 }
 
-void TCell::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+void TCell::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
     MinWidth = 0;
     MaxWidth = 0;
     for (auto &section : Sections) {
         std::int32_t mn = 0, mx = 0;
-        section->WidthRange(ACanvas, mn, mx);
+        section->WidthRange(AMeasurer, mn, mx);
         MinWidth = std::max(MinWidth, mn);
         MaxWidth = std::max(MaxWidth, mx);
     }
@@ -89,11 +89,11 @@ std::int32_t TCell::Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipW
     return Y;
 }
 
-bool TCell::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+bool TCell::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
     std::int32_t t = 0;
     for (auto &section : Sections) {
         if (t > Y) break;  // tops only grow: no later section can hold Y
-        if (Y < t + section->DrawHeight && section->UrlAt(ACanvas, X, Y - t, URL)) return true;
+        if (Y < t + section->DrawHeight && section->UrlAt(AMeasurer, X, Y - t, URL)) return true;
         t += section->SectionHeight;
     }
     return false;
@@ -113,12 +113,12 @@ TSectionBase *TCell::SectionAtY(std::int32_t Y, std::int32_t &SectionTop, std::i
     return nullptr;
 }
 
-std::int32_t TCell::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+std::int32_t TCell::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                                std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
     std::int32_t top = 0, index = 0;
     TSectionBase *section = SectionAtY(Y, top, index);
     if (!section) return -1;
-    std::int32_t pos = section->PositionAt(ACanvas, X, Y - top, XR, YR, CaretHeight, Cell);
+    std::int32_t pos = section->PositionAt(AMeasurer, X, Y - top, XR, YR, CaretHeight, Cell);
     YR += top;
     if (!Cell) Cell = this;
     return pos;
@@ -132,9 +132,9 @@ std::int32_t TCell::FindText(std::int32_t From, const std::u16string &ToFind, bo
     return -1;
 }
 
-bool TCell::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+bool TCell::PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
     for (auto &section : Sections)
-        if (section->PositionToPoint(ACanvas, Pos, X, Y)) return true;
+        if (section->PositionToPoint(AMeasurer, Pos, X, Y)) return true;
     return false;
 }
 

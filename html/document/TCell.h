@@ -34,20 +34,20 @@ class TCell {
     // Lays the sections out from document Y for Width; returns the height (floating
     // images hanging below included). A section whose layout raises EProcessError is
     // reported through the dialog service and removed.
-    virtual std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
-                                std::int32_t &Curs);
+    virtual std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width,
+                                std::int32_t &MaxWidth, std::int32_t &Curs);
     // The largest minimum and maximum widths of the sections.
-    virtual void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth);
+    virtual void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth);
     // Draws with the cell's left edge at X and its top at document Y; returns the bottom Y.
     virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
                               std::int32_t Y);
     // The link under (X, Y relative to the cell's top).
-    virtual bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL);
+    virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL);
     // The position under (X, Y relative to the cell's top), or -1; YR relative to the cell.
-    std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+    std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                             std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell);
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase);
-    bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y);
+    bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y);
     void UpdateFonts();
     // The cell's part of the document selection into the document's clip buffer.
     void CopySelection();

@@ -6,7 +6,7 @@
 
 namespace mervo {
 
-std::int32_t TSectionBase::Layout(Canvas &, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+std::int32_t TSectionBase::Layout(Measurer &, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                                   std::int32_t &Curs) {
     Top = Y;
     FirstPos = Curs;

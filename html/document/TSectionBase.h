@@ -27,22 +27,22 @@ class TSectionBase {
     virtual void CopySelection() {}
     // Slot 2: lays out at document Y; returns the height. Base: no positions, height
     // SectionHeight, MaxWidth := the manager's Width.
-    virtual std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+    virtual std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
                                 std::int32_t &MaxWidth, std::int32_t &Curs);
     // Slot 3: draws into ARect (paint coordinates; document Y minus YOff), the cell's left
     // edge at X and the section's top at document Y; returns the Y below the section.
     virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                               std::int32_t Y);
     // Slot 4: the link under (X, Y relative to the section's top), if any.
-    virtual bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
-        (void)ACanvas, (void)X, (void)Y, (void)URL;
+    virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+        (void)AMeasurer, (void)X, (void)Y, (void)URL;
         return false;
     }
     // Slot 5: the document position under (X, Y relative), or -1; XR, YR receive the
     // caret point (YR relative), CaretHeight its height; Cell the cell holding the caret.
-    virtual std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+    virtual std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                                     std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
-        (void)ACanvas, (void)X, (void)Y, (void)XR, (void)YR, (void)CaretHeight, (void)Cell;
+        (void)AMeasurer, (void)X, (void)Y, (void)XR, (void)YR, (void)CaretHeight, (void)Cell;
         return -1;
     }
     // Slot 6: the first position at or after From where ToFind occurs, or -1.
@@ -51,8 +51,8 @@ class TSectionBase {
         return -1;
     }
     // Slot 7: the point (X from the cell's left edge, document Y of the row top) of Pos.
-    virtual bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
-        (void)ACanvas, (void)Pos, (void)X, (void)Y;
+    virtual bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+        (void)AMeasurer, (void)Pos, (void)X, (void)Y;
         return false;
     }
     // Slot 8: re-derives fonts from the document; base: UpdateHeight.
@@ -60,8 +60,8 @@ class TSectionBase {
     // Slot 9: recomputes a height that follows the document's font size.
     virtual void UpdateHeight() {}
     // Slot 10: the narrowest and widest the section can be laid out.
-    virtual void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
-        (void)ACanvas;
+    virtual void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+        (void)AMeasurer;
         MinWidth = 0;
         MaxWidth = 0;
     }

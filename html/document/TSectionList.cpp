@@ -13,7 +13,10 @@ std::u16string CutName(const std::u16string &Name) {
 
 }  // namespace
 
-TSectionList::TSectionList() : TCell(this) {}
+TSectionList::TSectionList(DocumentHost Host) : TCell(this), Host_(Host) {
+    if (!Host_.Measurer) Host_.Measurer = &FixedMetricsScreen();
+    if (!Host_.Pictures) Host_.Pictures = &NoPictures();
+}
 
 TSectionList::~TSectionList() {
     // Paragraphs refer to the forms' controls: free them first.
@@ -21,7 +24,7 @@ TSectionList::~TSectionList() {
 }
 
 std::unique_ptr<TSectionList> TSectionList::CreateCopy(const TSectionList &T) {
-    auto copy = std::make_unique<TSectionList>();
+    auto copy = std::make_unique<TSectionList>(T.Host_);
     copy->FontSize = T.FontSize;
     copy->ShowImages = T.ShowImages;
     copy->Printing = T.Printing;
@@ -76,7 +79,7 @@ const Bitmap *TSectionList::GetPicture(const std::u16string &Source, std::uint8_
                                        const Bitmap *&Mask) {
     Mask = nullptr;
     if (!ImageCache) return nullptr;
-    return ImageCache->GetPicture(Source, TranspMode, Mask);
+    return ImageCache->GetPicture(Source, PictureLoader(), TranspMode, Mask);
 }
 
 void TSectionList::SetYOff(std::int32_t Y) {
@@ -100,11 +103,11 @@ void TSectionList::Clear() {
     PosCount = 0;
 }
 
-std::int32_t TSectionList::Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
-                                  std::int32_t &Curs) {
-    for (auto &form : FormList) form->MeasureControls(ACanvas);
+std::int32_t TSectionList::Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width,
+                                  std::int32_t &MaxWidth, std::int32_t &Curs) {
+    for (auto &form : FormList) form->MeasureControls(AMeasurer);
     HeightCut = false;
-    LayoutHeight = TCell::Layout(ACanvas, Y, Width, MaxWidth, Curs);
+    LayoutHeight = TCell::Layout(AMeasurer, Y, Width, MaxWidth, Curs);
     return LayoutHeight;
 }
 

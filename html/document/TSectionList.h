@@ -10,6 +10,7 @@
 
 #include "html/document/ClipBuffer.h"
 #include "html/document/DocumentHooks.h"
+#include "html/document/DocumentHost.h"
 #include "html/document/HitHighlights.h"
 #include "html/document/LayoutPassCounter.h"
 #include "html/document/PaintContext.h"
@@ -20,11 +21,14 @@ namespace mervo {
 // The document's view state is its PaintContext part: Paint() names it as a whole.
 class TSectionList : public TCell, public PaintContext {
   public:
-    TSectionList();
+    // Host services left out of Host are the headless ones (see DocumentHost).
+    explicit TSectionList(DocumentHost Host = {});
     ~TSectionList() override;
+    TSectionList(const TSectionList &) = delete;
+    TSectionList &operator=(const TSectionList &) = delete;
     // A copy for printing: settings from ShowImages through Background, the selection and
-    // callbacks; no background picture, no image cache, empty form and map lists; copies
-    // of all sections.
+    // callbacks; the same host services; no background picture, no image cache, empty
+    // form and map lists; copies of all sections.
     static std::unique_ptr<TSectionList> CreateCopy(const TSectionList &T);
 
     // Stores the six settings (names cut to 33 characters), sets the background and
@@ -43,7 +47,7 @@ class TSectionList : public TCell, public PaintContext {
     // Frees sections, forms and maps; empty selection; no background picture.
     void Clear();
     // Measures the form controls, then lays the cell out; records the height.
-    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
+    std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     // Draws the part of the document in ARect (paint coordinates); sets PageBottom to
     // YOff + ARect.Bottom first and hides controls that scrolled out of sight.
@@ -57,8 +61,13 @@ class TSectionList : public TCell, public PaintContext {
     std::int32_t HeightBefore(std::int32_t Index) const;
     // SectionAtY, with SectionTop advanced to the top of the paragraph row holding Y.
     TSectionBase *LineTopAt(std::int32_t Y, std::int32_t &SectionTop, std::int32_t &Index) const;
-    // The image cache lookup (nullptr without a cache or picture).
+    // The image cache lookup, decoding with the document's picture loader (nullptr
+    // without a cache or picture).
     const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode, const Bitmap *&Mask);
+    // The screen measurer the document's fonts read their metrics from.
+    TextMeasurer &ScreenMeasurer() const { return *Host_.Measurer; }
+    // The loader the document's pictures decode through.
+    ImageLoader &PictureLoader() const { return *Host_.Pictures; }
     // The view state this document is painted with.
     PaintContext &Paint() { return *this; }
     const PaintContext &Paint() const { return *this; }
@@ -93,6 +102,9 @@ class TSectionList : public TCell, public PaintContext {
     // them, so they live until the document is cleared: a jump to such a name lands
     // where the section was instead of reading freed memory.
     std::vector<std::unique_ptr<TSectionBase>> RemovedSections;
+
+  private:
+    DocumentHost Host_;  // both services set
 };
 
 }  // namespace mervo

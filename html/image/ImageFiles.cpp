@@ -49,7 +49,8 @@ bool GifTransparentColor(const std::string &FileName, TColor &Color) {
     return true;
 }
 
-std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName, std::int64_t MaxPixels) {
+std::unique_ptr<Bitmap> LoadPictureFile(ImageLoader &Loader, const std::string &FileName,
+                                        std::int64_t MaxPixels) {
     const std::string ext = LowerExtension(FileName);
     ImageFormat format;
     if (ext == ".bmp")
@@ -64,20 +65,21 @@ std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName, std::int64_
         return nullptr;
     if (!MayReadPicture(FileName)) return nullptr;
     try {
-        return PictureLoader().LoadFile(FileName, format, MaxPixels);
+        return Loader.LoadFile(FileName, format, MaxPixels);
     } catch (...) {
         return nullptr;
     }
 }
 
-std::unique_ptr<Bitmap> LoadPicture(const std::string &FileName, std::uint8_t &TranspMode,
-                                    std::unique_ptr<Bitmap> &Mask, std::int64_t MaxPixels) {
+std::unique_ptr<Bitmap> LoadPicture(ImageLoader &Loader, const std::string &FileName,
+                                    std::uint8_t &TranspMode, std::unique_ptr<Bitmap> &Mask,
+                                    std::int64_t MaxPixels) {
     Mask.reset();
     if (!MayReadPicture(FileName)) return nullptr;
     TColor gifColor = clBlack;
     const bool declared = LowerExtension(FileName) == ".gif" && GifTransparentColor(FileName, gifColor);
     if (declared) TranspMode = 2;
-    std::unique_ptr<Bitmap> picture = LoadPictureFile(FileName, MaxPixels);
+    std::unique_ptr<Bitmap> picture = LoadPictureFile(Loader, FileName, MaxPixels);
     if (TranspMode == 0 || !picture) return picture;
     // Pictures are true colour, so the mask comes from the same decoded pixels.
     Mask = MakeMask(*picture, declared, gifColor);

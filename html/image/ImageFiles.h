@@ -14,15 +14,17 @@ namespace mervo {
 // after the global colour table); false when the file declares none or is no GIF89a.
 bool GifTransparentColor(const std::string &FileName, TColor &Color);
 // Decodes FileName by its extension (".bmp", ".gif", ".png", ".jpg", ".jpeg", any
-// letter case) through the installed image loader; nullptr for any other extension,
+// letter case) through Loader; nullptr for any other extension,
 // any failure, a file on a kernel file system or larger than MaxPictureFileBytes, or a
 // picture of more than MaxPixels pixels.
-std::unique_ptr<Bitmap> LoadPictureFile(const std::string &FileName, std::int64_t MaxPixels = MaxImagePixels);
+std::unique_ptr<Bitmap> LoadPictureFile(ImageLoader &Loader, const std::string &FileName,
+                                        std::int64_t MaxPixels = MaxImagePixels);
 // LoadPictureFile with transparency: a GIF declaring a transparent colour raises
 // TranspMode to 2; with TranspMode 1 or 2 Mask receives the picture's mask (nullptr
 // picture when no mask can be made). nullptr when the file does not exist.
-std::unique_ptr<Bitmap> LoadPicture(const std::string &FileName, std::uint8_t &TranspMode,
-                                    std::unique_ptr<Bitmap> &Mask, std::int64_t MaxPixels = MaxImagePixels);
+std::unique_ptr<Bitmap> LoadPicture(ImageLoader &Loader, const std::string &FileName,
+                                    std::uint8_t &TranspMode, std::unique_ptr<Bitmap> &Mask,
+                                    std::int64_t MaxPixels = MaxImagePixels);
 // The mask of Picture: white where a pixel has the transparent colour, which is Color
 // when UseColor, else the colour of the bottom-left pixel. nullptr when it cannot be made.
 std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, bool UseColor, TColor Color = clBlack);

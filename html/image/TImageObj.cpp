@@ -32,11 +32,11 @@ std::u16string Decimal(std::int32_t N) {
 // paragraph's current font in place.
 class FontKeeper {
   public:
-    explicit FontKeeper(Canvas &C) : C_(C), Saved_(C.Font()) {}
+    explicit FontKeeper(Measurer &C) : C_(C), Saved_(C.Font()) {}
     ~FontKeeper() { C_.SetFont(Saved_); }
 
   private:
-    Canvas &C_;
+    Measurer &C_;
     FontSpec Saved_;
 };
 
@@ -117,7 +117,7 @@ std::unique_ptr<TInlineObj> TImageObj::CreateCopy() const {
     return copy;
 }
 
-void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFontObj &Run) {
+void TImageObj::DetermineSize(TSectionList &Document, Measurer &AMeasurer, const TFontObj &Run) {
     OwnerDoc = &Document;
     const bool imagesOff = !Document.ShowImages;
     if (!imagesOff && !Picture) {
@@ -145,10 +145,10 @@ void TImageObj::DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFo
         BoxWidth += 2;
     }
     if (AltText && placeHolder) {
-        FontKeeper keep(ACanvas);
-        ACanvas.SetFont(Run.Font->AsFontSpec());
-        BoxWidth += ACanvas.TextWidth(*AltText) + 4;
-        BoxHeight = std::max(BoxHeight, ACanvas.TextMetrics().Height);
+        FontKeeper keep(AMeasurer);
+        AMeasurer.SetFont(Run.Font->AsFontSpec());
+        BoxWidth += AMeasurer.TextWidth(*AltText) + 4;
+        BoxHeight = std::max(BoxHeight, AMeasurer.TextMetrics().Height);
     }
 }
 

@@ -23,7 +23,7 @@ class TImageObj : public TInlineObj {
     std::unique_ptr<TInlineObj> CreateCopy() const override;
     // Loads the picture at the first layout with images shown, then sets PicWidth,
     // PicHeight, Framed, BoxWidth and BoxHeight.
-    void DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFontObj &Run) override;
+    void DetermineSize(TSectionList &Document, Measurer &AMeasurer, const TFontObj &Run) override;
     // Draws the picture (or place-holder), frame and ALT text; records DrawLeft/DrawTop.
     void Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
               const TFontObj &Run) override;

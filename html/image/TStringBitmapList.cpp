@@ -62,8 +62,8 @@ TBitmapItem *TStringBitmapList::Find(const std::u16string &Key) const {
     return it == Items_.end() ? nullptr : it->second.get();
 }
 
-const Bitmap *TStringBitmapList::GetPicture(const std::u16string &Source, std::uint8_t &TranspMode,
-                                            const Bitmap *&Mask) {
+const Bitmap *TStringBitmapList::GetPicture(const std::u16string &Source, ImageLoader &Loader,
+                                            std::uint8_t &TranspMode, const Bitmap *&Mask) {
     Mask = nullptr;
     const std::u16string key = KeyOf(Source);
     if (key.empty()) return nullptr;
@@ -112,7 +112,7 @@ const Bitmap *TStringBitmapList::GetPicture(const std::u16string &Source, std::u
     std::int64_t available = Budget_ - Used_;
     for (const auto &entry : Items_)
         if (entry.second->Age > 0) available += BytesOf(*entry.second);
-    if (available >= 4) picture = LoadPicture(file, TranspMode, mask, available / 4);
+    if (available >= 4) picture = LoadPicture(Loader, file, TranspMode, mask, available / 4);
     const Bitmap *kept =
         picture ? Keep(fileKey, std::move(picture), std::move(mask), TranspMode, Mask) : nullptr;
     // A file that cannot be decoded, or not held, is not tried again for this document.

@@ -25,8 +25,9 @@ class TStringBitmapList : public TImageCacheBase {
     ~TStringBitmapList() override;
 
     // The picture for Source: from the cache, else from the bitmap request, else from
-    // the file ResolveFileName names. nullptr for an empty source or a failure.
-    const Bitmap *GetPicture(const std::u16string &Source, std::uint8_t &TranspMode,
+    // the file ResolveFileName names, decoded by Loader. nullptr for an empty source or
+    // a failure.
+    const Bitmap *GetPicture(const std::u16string &Source, ImageLoader &Loader, std::uint8_t &TranspMode,
                              const Bitmap *&Mask) override;
     // Before every document load: every entry gets one load older; entries older than
     // MaxAge are freed. What the last document's sources led to is forgotten.

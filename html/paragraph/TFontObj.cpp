@@ -24,7 +24,7 @@ void TFontObj::UpdateFont(const TSectionList &Document) {
 }
 
 void TFontObj::Measure() {
-    TTextMetrics m = ScreenMeasurer().MetricsOf(Font->AsFontSpec());
+    TTextMetrics m = Font->Measurer().MetricsOf(Font->AsFontSpec());
     TextHeight = m.Height;
     LineHeight = m.Height + m.ExternalLeading;
     Descent = m.Descent;

@@ -25,7 +25,7 @@ class TFontObj {
 
     // Re-derives the font from the document: link colour when the run is a link.
     void UpdateFont(const TSectionList &Document);
-    // Reads the font's metrics from the screen measurer into the four metric fields.
+    // Reads the font's metrics from its screen measurer into the four metric fields.
     void Measure();
 
     std::int32_t StartPos = 0;  // first character of the run in the paragraph's text

@@ -32,7 +32,7 @@ class TInlineObj {
     // last layout (0 before any). The paragraph sets it before DetermineSize.
     std::int32_t PercentBase = 0;
     // Decides BoxWidth and BoxHeight for Document and Canvas; Run covers the object's position.
-    virtual void DetermineSize(TSectionList &Document, Canvas &ACanvas, const TFontObj &Run) = 0;
+    virtual void DetermineSize(TSectionList &Document, Measurer &AMeasurer, const TFontObj &Run) = 0;
     // Draws the object with its left edge at X; TopY is the top of the row (or of the
     // float) and BaselineY the row's base line, both document Y (the document's YOff
     // still to be subtracted).

@@ -18,19 +18,26 @@ void TMyFont::Changed() {
     if (OnChange) OnChange();
 }
 
+TextMeasurer &TMyFont::Measurer() const {
+    return Measurer_ ? *Measurer_ : FixedMetricsScreen();
+}
+
 void TMyFont::Assign(const TMyFont &Source) {
     NormalSize = Source.NormalSize;
     Fixed = Source.Fixed;
+    Measurer_ = Source.Measurer_;
     Spec_ = Source.Spec_;
     Changed();
 }
 
 void TMyFont::SetNormalSize(const TSectionList &Document, std::int32_t Value) {
     NormalSize = Value;
+    Measurer_ = &Document.ScreenMeasurer();
     SetSize(MulDiv(Document.FontSize, Value, 12));
 }
 
 void TMyFont::UpdateFont(const TSectionList &Document, TColor Color) {
+    Measurer_ = &Document.ScreenMeasurer();
     Spec_.Name = Fixed ? Document.PreFontName : Document.FontName;
     Spec_.Size = MulDiv(Document.FontSize, NormalSize, 12);
     // No palette-relative flag: there is no shared palette on a true-colour display.

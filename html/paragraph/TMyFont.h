@@ -1,7 +1,8 @@
 #pragma once
 // The document's font: a face, point size, colour and style, derived from the document's
 // four font settings and the markup around the text. Every change notifies the owner
-// (the font run re-measures itself).
+// (the font run re-measures itself). A font measures through the screen measurer of the
+// document it was derived from; copies keep it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,20 +22,27 @@ class TMyFont {
     TMyFont() = default;
     // A copy has no change notification of its own.
     TMyFont(const TMyFont &Source)
-        : Spec_(Source.Spec_), NormalSize(Source.NormalSize), Fixed(Source.Fixed) {}
+        : Spec_(Source.Spec_),
+          Measurer_(Source.Measurer_),
+          NormalSize(Source.NormalSize),
+          Fixed(Source.Fixed) {}
     TMyFont &operator=(const TMyFont &Source) {
         Assign(Source);
         return *this;
     }
 
-    // Copies NormalSize and Fixed, then face, size, colour and style; notifies once.
+    // Copies NormalSize, Fixed and the measurer, then face, size, colour and style;
+    // notifies once.
     void Assign(const TMyFont &Source);
-    // NormalSize := Value; point size := Document.FontSize * Value / 12 (rounded).
+    // NormalSize := Value; point size := Document.FontSize * Value / 12 (rounded). These
+    // two also take the document's screen measurer.
     void SetNormalSize(const TSectionList &Document, std::int32_t Value);
     // Face from the document (PreFontName when Fixed), size from NormalSize, colour := Color.
     void UpdateFont(const TSectionList &Document, TColor Color);
 
     const FontSpec &AsFontSpec() const { return Spec_; }
+    // The screen measurer: the document's, or the fixed metrics before any document.
+    TextMeasurer &Measurer() const;
     const std::u16string &Name() const { return Spec_.Name; }
     std::int32_t Size() const { return Spec_.Size; }
     TColor Color() const { return Spec_.Color; }
@@ -50,6 +58,7 @@ class TMyFont {
   private:
     void Changed();
     FontSpec Spec_;
+    TextMeasurer *Measurer_ = nullptr;
 
   public:
     std::int32_t NormalSize = 12;  // twelfths of the document's base size

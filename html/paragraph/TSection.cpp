@@ -224,7 +224,8 @@ void TSection::UpdateFonts() {
 
 // ---------------------------------------------------------------- measuring
 
-std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int32_t N, bool StripTrailing) {
+std::int32_t TSection::RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::int32_t N,
+                                  bool StripTrailing) {
     Start = std::max(0, Start);
     N = std::min(N, TextLength() - Start);
     if (StripTrailing)
@@ -248,14 +249,15 @@ std::int32_t TSection::RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int3
         std::int32_t index = 0;
         TFontObj &run = Runs->RunAt(q, index);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        ACanvas.SetFont(run.Font->AsFontSpec());
-        width = AddCoordinates(width, std::int64_t(ACanvas.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
+        AMeasurer.SetFont(run.Font->AsFontSpec());
+        width =
+            AddCoordinates(width, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
         q += m;
     }
     return width;
 }
 
-std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_t Start, std::int32_t N) {
+std::int32_t TSection::CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::int32_t Start, std::int32_t N) {
     std::int32_t xx = 0, counted = 0;
     std::int32_t q = Start, end = std::min(Start + N, TextLength());
     while (q < end) {
@@ -277,11 +279,11 @@ std::int32_t TSection::CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_
         }
         TFontObj &run = Runs->RunAt(q);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        ACanvas.SetFont(run.Font->AsFontSpec());
-        std::int32_t n = ACanvas.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
+        AMeasurer.SetFont(run.Font->AsFontSpec());
+        std::int32_t n = AMeasurer.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
         counted += n;
         if (n < m) break;
-        xx = AddCoordinates(xx, std::int64_t(ACanvas.TextWidth(TextBuf.data() + q, n)) - run.Overhang);
+        xx = AddCoordinates(xx, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, n)) - run.Overhang);
         q += n;
     }
     return counted;
@@ -321,7 +323,7 @@ bool TSection::FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std
     return Fit.X <= W;
 }
 
-std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P,
+std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32_t W, std::int32_t P,
                                 std::int32_t R) {
     RowFit fit;
     std::int32_t counted = 0;
@@ -344,8 +346,8 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
             text = true;
             run = &Runs->RunAt(q);
             m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
-            ACanvas.SetFont(run->Font->AsFontSpec());
-            n = ACanvas.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
+            AMeasurer.SetFont(run->Font->AsFontSpec());
+            n = AMeasurer.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
         }
         if (counted + n >= R) {
             counted = R;
@@ -354,7 +356,7 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
         counted += n;
         if (text) {
             if (n < m) break;
-            fit.X += ACanvas.TextWidth(TextBuf.data() + q, n) - run->Overhang;
+            fit.X += AMeasurer.TextWidth(TextBuf.data() + q, n) - run->Overhang;
             fit.LineStart = false;
         }
         q += n;
@@ -362,7 +364,7 @@ std::int32_t TSection::FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W
     return counted;
 }
 
-void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
+void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
     LineRec &row = Rows.back();
     std::int32_t p = St.P, end = St.P + N;
 
@@ -414,7 +416,7 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     if (Alignment == TAlignment::Left) {
         row.RowLeft = l;
     } else {
-        std::int32_t w = RangeWidth(ACanvas, p, N, true);
+        std::int32_t w = RangeWidth(AMeasurer, p, N, true);
         std::int32_t r = St.Indents->RightSide(St.Y);
         row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
     }
@@ -428,7 +430,7 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     St.Y = AddCoordinates(St.Y, h);
     row.PaintHeight = std::max(h, St.FloatHeight);
     row.PaintTop = St.Y - row.RowHeight - row.ExtraBelow;
-    PlaceRowObjects(ACanvas, row);
+    PlaceRowObjects(AMeasurer, row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
@@ -438,7 +440,7 @@ void TSection::CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N) {
     St.Deferred.clear();
 }
 
-void TSection::PlaceRowObjects(Canvas &ACanvas, const LineRec &Row) {
+void TSection::PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row) {
     const std::int32_t textTop = Row.FlowTop + Row.ExtraAbove;
     const std::int32_t baseline = textTop + Row.RowHeight - Row.RowDescent;
     const std::int32_t end = Row.TextStart + Row.CharCount;
@@ -447,16 +449,16 @@ void TSection::PlaceRowObjects(Canvas &ACanvas, const LineRec &Row) {
         TInlineObj *image = Images->FindImage(q);
         if (!image) break;
         if (image->IsFloat()) continue;  // placed by the indentation manager
-        image->LaidLeft = Row.RowLeft + RangeWidth(ACanvas, Row.TextStart, q - Row.TextStart);
+        image->LaidLeft = Row.RowLeft + RangeWidth(AMeasurer, Row.TextStart, q - Row.TextStart);
         image->LaidTop = image->BoxTop(textTop, baseline, Runs->RunAt(q));
     }
 }
 
-std::int32_t TSection::SizeObjects(Canvas &ACanvas, std::int32_t Width) {
+std::int32_t TSection::SizeObjects(Measurer &AMeasurer, std::int32_t Width) {
     std::int32_t widest = Width;
     for (auto &image : Images->Items) {
         image->PercentBase = std::max(0, Width - LevelIndent);
-        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
+        if (Document) image->DetermineSize(*Document, AMeasurer, Runs->RunAt(image->TextPos));
         widest = std::max(widest, image->BoxWidth + LevelIndent);
     }
     for (TInlineControl *control : Controls.Items) widest = std::max(widest, control->Width() + LevelIndent);
@@ -485,8 +487,8 @@ std::int32_t TSection::BreakRow(std::int32_t P, std::int32_t N) const {
     return c - P + 1;
 }
 
-std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
-                              std::int32_t &Curs) {
+std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
+                              std::int32_t &MaxWidth, std::int32_t &Curs) {
     Top = Y;
     FirstPos = Curs;
     SectionHeight = 0;
@@ -499,7 +501,7 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
         return SectionHeight;
     }
     FirstLeft = Indents.LeftIndent(Y);
-    MaxWidth = SizeObjects(ACanvas, Indents.Width);
+    MaxWidth = SizeObjects(AMeasurer, Indents.Width);
 
     LayoutState st;
     st.Indents = &Indents;
@@ -522,9 +524,9 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
         }
         std::int32_t w =
             IsPreformatted() ? PreformattedWidth : Indents.RightSide(st.Y) - Indents.LeftIndent(st.Y);
-        std::int32_t n = std::max(1, FitCount(ACanvas, st, w, p, r));
+        std::int32_t n = std::max(1, FitCount(AMeasurer, st, w, p, r));
         if (n < r) n = BreakRow(p, n);
-        CloseRow(ACanvas, st, n);
+        CloseRow(AMeasurer, st, n);
     }
     Curs = FirstPos + PosCount;
     if (ListLevel > 0) {
@@ -536,19 +538,19 @@ std::int32_t TSection::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &In
     return SectionHeight;
 }
 
-void TSection::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
     MinWidth = 0;
     MaxWidth = 0;
     if (TextBuf.empty()) return;
     std::int32_t floats = 0;
     for (auto &image : Images->Items) {
-        if (Document) image->DetermineSize(*Document, ACanvas, Runs->RunAt(image->TextPos));
+        if (Document) image->DetermineSize(*Document, AMeasurer, Runs->RunAt(image->TextPos));
         if (image->IsFloat())
             floats += image->BoxWidth;
         else
             MinWidth = std::max(MinWidth, image->BoxWidth);
     }
-    MaxWidth = floats + RangeWidth(ACanvas, 0, TextLength()) + LevelIndent;
+    MaxWidth = floats + RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent;
     const std::int32_t len = TextLength();
     auto wordEnd = [&](char16_t c) { return c == u' ' || c == ImageChar; };
     std::int32_t i = 0;
@@ -556,7 +558,7 @@ void TSection::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t 
     while (i < len) {
         std::int32_t start = i;
         while (i < len && !wordEnd(TextBuf[std::size_t(i)])) ++i;
-        if (i > start) MinWidth = std::max(MinWidth, RangeWidth(ACanvas, start, i - start));
+        if (i > start) MinWidth = std::max(MinWidth, RangeWidth(AMeasurer, start, i - start));
         while (i < len && wordEnd(TextBuf[std::size_t(i)])) ++i;
     }
     MinWidth += floats + LevelIndent;
@@ -752,7 +754,7 @@ const LineRec *RowAtY(const std::vector<LineRec> &Rows, std::int32_t Top, std::i
 
 }  // namespace
 
-bool TSection::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
     for (auto &image : Images->Items) {
         std::u16string target;
         if (image->TargetAt(X, Y + Top, Runs->RunAt(image->TextPos), target)) {
@@ -763,7 +765,7 @@ bool TSection::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16st
     }
     const LineRec *row = RowAtY(Rows, Top, Y);
     if (!row || X < row->PaintX) return false;
-    std::int32_t n = CharsBefore(ACanvas, X - row->PaintX, row->TextStart, row->CharCount);
+    std::int32_t n = CharsBefore(AMeasurer, X - row->PaintX, row->TextStart, row->CharCount);
     if (n >= row->CharCount) return false;
     const TFontObj &run = Runs->RunAt(row->TextStart + n);
     if (!run.LinkTarget) return false;
@@ -771,7 +773,7 @@ bool TSection::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16st
     return true;
 }
 
-std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+std::int32_t TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                                   std::int32_t &YR, std::int32_t &CaretHeight, TCell *&) {
     const LineRec *row = RowAtY(Rows, Top, Y);
     if (!row) return -1;
@@ -779,7 +781,7 @@ std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t 
     YR = row->FlowTop - Top + row->ExtraAbove;
     if (X < row->PaintX) return FirstPos + row->TextStart;
     std::int32_t dx = X - row->PaintX;
-    std::int32_t n = CharsBefore(ACanvas, dx, row->TextStart, row->CharCount);
+    std::int32_t n = CharsBefore(AMeasurer, dx, row->TextStart, row->CharCount);
     // A position never falls between the two halves of a surrogate pair: the character
     // is taken whole, so selections and copies never split it.
     auto pairAt = [&](std::int32_t i) {
@@ -787,11 +789,11 @@ std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t 
         return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[at]) && IsLowSurrogate(TextBuf[at + 1]);
     };
     if (n > 0 && pairAt(n - 1)) --n;
-    std::int32_t w = RangeWidth(ACanvas, row->TextStart, n);
+    std::int32_t w = RangeWidth(AMeasurer, row->TextStart, n);
     XR = row->PaintX + w;
     if (n < row->CharCount) {
         std::int32_t units = pairAt(n) ? 2 : 1;
-        std::int32_t c = RangeWidth(ACanvas, row->TextStart + n, units);
+        std::int32_t c = RangeWidth(AMeasurer, row->TextStart + n, units);
         if (w + c / 2 < dx) {
             n += units;
             XR += c;
@@ -800,7 +802,7 @@ std::int32_t TSection::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t 
     return FirstPos + row->TextStart + n;
 }
 
-bool TSection::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+bool TSection::PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
     if (TextBuf.empty() || Pos < FirstPos || Pos > FirstPos + PosCount) return false;
     std::int32_t c = Pos - FirstPos;
     auto it = std::upper_bound(Rows.begin(), Rows.end(), c,
@@ -809,7 +811,7 @@ bool TSection::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &
     --it;
     c -= it->TextStart;
     if (c >= it->CharCount) return false;  // the position after the last character
-    X = RangeWidth(ACanvas, it->TextStart, c) + it->RowLeft;
+    X = RangeWidth(AMeasurer, it->TextStart, c) + it->RowLeft;
     Y = it->FlowTop;
     return true;
 }
@@ -891,16 +893,16 @@ std::unique_ptr<TSectionBase> TPreFormated::CreateCopy(TSectionList *ADocument) 
     return std::unique_ptr<TSectionBase>(new TPreFormated(ADocument, *this));
 }
 
-std::int32_t TPreFormated::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+std::int32_t TPreFormated::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
                                   std::int32_t &MaxWidth, std::int32_t &Curs) {
-    std::int32_t h = TSection::Layout(ACanvas, Y, Indents, MaxWidth, Curs);
+    std::int32_t h = TSection::Layout(AMeasurer, Y, Indents, MaxWidth, Curs);
     std::int32_t mn = 0;
-    WidthRange(ACanvas, mn, MaxWidth);
+    WidthRange(AMeasurer, mn, MaxWidth);
     return h;
 }
 
-void TPreFormated::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
-    MaxWidth = RangeWidth(ACanvas, 0, TextLength()) + LevelIndent;
+void TPreFormated::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+    MaxWidth = RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent;
     // A line cannot break, so it needs its whole width (a table cell grows to hold it)
     // up to the width rows are fitted into.
     MinWidth = std::min(MaxWidth, PreformattedWidth + LevelIndent);

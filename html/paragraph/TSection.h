@@ -68,17 +68,17 @@ class TSection : public TSectionBase {
 
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
-    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+    std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
-    bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
-    std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+    bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
+    std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                             std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) override;
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
-    bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
+    bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
     void UpdateFonts() override;
-    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "TSection"; }
     // "<ClassName> top height first count level align", a line per row and, after each
     // row, an "img" line per object in it (its laid-out box and placement).
@@ -86,9 +86,10 @@ class TSection : public TSectionBase {
 
     // Width of N characters from Start (trailing spaces not counted with StripTrailing,
     // but at least one character).
-    std::int32_t RangeWidth(Canvas &ACanvas, std::int32_t Start, std::int32_t N, bool StripTrailing = false);
+    std::int32_t RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::int32_t N,
+                            bool StripTrailing = false);
     // How many of the N characters of the row starting at Start fit into DX pixels.
-    std::int32_t CharsBefore(Canvas &ACanvas, std::int32_t DX, std::int32_t Start, std::int32_t N);
+    std::int32_t CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::int32_t Start, std::int32_t N);
     // The document top of the row holding Y (relative to the section), as the sum of the
     // rows' paint heights above it; the sum of all rows when Y lies below them.
     std::int32_t RowTopAt(std::int32_t Y) const;
@@ -120,16 +121,17 @@ class TSection : public TSectionBase {
     struct LayoutState;
     struct RowFit;
     // Sizes the images for this layout; the widest of Width and every object's box.
-    std::int32_t SizeObjects(Canvas &ACanvas, std::int32_t Width);
+    std::int32_t SizeObjects(Measurer &AMeasurer, std::int32_t Width);
     // How many of the R characters from P fit into W pixels (objects and floats included).
-    std::int32_t FitCount(Canvas &ACanvas, LayoutState &St, std::int32_t W, std::int32_t P, std::int32_t R);
+    std::int32_t FitCount(Measurer &AMeasurer, LayoutState &St, std::int32_t W, std::int32_t P,
+                          std::int32_t R);
     // Adds an object to a row being fitted; false when the row ends before it.
     bool FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std::int32_t Counted, RowFit &Fit);
     // The length of a row from P of which N characters fit, ended where a break is allowed.
     std::int32_t BreakRow(std::int32_t P, std::int32_t N) const;
-    void CloseRow(Canvas &ACanvas, LayoutState &St, std::int32_t N);
+    void CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N);
     // Records the laid-out box of every object in Row that is not a float.
-    void PlaceRowObjects(Canvas &ACanvas, const LineRec &Row);
+    void PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row);
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
     void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);
@@ -162,11 +164,11 @@ class TPreFormated : public TSection {
     // Appends text without the leading-space rule.
     void AddText(const std::u16string &S) override;
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
-    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+    std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     // MaxWidth: the whole line's width plus the level indent; MinWidth the same, up to the
     // width preformatted rows are fitted into.
-    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "TPreFormated"; }
 
   protected:

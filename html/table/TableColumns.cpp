@@ -53,14 +53,14 @@ void ThtmlTable::ForEachCellBySpan(Visit &&Fn) {
     for (const Entry &e : entries) Fn(*e.Cell, e.Col, std::min(e.Span, NumCols - e.Col));
 }
 
-void ThtmlTable::MeasureCaption(Canvas &ACanvas) {
+void ThtmlTable::MeasureCaption(Measurer &AMeasurer) {
     std::int32_t mx = 0;
-    Caption->Cell->WidthRange(ACanvas, CaptionMinWidth, mx);
+    Caption->Cell->WidthRange(AMeasurer, CaptionMinWidth, mx);
 }
 
 // --- percentage mode -------------------------------------------------------------------
 
-const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
+const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Measurer &AMeasurer) {
     if (MeasuredPass_ == Passes().Current) return Measures_;
     ColumnMeasures m;
     m.MinCol.assign(std::size_t(NumCols), 0);
@@ -69,7 +69,7 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
     const std::int32_t e = CellOverhead();
     ForEachCellBySpan([&](TCellObj &cell, std::int32_t k, std::int32_t s) {
         std::int32_t mn = 0, mx = 0;
-        cell.Cell->WidthRange(ACanvas, mn, mx);
+        cell.Cell->WidthRange(AMeasurer, mn, mx);
         mn += e;
         mx += e;
         if (s == 1) {
@@ -83,7 +83,7 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Canvas &ACanvas) {
     });
     m.MinTotal = Sum(m.MinCol);
     m.MaxTotal = Sum(m.MaxCol);
-    MeasureCaption(ACanvas);
+    MeasureCaption(AMeasurer);
     Measures_ = std::move(m);
     MeasuredPass_ = Passes().Current;
     return Measures_;
@@ -123,8 +123,8 @@ void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_
     }
 }
 
-void ThtmlTable::PercentWidths(Canvas &ACanvas, std::int32_t N) {
-    ColumnMeasures m = MeasureColumns(ACanvas);  // a copy: fitting changes it
+void ThtmlTable::PercentWidths(Measurer &AMeasurer, std::int32_t N) {
+    ColumnMeasures m = MeasureColumns(AMeasurer);  // a copy: fitting changes it
     ColPercent = m.Percent;
     if (m.MinTotal >= N) {
         ColWidth = m.MinCol;  // too narrow: every column at its minimum, the table overflows
@@ -216,7 +216,7 @@ void ThtmlTable::DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N
 
 // --- fixed mode ------------------------------------------------------------------------
 
-std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths) {
+std::int32_t ThtmlTable::FixedWidths(Measurer &AMeasurer, std::int32_t N, std::vector<std::int32_t> &Widths) {
     Widths.assign(std::size_t(NumCols), 0);
     ForEachCellBySpan([&](TCellObj &cell, std::int32_t k, std::int32_t s) {
         if (s == 1)
@@ -232,7 +232,7 @@ std::int32_t ThtmlTable::FixedWidths(Canvas &ACanvas, std::int32_t N, std::vecto
             if (w == 0) w = each;
         total += each * j;
     }
-    MeasureCaption(ACanvas);
+    MeasureCaption(AMeasurer);
     return total;
 }
 

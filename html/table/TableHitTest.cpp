@@ -54,19 +54,19 @@ TCell *ThtmlTable::CellAt(std::int32_t X, std::int32_t Y, std::int32_t &Offset) 
     return Y >= GridHeight ? caption(GridHeight) : grid(0);
 }
 
-bool ThtmlTable::UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) {
+bool ThtmlTable::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
     std::int32_t offset = 0;
     TCell *cell = CellAt(X, Y, offset);
-    return cell && cell->UrlAt(ACanvas, X, Y - offset, URL);
+    return cell && cell->UrlAt(AMeasurer, X, Y - offset, URL);
 }
 
-std::int32_t ThtmlTable::PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+std::int32_t ThtmlTable::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                                     std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
     std::int32_t offset = 0;
     TCell *cell = CellAt(X, Y, offset);
     if (!cell) return -1;
     TCell *caretCell = nullptr;
-    std::int32_t pos = cell->PositionAt(ACanvas, X, Y - offset, XR, YR, CaretHeight, caretCell);
+    std::int32_t pos = cell->PositionAt(AMeasurer, X, Y - offset, XR, YR, CaretHeight, caretCell);
     YR += offset;
     Cell = caretCell ? caretCell : cell;
     return pos;
@@ -81,9 +81,9 @@ std::int32_t ThtmlTable::FindText(std::int32_t From, const std::u16string &ToFin
     return found;
 }
 
-bool ThtmlTable::PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
+bool ThtmlTable::PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
     if (PosCount == 0 || Pos >= FirstPos + PosCount) return false;
-    return VisitCells([&](TCell &C) { return C.PositionToPoint(ACanvas, Pos, X, Y); });
+    return VisitCells([&](TCell &C) { return C.PositionToPoint(AMeasurer, Pos, X, Y); });
 }
 
 void ThtmlTable::CopySelection() {

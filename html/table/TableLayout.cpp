@@ -21,7 +21,7 @@ std::int32_t ContentWidth(const TCellObj &Cell, std::int32_t E) {
 
 }  // namespace
 
-std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents,
+std::int32_t ThtmlTable::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
                                 std::int32_t &MaxWidth, std::int32_t &Curs) {
     TableLayoutPass pass(Passes());
     Top = Y;
@@ -31,11 +31,11 @@ std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &
     const std::int32_t avail = Indents.RightSide(Y) - Indents.LeftIndent(Y);
     if (LaidOutPass_ != pass.Id() || LaidOutAvail_ != avail) {
         Normalize();
-        DecideColumnWidths(ACanvas, avail);
+        DecideColumnWidths(AMeasurer, avail);
         GridWidth = CellSpacing + std::accumulate(ColWidth.begin(), ColWidth.end(), 0);
         TableWidth = std::max(GridWidth, CaptionMinWidth);
         AssignCellWidths();
-        MeasureRowHeights(ACanvas);
+        MeasureRowHeights(AMeasurer);
         LaidOutPass_ = pass.Id();
         LaidOutAvail_ = avail;
     }
@@ -44,16 +44,16 @@ std::int32_t ThtmlTable::Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &
     SectionHeight = 0;
     CaptionHeight = 0;
     if (CaptionOnTop) {
-        CaptionHeight = Caption->Cell->Layout(ACanvas, Y, TableWidth, captionMax, Curs);
+        CaptionHeight = Caption->Cell->Layout(AMeasurer, Y, TableWidth, captionMax, Curs);
         SectionHeight = CaptionHeight;
     }
     SectionHeight =
-        AddCoordinates(SectionHeight, LayoutRows(ACanvas, AddCoordinates(Y, SectionHeight), Curs));
+        AddCoordinates(SectionHeight, LayoutRows(AMeasurer, AddCoordinates(Y, SectionHeight), Curs));
     SectionHeight = AddCoordinates(SectionHeight, CellSpacing);
     GridHeight = SectionHeight - CaptionHeight;
     if (!CaptionOnTop) {
         CaptionHeight =
-            Caption->Cell->Layout(ACanvas, AddCoordinates(Top, GridHeight), TableWidth, captionMax, Curs);
+            Caption->Cell->Layout(AMeasurer, AddCoordinates(Top, GridHeight), TableWidth, captionMax, Curs);
         SectionHeight = AddCoordinates(SectionHeight, CaptionHeight);
     }
     PlaceTable(avail);
@@ -71,13 +71,13 @@ std::int32_t ThtmlTable::TargetWidth(std::int32_t Avail) const {
     return std::max(n - CellSpacing, 20);
 }
 
-void ThtmlTable::DecideColumnWidths(Canvas &ACanvas, std::int32_t Avail) {
+void ThtmlTable::DecideColumnWidths(Measurer &AMeasurer, std::int32_t Avail) {
     const std::int32_t n = TargetWidth(Avail);
     ColWidth.assign(std::size_t(NumCols), 0);
     if (FixedColumns)
-        FixedWidths(ACanvas, n, ColWidth);
+        FixedWidths(AMeasurer, n, ColWidth);
     else
-        PercentWidths(ACanvas, n);
+        PercentWidths(AMeasurer, n);
 }
 
 void ThtmlTable::AssignCellWidths() {
@@ -90,14 +90,14 @@ void ThtmlTable::AssignCellWidths() {
         }
 }
 
-void ThtmlTable::MeasureRowHeights(Canvas &ACanvas) {
+void ThtmlTable::MeasureRowHeights(Measurer &AMeasurer) {
     const std::int32_t e = CellOverhead();
     const std::int32_t rowCount = std::int32_t(Rows.size());
     auto measure = [&](TCellObj &Cell) {
         Cell.ContentHeight = 0;
         if (!Cell.HasContent()) return;
         std::int32_t scratchCurs = 0, maxW = 0;
-        Cell.ContentHeight = Cell.Cell->Layout(ACanvas, 0, ContentWidth(Cell, e), maxW, scratchCurs);
+        Cell.ContentHeight = Cell.Cell->Layout(AMeasurer, 0, ContentWidth(Cell, e), maxW, scratchCurs);
     };
 
     // Cells within one row decide that row's height.
@@ -139,7 +139,7 @@ void ThtmlTable::MeasureRowHeights(Canvas &ACanvas) {
     }
 }
 
-std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_t &Curs) {
+std::int32_t ThtmlTable::LayoutRows(Measurer &AMeasurer, std::int32_t Y, std::int32_t &Curs) {
     const std::int32_t e = CellOverhead();
     const std::int32_t rowCount = std::int32_t(Rows.size());
     // Prefix sums of the row heights: a cell's height is the sum over the rows it covers.
@@ -161,7 +161,7 @@ std::int32_t ThtmlTable::LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_
                               : cell.VAlign == TVerticalAlignment::Middle ? free / 2
                                                                           : free;
             std::int32_t maxW = 0;
-            cell.Cell->Layout(ACanvas,
+            cell.Cell->Layout(AMeasurer,
                               AddCoordinates(y, std::int64_t(CellPadding) + CellSpacing + cell.ContentTop),
                               ContentWidth(cell, e), maxW, Curs);
         }

@@ -152,14 +152,14 @@ void ThtmlTable::InsertRowSpanHolders() {
 
 // --- width range ---------------------------------------------------------------------
 
-void ThtmlTable::WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
+void ThtmlTable::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
     TableLayoutPass pass(Passes());
     Normalize();
     if (FixedColumns) {
         std::vector<std::int32_t> widths;  // the laid-out ColWidth stays as it is
-        MinWidth = MaxWidth = FixedWidths(ACanvas, 0, widths);
+        MinWidth = MaxWidth = FixedWidths(AMeasurer, 0, widths);
     } else {
-        const ColumnMeasures &m = MeasureColumns(ACanvas);
+        const ColumnMeasures &m = MeasureColumns(AMeasurer);
         MinWidth = m.MinTotal;
         MaxWidth = m.MaxTotal;
     }

@@ -30,17 +30,17 @@ class ThtmlTable : public TSectionBase {
 
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
-    std::int32_t Layout(Canvas &ACanvas, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
+    std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
-    bool UrlAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
-    std::int32_t PositionAt(Canvas &ACanvas, std::int32_t X, std::int32_t Y, std::int32_t &XR,
+    bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
+    std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                             std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) override;
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
-    bool PositionToPoint(Canvas &ACanvas, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
+    bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
     void UpdateFonts() override;
-    void WidthRange(Canvas &ACanvas, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
     const char *ClassName() const override { return "ThtmlTable"; }
     // "ThtmlTable top height left cols width", then a "tr" line per row with a "td" line
     // per cell (its left edge, spans and size; its sections under it); the caption as a
@@ -99,26 +99,26 @@ class ThtmlTable : public TSectionBase {
     void InsertRowSpanHolders();
 
     // Column widths.
-    const ColumnMeasures &MeasureColumns(Canvas &ACanvas);
+    const ColumnMeasures &MeasureColumns(Measurer &AMeasurer);
     void SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
                           std::int32_t Mn, std::int32_t Mx);
     void ShareFixedSpan(std::vector<std::int32_t> &Widths, std::int32_t K, std::int32_t S,
                         std::int32_t Wanted);
     // Fixed-mode widths for target N into Widths; returns their total.
-    std::int32_t FixedWidths(Canvas &ACanvas, std::int32_t N, std::vector<std::int32_t> &Widths);
-    void PercentWidths(Canvas &ACanvas, std::int32_t N);
+    std::int32_t FixedWidths(Measurer &AMeasurer, std::int32_t N, std::vector<std::int32_t> &Widths);
+    void PercentWidths(Measurer &AMeasurer, std::int32_t N);
     bool FitPercentColumns(ColumnMeasures &M, std::int32_t N);
     void DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N);
-    void MeasureCaption(Canvas &ACanvas);
+    void MeasureCaption(Measurer &AMeasurer);
     template <class Visit>
     void ForEachCellBySpan(Visit &&Fn);
 
     // Layout steps.
     std::int32_t TargetWidth(std::int32_t Avail) const;
-    void DecideColumnWidths(Canvas &ACanvas, std::int32_t Avail);
+    void DecideColumnWidths(Measurer &AMeasurer, std::int32_t Avail);
     void AssignCellWidths();
-    void MeasureRowHeights(Canvas &ACanvas);
-    std::int32_t LayoutRows(Canvas &ACanvas, std::int32_t Y, std::int32_t &Curs);
+    void MeasureRowHeights(Measurer &AMeasurer);
+    std::int32_t LayoutRows(Measurer &AMeasurer, std::int32_t Y, std::int32_t &Curs);
     void PlaceTable(std::int32_t Avail);
     // Records every cell's left edge for a grid whose left edge is GX.
     void PlaceCells(std::int32_t GX);

@@ -62,9 +62,9 @@ class THTMLViewer : public QWidget {
     // A horizontal arrow key or bar arrow moves this many pixels.
     static constexpr std::int32_t HScrollStep = 15;
 
-    // The first viewer of the process installs the Qt screen measurer (fonts take their
-    // metrics from it); install another afterwards to measure differently.
-    explicit THTMLViewer(QWidget *Parent = nullptr);
+    // The document's fonts take their metrics from ScreenMeasurer (not owned), the Qt
+    // fonts' when null; its pictures decode with Qt.
+    explicit THTMLViewer(QWidget *Parent = nullptr, TextMeasurer *ScreenMeasurer = nullptr);
     ~THTMLViewer() override;
 
     // ---- events (ViewerHotSpots.cpp) ----

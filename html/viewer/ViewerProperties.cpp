@@ -18,24 +18,19 @@ namespace mervo {
 
 namespace {
 
-// Fonts measure through the screen measurer and pictures decode through the picture
-// loader; a Qt viewer uses Qt for both. Done once, so a test or tool may replace them.
-void InstallQtServicesOnce() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+// The Qt host services of the viewers' documents; neither keeps state of its own.
+DocumentHost QtDocumentHost(TextMeasurer *ScreenMeasurer) {
     static QtMeasurer measurer;
-    SetScreenMeasurer(&measurer);
     static QtImageLoader loader;
-    SetPictureLoader(&loader);
+    return DocumentHost{ScreenMeasurer ? ScreenMeasurer : &measurer, &loader};
 }
 
 constexpr std::size_t MaxFontNameLength = 31;
 
 }  // namespace
 
-THTMLViewer::THTMLViewer(QWidget *Parent) : QWidget(Parent) {
-    InstallQtServicesOnce();
+THTMLViewer::THTMLViewer(QWidget *Parent, TextMeasurer *ScreenMeasurer)
+    : QWidget(Parent), Document(QtDocumentHost(ScreenMeasurer)) {
     resize(150, 150);
     setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::StrongFocus);

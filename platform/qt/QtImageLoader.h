@@ -1,6 +1,6 @@
 #pragma once
 // The image loader of the Qt program: QImageReader decodes BMP, GIF, PNG and JPEG files
-// into QtBitmaps. Install it with SetPictureLoader at start-up.
+// into QtBitmaps. The Qt program gives it to its documents as their picture loader.
 #include "platform/ImageLoader.h"
 
 namespace mervo {

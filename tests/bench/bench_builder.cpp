@@ -105,13 +105,13 @@ void ParseAndLayout(benchmark::State &state, TCanvasKind Kind) {
     const std::string &html = Document();
     static FixedMetricsMeasurer fixedMeasurer;
     static QtMeasurer qtMeasurer;
-    SetScreenMeasurer(Kind == TCanvasKind::Qt ? static_cast<TextMeasurer *>(&qtMeasurer) : &fixedMeasurer);
+    TextMeasurer &screen = Kind == TCanvasKind::Qt ? static_cast<TextMeasurer &>(qtMeasurer) : fixedMeasurer;
     FixedMetricsCanvas fixedCanvas;
     QtCanvas qtCanvas(nullptr);
     Canvas &canvas = Kind == TCanvasKind::Qt ? static_cast<Canvas &>(qtCanvas) : fixedCanvas;
     THtmlBuilder builder;
     for (auto _ : state) {
-        TSectionList document;
+        TSectionList document(DocumentHost{&screen});
         TNameList names;
         builder.ParseBuffer(document, names, html.data(), html.size());
         if (Kind != TCanvasKind::None) {
@@ -123,7 +123,6 @@ void ParseAndLayout(benchmark::State &state, TCanvasKind Kind) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(html.size()));
-    SetScreenMeasurer(nullptr);
 }
 
 void BM_Parse(benchmark::State &state) {

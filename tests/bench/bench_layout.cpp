@@ -66,8 +66,8 @@ std::int64_t Build(TSectionList &Doc, int Paragraphs) {
     return chars;
 }
 
-void LayoutLarge(benchmark::State &State, Canvas &C) {
-    TSectionList doc;
+void LayoutLarge(benchmark::State &State, TextMeasurer &Screen, Canvas &C) {
+    TSectionList doc(DocumentHost{&Screen});
     std::int64_t chars = Build(doc, int(State.range(0)));
     std::int32_t width = 700;
     for (auto _ : State) {
@@ -80,27 +80,22 @@ void LayoutLarge(benchmark::State &State, Canvas &C) {
 
 void BM_LayoutFixedMetrics(benchmark::State &State) {
     FixedMetricsMeasurer measurer;
-    SetScreenMeasurer(&measurer);
     FixedMetricsCanvas canvas;
-    LayoutLarge(State, canvas);
-    SetScreenMeasurer(nullptr);
+    LayoutLarge(State, measurer, canvas);
 }
 BENCHMARK(BM_LayoutFixedMetrics)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutQtCanvas(benchmark::State &State) {
     QtMeasurer measurer;
-    SetScreenMeasurer(&measurer);
     QtCanvas canvas(nullptr);
-    LayoutLarge(State, canvas);
-    SetScreenMeasurer(nullptr);
+    LayoutLarge(State, measurer, canvas);
 }
 BENCHMARK(BM_LayoutQtCanvas)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // Painting one screenful from the middle of the large document into an image.
 void BM_DrawQtCanvas(benchmark::State &State) {
     QtMeasurer measurer;
-    SetScreenMeasurer(&measurer);
-    TSectionList doc;
+    TSectionList doc(DocumentHost{&measurer});
     Build(doc, 20000);
     QImage image(800, 600, QImage::Format_RGB32);
     QtCanvas measuring(nullptr);
@@ -112,7 +107,6 @@ void BM_DrawQtCanvas(benchmark::State &State) {
         QtCanvas canvas(&painter);
         doc.Draw(canvas, TRect{0, 0, 800, 600}, 1300, 10, 0);
     }
-    SetScreenMeasurer(nullptr);
 }
 BENCHMARK(BM_DrawQtCanvas)->Unit(benchmark::kMillisecond);
 
@@ -141,8 +135,7 @@ BENCHMARK(BM_DeepNesting)
 // Bad input: a single word of State.range(0) characters.
 void BM_HugeWord(benchmark::State &State) {
     QtMeasurer measurer;
-    SetScreenMeasurer(&measurer);
-    TSectionList doc;
+    TSectionList doc(DocumentHost{&measurer});
     FontStack fonts(doc);
     auto p = std::make_unique<TSection>(0, fonts.Top(), u"", TAlignment::Left);
     p->AddText(std::u16string(std::size_t(State.range(0)), u'w'));
@@ -154,7 +147,6 @@ void BM_HugeWord(benchmark::State &State) {
     }
     State.SetBytesProcessed(State.iterations() * State.range(0));
     State.SetComplexityN(State.range(0));
-    SetScreenMeasurer(nullptr);
 }
 BENCHMARK(BM_HugeWord)->RangeMultiplier(4)->Range(25000, 400000)->Complexity()->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,6 @@ const std::string &NestedPage() {
 }
 
 void BM_NestedTablesParseAndLayout(benchmark::State &State) {
-    SetScreenMeasurer(nullptr);
     const std::string &html = NestedPage();
     Page page;
     for (auto _ : State) {
@@ -85,7 +84,6 @@ void BM_NestedTablesParseAndLayout(benchmark::State &State) {
 BENCHMARK(BM_NestedTablesParseAndLayout)->Unit(benchmark::kMillisecond);
 
 void BM_NestedTablesRelayout(benchmark::State &State) {
-    SetScreenMeasurer(nullptr);
     const std::string &html = NestedPage();
     Page page;
     page.Parse(html);
@@ -99,7 +97,6 @@ void BM_NestedTablesRelayout(benchmark::State &State) {
 BENCHMARK(BM_NestedTablesRelayout)->Unit(benchmark::kMillisecond);
 
 void BM_TableRows(benchmark::State &State) {
-    SetScreenMeasurer(nullptr);
     const std::int64_t rows = State.range(0);
     std::string html = "<TABLE BORDER=1>";
     for (std::int64_t i = 0; i < rows; ++i)

@@ -9,7 +9,6 @@
 namespace mervo::test {
 
 void TBuiltDocument::Parse(std::string_view Html) {
-    SetScreenMeasurer(nullptr);  // the fixed metrics
     Document.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
     Builder.ParseBuffer(Document, Names, Html.data(), Html.size());
 }

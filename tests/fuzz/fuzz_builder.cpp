@@ -49,7 +49,6 @@ std::vector<std::string> SplitLines(const std::uint8_t *data, std::size_t size) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const TOptions options = ReadOptions(data, size);
-    SetScreenMeasurer(nullptr);  // the fixed metrics
 
     TSectionList document;
     document.ShowImages = options.ShowImages;

@@ -51,7 +51,6 @@ void DrawEveryStrip(TSectionList &document, Canvas &canvas, std::int32_t width, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const TOptions options = ReadOptions(data, size);
-    SetScreenMeasurer(nullptr);  // the fixed metrics
 
     TSectionList document;
     TNameList names;

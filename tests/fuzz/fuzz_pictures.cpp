@@ -39,8 +39,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     static char name[] = "fuzz_pictures";
     static char *argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
-    static QtImageLoader loader;
-    SetPictureLoader(&loader);
     return 0;
 }
 
@@ -59,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TColor color = 0;
     (void)GifTransparentColor(path, color);
 
+    static QtImageLoader loader;
     TStringBitmapList cache;
     // A small budget: larger pictures are refused before decoding (that path is fuzzed
     // too), and the run does not spend its time drawing legitimately huge pictures.
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string &src : {path, Directory() + "./" + name}) {
         std::uint8_t mode = transp;
         const Bitmap *mask = nullptr;
-        const Bitmap *picture = cache.GetPicture(DecodeBytes(src, TTextEncoding::Utf8), mode, mask);
+        const Bitmap *picture = cache.GetPicture(DecodeBytes(src, TTextEncoding::Utf8), loader, mode, mask);
         if (!picture) continue;
         if (picture->Width() <= 0 || picture->Height() <= 0) std::abort();
         (void)picture->PixelAt(picture->Width() - 1, picture->Height() - 1);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "html/document/EProcessError.h"
+#include "html/image/TStringBitmapList.h"
 #include "tests/html/LayoutFixture.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo::test {
 namespace {
@@ -271,7 +273,7 @@ TEST_F(LayoutTest, LayoutErrorRemovesTheSection) {
         std::unique_ptr<TSectionBase> CreateCopy(TSectionList *) const override {
             return std::make_unique<Failing>();
         }
-        std::int32_t Layout(Canvas &, std::int32_t, IndentManager &, std::int32_t &,
+        std::int32_t Layout(Measurer &, std::int32_t, IndentManager &, std::int32_t &,
                             std::int32_t &) override {
             throw EProcessError("Table has too many Columns");
         }
@@ -315,7 +317,7 @@ TEST_F(LayoutTest, SectionsByY) {
 
 class TestForm : public TFormBase {
   public:
-    void MeasureControls(Canvas &) override { ++Measured; }
+    void MeasureControls(Measurer &) override { ++Measured; }
     std::vector<TInlineControl *> VisibleControls() const override { return Controls; }
     std::vector<TInlineControl *> Controls;
     int Measured = 0;
@@ -363,6 +365,68 @@ TEST_F(LayoutTest, BackgroundSettings) {
     doc.SetBackgroundName(u"back.gif");
     EXPECT_EQ(doc.GetBackgroundBitmap(), nullptr);  // no image cache
     EXPECT_FALSE(doc.BackgroundName);
+}
+
+// A screen whose fonts are twice their point size high.
+class TallScreen final : public TextMeasurer {
+  public:
+    TTextMetrics MetricsOf(const FontSpec &Font) override {
+        TTextMetrics m;
+        m.Height = 2 * Font.Size;
+        m.Ascent = m.Height;
+        return m;
+    }
+    std::int32_t WidthOf(const FontSpec &, const char16_t *, std::int32_t Count) override {
+        return 6 * Count;
+    }
+};
+
+// Counts the pictures it is asked to decode and decodes none.
+class CountingLoader final : public ImageLoader {
+  public:
+    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
+        ++Asked;
+        return nullptr;
+    }
+    int Asked = 0;
+};
+
+// The host services belong to each document, not to the process: documents with
+// different hosts, side by side, measure and decode through their own, and a copy for
+// printing keeps its original's.
+TEST(DocumentHostTest, EachDocumentUsesItsOwnHost) {
+    TallScreen tall;
+    CountingLoader loader;
+    TSectionList plain;
+    TSectionList hosted(DocumentHost{&tall, &loader});
+    TempDir dir;
+    const std::string picture = dir.File("a.png");
+    WriteFileText(picture, "not really a picture");
+    FixedMetricsCanvas canvas;
+    auto heightOf = [&canvas](TSectionList &doc) {
+        std::int32_t maxWidth = 0, curs = 0;
+        return doc.Layout(canvas, 0, 400, maxWidth, curs);
+    };
+    for (TSectionList *doc : {&plain, &hosted}) {
+        doc->SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
+        FontStack fonts(*doc);
+        auto p = std::make_unique<TSection>(0, fonts.Top(), u"", TAlignment::Left, &fonts.State);
+        p->AddText(u"text");
+        doc->Add(std::move(p));
+        auto cache = std::make_unique<TStringBitmapList>();
+        cache->ResolveFileName = [picture](const std::u16string &) { return picture; };
+        doc->ImageCache = std::move(cache);
+    }
+    EXPECT_EQ(heightOf(plain), 16);  // the fixed metrics: 12 + 4
+    EXPECT_EQ(heightOf(hosted), 24);
+    EXPECT_EQ(heightOf(*TSectionList::CreateCopy(hosted)), 24);
+
+    std::uint8_t transp = 0;
+    const Bitmap *mask = nullptr;
+    EXPECT_EQ(plain.GetPicture(u"a.png", transp, mask), nullptr);
+    EXPECT_EQ(loader.Asked, 0);
+    EXPECT_EQ(hosted.GetPicture(u"a.png", transp, mask), nullptr);
+    EXPECT_EQ(loader.Asked, 1);
 }
 
 }  // namespace

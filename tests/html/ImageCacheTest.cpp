@@ -31,7 +31,7 @@ class ImageCacheTest : public ::testing::Test {
         };
     }
     const Bitmap *Get(const std::u16string &src, std::uint8_t &transp, const Bitmap *&mask) {
-        return cache.GetPicture(src, transp, mask);
+        return cache.GetPicture(src, NoPictures(), transp, mask);
     }
     const Bitmap *Get(const std::u16string &src) {
         std::uint8_t transp = 0;
@@ -178,7 +178,7 @@ TEST(ImageCacheFiles, WithoutRequestTheResolvedFileIsRead) {
     };
     std::uint8_t transp = 0;
     const Bitmap *mask = nullptr;
-    EXPECT_EQ(cache.GetPicture(u" Pics\\x.gif", transp, mask), nullptr);
+    EXPECT_EQ(cache.GetPicture(u" Pics\\x.gif", NoPictures(), transp, mask), nullptr);
     ASSERT_EQ(resolved.size(), 1u);
     EXPECT_EQ(resolved[0], u" Pics\\x.gif");
 }
@@ -190,7 +190,7 @@ TEST(ImageCacheFiles, ThrowingRequestGivesNoPicture) {
     TStringBitmapList cache(&request);
     std::uint8_t transp = 0;
     const Bitmap *mask = nullptr;
-    EXPECT_EQ(cache.GetPicture(u"a.gif", transp, mask), nullptr);
+    EXPECT_EQ(cache.GetPicture(u"a.gif", NoPictures(), transp, mask), nullptr);
     EXPECT_EQ(cache.Count(), 0);
 }
 

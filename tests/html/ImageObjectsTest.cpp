@@ -157,7 +157,6 @@ TEST(ImageList, Lookups) {
 class ImageDocTest : public ::testing::Test {
   protected:
     ImageDocTest() {
-        SetScreenMeasurer(&measurer);
         doc.ImageCache = std::make_unique<TStringBitmapList>(&doc.OnGetBitmap);
         doc.OnGetBitmap = [this](const std::u16string &src, std::unique_ptr<Bitmap> &bmp, TColor &) {
             ++requests;
@@ -165,10 +164,7 @@ class ImageDocTest : public ::testing::Test {
             if (src == u"big") bmp = std::make_unique<TPixelBitmap>(50, 50, clGreen);
         };
     }
-    ~ImageDocTest() override {
-        doc.Clear();
-        SetScreenMeasurer(nullptr);
-    }
+    ~ImageDocTest() override { doc.Clear(); }
     TImageObj &Sized(TImageObj &img, const TFontObj &run) {
         img.DetermineSize(doc, canvas, run);
         return img;
@@ -176,7 +172,7 @@ class ImageDocTest : public ::testing::Test {
 
     FixedMetricsMeasurer measurer;
     FixedMetricsCanvas canvas;
-    TSectionList doc;
+    TSectionList doc{DocumentHost{&measurer}};
     int requests = 0;
 };
 

@@ -31,7 +31,7 @@ class TestImage : public TInlineObj {
         copy->TextPos = TextPos;
         return copy;
     }
-    void DetermineSize(TSectionList &, Canvas &, const TFontObj &) override {
+    void DetermineSize(TSectionList &, Measurer &, const TFontObj &) override {
         BoxWidth = Width;
         BoxHeight = Height;
     }
@@ -78,11 +78,9 @@ class TestControl : public TInlineControl {
 class LayoutTest : public ::testing::Test {
   protected:
     LayoutTest() {
-        SetScreenMeasurer(&measurer);
         doc.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
         fonts.Reset(doc);
     }
-    ~LayoutTest() override { SetScreenMeasurer(nullptr); }
 
     // A paragraph holding Text, added to the document.
     TSection &Para(const std::u16string &Text, TAlignment Align = TAlignment::Left, std::int32_t Level = 0) {
@@ -112,7 +110,7 @@ class LayoutTest : public ::testing::Test {
     }
 
     FixedMetricsMeasurer measurer;
-    TSectionList doc;
+    TSectionList doc{DocumentHost{&measurer}};
     FontStack fonts{doc};
     FixedMetricsCanvas canvas;
     std::int32_t maxWidth = 0, curs = 0;

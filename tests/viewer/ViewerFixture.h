@@ -19,19 +19,14 @@ class ViewerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureQtApp();
-        Viewer = std::make_unique<THTMLViewer>();
-        // After the viewer: the first viewer installs the Qt measurer.
-        SetScreenMeasurer(&Measurer);
+        Viewer = std::make_unique<THTMLViewer>(nullptr, &Measurer);
         Viewer->SetMeasuringCanvas(&Canvas);
         Viewer->Document.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clBtnFace);
         Viewer->resize(400, 300);
         Viewer->show();
         QApplication::processEvents();
     }
-    void TearDown() override {
-        Viewer.reset();
-        SetScreenMeasurer(nullptr);
-    }
+    void TearDown() override { Viewer.reset(); }
 
     // Writes Html to Name in the temporary folder; returns the full name.
     std::string Write(const std::string &Name, const std::string &Html) {

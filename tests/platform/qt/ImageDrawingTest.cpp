@@ -33,7 +33,6 @@ TEST_P(ImagePixelTest, DrawnOnThePage) {
     const PixelCase &c = GetParam();
     EnsureQtApp();
     QtImageLoader loader;
-    SetPictureLoader(&loader);
     TempDir dir;
     GifSpec g;
     g.Gif89 = c.gif89;
@@ -41,7 +40,7 @@ TEST_P(ImagePixelTest, DrawnOnThePage) {
     g.Pixels = {1, 1, 1, 1, 0, 3, 3, 0, 0, 3, 3, 0, 2, 0, 0, 0};
     WriteFileText(dir.File("p.gif"), MakeGif(g));
 
-    TSectionList doc;
+    TSectionList doc(DocumentHost{nullptr, &loader});
     auto cache = std::make_unique<TStringBitmapList>(&doc.OnGetBitmap);
     cache->ResolveFileName = [&dir](const std::u16string &) { return dir.File("p.gif"); };
     doc.ImageCache = std::move(cache);
@@ -63,7 +62,6 @@ TEST_P(ImagePixelTest, DrawnOnThePage) {
     EXPECT_EQ(target.pixel(x + 4, y + 4), c.linked ? 0xFF0000FFu : Page);  // frame corner
     EXPECT_EQ(target.pixel(x + 6, y + 6), Page);
     doc.Clear();
-    SetPictureLoader(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ImagePixelTest,

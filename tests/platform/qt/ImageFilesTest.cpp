@@ -21,11 +21,7 @@ namespace {
 
 class ImageFileTest : public ::testing::Test {
   protected:
-    ImageFileTest() {
-        EnsureQtApp();
-        SetPictureLoader(&loader);
-    }
-    ~ImageFileTest() override { SetPictureLoader(nullptr); }
+    ImageFileTest() { EnsureQtApp(); }
 
     // A 6 x 5 picture: navy, with a yellow bottom-left pixel and a red top-right one.
     std::string SaveQt(const std::string &name, const char *format) {
@@ -51,7 +47,7 @@ class ImageFileTest : public ::testing::Test {
 
     QtImageLoader loader;
     TempDir dir;
-    TSectionList doc;
+    TSectionList doc{DocumentHost{nullptr, &loader}};
     FixedMetricsCanvas canvas;
     std::unique_ptr<TFontObj> run = MakeRun(false);
 
@@ -75,7 +71,7 @@ TEST_F(ImageFileTest, FormatsByExtension) {
                  {"e.tif", "PNG", false},  {"noext", "PNG", false}};
     for (const Case &c : cases) {
         std::string path = SaveQt(c.name, c.format);
-        auto picture = LoadPictureFile(path);
+        auto picture = LoadPictureFile(loader, path);
         ASSERT_EQ(picture != nullptr, c.loads) << c.name;
         if (!picture) continue;
         EXPECT_EQ(picture->Width(), 6) << c.name;
@@ -147,7 +143,7 @@ GifSpec Sample(bool gif89, std::int32_t transparent) {
 }
 
 TEST_F(ImageFileTest, GifDecodesWithItsColours) {
-    auto picture = LoadPictureFile(Write("plain.gif", MakeGif(Sample(false, -1))));
+    auto picture = LoadPictureFile(loader, Write("plain.gif", MakeGif(Sample(false, -1))));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 4);
     EXPECT_EQ(picture->PixelAt(0, 0), clLime);
@@ -261,7 +257,7 @@ TEST_F(ImageFileTest, BrokenFilesShowTheFailurePicture) {
     }
     std::uint8_t transp = 1;
     std::unique_ptr<Bitmap> mask;
-    EXPECT_EQ(LoadPicture(dir.File("huge.gif"), transp, mask), nullptr);
+    EXPECT_EQ(LoadPicture(loader, dir.File("huge.gif"), transp, mask), nullptr);
     EXPECT_EQ(mask, nullptr);
 }
 
@@ -269,8 +265,8 @@ TEST_F(ImageFileTest, OnlyRegularFilesAreRead) {
     std::filesystem::create_directory(dir.File("folder.gif"));
     std::uint8_t transp = 0;
     std::unique_ptr<Bitmap> mask;
-    EXPECT_EQ(LoadPicture(dir.File("folder.gif"), transp, mask), nullptr);
-    EXPECT_EQ(LoadPicture(dir.File("missing.png"), transp, mask), nullptr);
+    EXPECT_EQ(LoadPicture(loader, dir.File("folder.gif"), transp, mask), nullptr);
+    EXPECT_EQ(LoadPicture(loader, dir.File("missing.png"), transp, mask), nullptr);
     TImageObj img = Laid({{sySrc, 0, u"folder.gif"}});
     EXPECT_EQ(img.Picture, &FailedPicture());
 }
@@ -314,7 +310,7 @@ TEST_F(ImageFileTest, PicturesShareAMemoryBudget) {
     // A mask that would not fit is not made either.
     std::uint8_t transp = 1;
     const Bitmap *mask = nullptr;
-    EXPECT_NE(cache.GetPicture(u"a.png", transp, mask), nullptr);
+    EXPECT_NE(cache.GetPicture(u"a.png", loader, transp, mask), nullptr);
     EXPECT_EQ(mask, nullptr);
 
     doc.Clear();
@@ -340,7 +336,7 @@ TEST_F(ImageFileTest, KernelFilesAndHugeFilesAreNotDecoded) {
         std::uint8_t transp = 1;
         std::unique_ptr<Bitmap> mask;
         const std::u16string s(src);
-        EXPECT_EQ(LoadPicture(dir.File(std::string(s.begin(), s.end())), transp, mask), nullptr);
+        EXPECT_EQ(LoadPicture(loader, dir.File(std::string(s.begin(), s.end())), transp, mask), nullptr);
     }
     TColor color;
     if (std::filesystem::exists(dir.File("pagemap.gif"))) {
@@ -368,7 +364,7 @@ TEST_F(ImageFileTest, DamagedFilesNeverBreakLoading) {
             const std::string path = Write("m" + std::to_string(round) + ext, bytes);
             std::uint8_t transp = 1;
             std::unique_ptr<Bitmap> mask;
-            auto picture = LoadPicture(path, transp, mask);
+            auto picture = LoadPicture(loader, path, transp, mask);
             if (!picture) continue;
             EXPECT_LE(std::int64_t(picture->Width()) * picture->Height(), MaxImagePixels) << name << round;
             ASSERT_NE(mask, nullptr) << name << round;

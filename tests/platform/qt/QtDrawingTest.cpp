@@ -20,12 +20,10 @@ class QtDrawingTest : public ::testing::Test {
   protected:
     QtDrawingTest() : image(400, 120, QImage::Format_RGB32) {
         EnsureQtApp();
-        SetScreenMeasurer(&measurer);
         image.fill(Qt::white);
         doc.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
         fonts.Reset(doc);
     }
-    ~QtDrawingTest() override { SetScreenMeasurer(nullptr); }
 
     void Render(TColor background = clWhite) {
         image.fill(ToQColor(background));
@@ -39,7 +37,7 @@ class QtDrawingTest : public ::testing::Test {
 
     QtMeasurer measurer;
     QImage image;
-    TSectionList doc;
+    TSectionList doc{DocumentHost{&measurer}};
     FontStack fonts{doc};
 };
 
