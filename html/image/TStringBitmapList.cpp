@@ -68,25 +68,8 @@ const Bitmap *TStringBitmapList::GetPicture(const std::u16string &Source, ImageL
     const std::u16string key = KeyOf(Source);
     if (key.empty()) return nullptr;
 
+    if (Request_ && *Request_) return FromRequest(key, Source, TranspMode, Mask);
     std::unique_ptr<Bitmap> picture, mask;
-    if (Request_ && *Request_) {
-        if (TBitmapItem *item = Find(key)) return Share(*item, TranspMode, Mask);
-        std::unique_ptr<Bitmap> returned;
-        TColor color = -1;
-        try {
-            (*Request_)(Source, returned, color);
-        } catch (...) {
-            returned.reset();
-        }
-        if (!returned) return nullptr;
-        if (color != -1) {
-            mask = MakeMask(*returned, true, color);
-            TranspMode = 2;
-        } else if (TranspMode == 1) {
-            mask = MakeMask(*returned, false);
-        }
-        return Keep(key, std::move(returned), std::move(mask), TranspMode, Mask);
-    }
 
     // A source this document named before is not looked up again, found or missing.
     std::u16string fileKey;
@@ -118,6 +101,26 @@ const Bitmap *TStringBitmapList::GetPicture(const std::u16string &Source, ImageL
     // A file that cannot be decoded, or not held, is not tried again for this document.
     if (!kept) Failed_.insert(fileKey);
     return kept;
+}
+
+const Bitmap *TStringBitmapList::FromRequest(const std::u16string &Key, const std::u16string &Source,
+                                             std::uint8_t &TranspMode, const Bitmap *&Mask) {
+    if (TBitmapItem *item = Find(Key)) return Share(*item, TranspMode, Mask);
+    std::unique_ptr<Bitmap> returned, mask;
+    TColor color = -1;
+    try {
+        (*Request_)(Source, returned, color);
+    } catch (...) {
+        returned.reset();
+    }
+    if (!returned) return nullptr;
+    if (color != -1) {
+        mask = MakeMask(*returned, true, color);
+        TranspMode = 2;
+    } else if (TranspMode == 1) {
+        mask = MakeMask(*returned, false);
+    }
+    return Keep(Key, std::move(returned), std::move(mask), TranspMode, Mask);
 }
 
 const Bitmap *TStringBitmapList::Share(TBitmapItem &Item, std::uint8_t &TranspMode, const Bitmap *&Mask) {

@@ -56,6 +56,9 @@ class TStringBitmapList : public TImageCacheBase {
     std::function<std::string(const std::u16string &Source)> ResolveFileName;
 
   private:
+    // The picture the host's bitmap request hands out for Source, kept under Key.
+    const Bitmap *FromRequest(const std::u16string &Key, const std::u16string &Source,
+                              std::uint8_t &TranspMode, const Bitmap *&Mask);
     const Bitmap *Share(TBitmapItem &Item, std::uint8_t &TranspMode, const Bitmap *&Mask);
     const Bitmap *Keep(std::u16string Key, std::unique_ptr<Bitmap> Picture, std::unique_ptr<Bitmap> Mask,
                        std::uint8_t TranspMode, const Bitmap *&ResultMask);

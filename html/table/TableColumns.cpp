@@ -140,6 +140,12 @@ void ThtmlTable::PercentWidths(Measurer &AMeasurer, std::int32_t N) {
 }
 
 bool ThtmlTable::FitPercentColumns(ColumnMeasures &M, std::int32_t N) {
+    if (GivePercentColumnsTheirShare(M, N)) return true;
+    ShrinkPercentagesToFit(M, N);
+    return false;
+}
+
+bool ThtmlTable::GivePercentColumnsTheirShare(const ColumnMeasures &M, std::int32_t N) {
     const std::int32_t tp = Sum(M.Percent);
     std::int32_t needP = 0, rest = 0;
     for (std::int32_t i = 0; i < NumCols; ++i) {
@@ -150,57 +156,66 @@ bool ThtmlTable::FitPercentColumns(ColumnMeasures &M, std::int32_t N) {
     }
     std::int32_t needR = tp < 100 ? MulDiv(rest, 100, 100 - tp) : (rest > 0 ? 30000 : 0);
     std::int32_t need = std::max(needP, needR);
-    if (need <= N) {
-        if (WidthSpec > 0) need = N;
-        std::int32_t restWidth = MulDiv(need, 100 - tp, 100);
-        for (std::int32_t i = 0; i < NumCols; ++i)
-            ColWidth[i] =
-                M.Percent[i] > 0 ? MulDiv(need, M.Percent[i], 100) : MulDivOr0(M.MaxCol[i], restWidth, rest);
-        TrimRoundingExcess(ColWidth, M.MinCol, need);
-        return true;
+    if (need > N) return false;
+    if (WidthSpec > 0) need = N;
+    std::int32_t restWidth = MulDiv(need, 100 - tp, 100);
+    for (std::int32_t i = 0; i < NumCols; ++i)
+        ColWidth[i] =
+            M.Percent[i] > 0 ? MulDiv(need, M.Percent[i], 100) : MulDivOr0(M.MaxCol[i], restWidth, rest);
+    TrimRoundingExcess(ColWidth, M.MinCol, need);
+    return true;
+}
+
+ThtmlTable::PercentShares ThtmlTable::DropPercentsBelowMinimum(ColumnMeasures &M, std::int32_t N) const {
+    PercentShares shares;
+    for (std::int32_t i = 0; i < NumCols; ++i) {
+        if (M.Percent[i] <= 0) {
+            shares.Rest += M.MinCol[i];
+            continue;
+        }
+        std::int32_t wp = MulDiv(N, M.Percent[i], 100) - 1;
+        if (wp < M.MinCol[i]) {
+            M.Percent[i] = 0;
+            shares.Rest += M.MinCol[i];
+        } else {
+            shares.Percent += wp;
+            shares.AnyPercent = true;
+        }
     }
+    return shares;
+}
+
+void ThtmlTable::SettlePercentColumns(ColumnMeasures &M, std::int32_t N) const {
+    // The shares were checked a pixel short each, so the rounded shares may overshoot
+    // N by that pixel: trim back to at most the checked width.
+    std::vector<std::int32_t> floor = M.MinCol;
+    for (std::int32_t i = 0; i < NumCols; ++i)
+        if (M.Percent[i] > 0) {
+            M.MinCol[i] = MulDiv(N, M.Percent[i], 100);
+            floor[i] = M.MinCol[i] - 1;
+        }
+    TrimRoundingExcess(M.MinCol, floor, N);
+    for (std::int32_t i = 0; i < NumCols; ++i)
+        if (M.Percent[i] > 0) M.MaxCol[i] = M.MinCol[i];
+    M.MinTotal = Sum(M.MinCol);
+    M.MaxTotal = Sum(M.MaxCol);
+}
+
+void ThtmlTable::ShrinkPercentagesToFit(ColumnMeasures &M, std::int32_t N) const {
     // Not every column gets what it asks for: shrink the percentages until the columns
     // fit, dropping those that would fall below their minimum. Every round drops a
     // column or lowers a percentage, so the rounds are few; the bound is a safeguard.
     for (std::int32_t round = 0; round < 10000; ++round) {
-        std::int32_t pctSum = 0, restSum = 0;
-        bool anyPercent = false;
-        for (std::int32_t i = 0; i < NumCols; ++i) {
-            if (M.Percent[i] > 0) {
-                std::int32_t wp = MulDiv(N, M.Percent[i], 100) - 1;
-                if (wp < M.MinCol[i]) {
-                    M.Percent[i] = 0;
-                    restSum += M.MinCol[i];
-                } else {
-                    pctSum += wp;
-                    anyPercent = true;
-                }
-            } else {
-                restSum += M.MinCol[i];
-            }
-        }
-        if (!anyPercent || pctSum <= 0) break;
-        if (pctSum + restSum <= N) {
-            // The check above counted each share a pixel short, so the rounded shares
-            // may overshoot N by that pixel: trim back to at most the checked width.
-            std::vector<std::int32_t> floor = M.MinCol;
-            for (std::int32_t i = 0; i < NumCols; ++i)
-                if (M.Percent[i] > 0) {
-                    M.MinCol[i] = MulDiv(N, M.Percent[i], 100);
-                    floor[i] = M.MinCol[i] - 1;
-                }
-            TrimRoundingExcess(M.MinCol, floor, N);
-            for (std::int32_t i = 0; i < NumCols; ++i)
-                if (M.Percent[i] > 0) M.MaxCol[i] = M.MinCol[i];
-            M.MinTotal = Sum(M.MinCol);
-            M.MaxTotal = Sum(M.MaxCol);
-            break;
+        const PercentShares shares = DropPercentsBelowMinimum(M, N);
+        if (!shares.AnyPercent || shares.Percent <= 0) return;
+        if (shares.Percent + shares.Rest <= N) {
+            SettlePercentColumns(M, N);
+            return;
         }
         for (std::int32_t i = 0; i < NumCols; ++i)
             if (M.Percent[i] > 0)
-                M.Percent[i] = std::int32_t(std::int64_t(M.Percent[i]) * (N - restSum) / pctSum);
+                M.Percent[i] = std::int32_t(std::int64_t(M.Percent[i]) * (N - shares.Rest) / shares.Percent);
     }
-    return false;
 }
 
 void ThtmlTable::DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N) {

@@ -108,6 +108,17 @@ class ThtmlTable : public TSectionBase {
     std::int32_t FixedWidths(Measurer &AMeasurer, std::int32_t N, std::vector<std::int32_t> &Widths);
     void PercentWidths(Measurer &AMeasurer, std::int32_t N);
     bool FitPercentColumns(ColumnMeasures &M, std::int32_t N);
+    // Steps of FitPercentColumns: every column at its percentage of the width it needs
+    // (true when that fits in N); otherwise the percentages shrink until the columns fit.
+    bool GivePercentColumnsTheirShare(const ColumnMeasures &M, std::int32_t N);
+    struct PercentShares {
+        std::int32_t Percent = 0;  // the percentage columns' shares of N, a pixel short each
+        std::int32_t Rest = 0;     // the minimum widths of the other columns
+        bool AnyPercent = false;
+    };
+    PercentShares DropPercentsBelowMinimum(ColumnMeasures &M, std::int32_t N) const;
+    void SettlePercentColumns(ColumnMeasures &M, std::int32_t N) const;
+    void ShrinkPercentagesToFit(ColumnMeasures &M, std::int32_t N) const;
     void DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N);
     void MeasureCaption(Measurer &AMeasurer);
     template <class Visit>

@@ -125,9 +125,9 @@ std::string PngClaiming(std::string Png, std::uint32_t Width, std::uint32_t Heig
 
 // A BMP whose header claims Width x Height (little-endian, at offsets 18 and 22).
 std::string BmpClaiming(std::string Bmp, std::uint32_t Width, std::uint32_t Height) {
-    for (int i = 0; i < 4; ++i) {
-        Bmp[std::size_t(18 + i)] = char((Width >> (8 * i)) & 0xFF);
-        Bmp[std::size_t(22 + i)] = char((Height >> (8 * i)) & 0xFF);
+    for (std::size_t i = 0; i < 4; ++i) {
+        Bmp[18 + i] = char((Width >> (8 * i)) & 0xFF);
+        Bmp[22 + i] = char((Height >> (8 * i)) & 0xFF);
     }
     return Bmp;
 }
@@ -211,9 +211,10 @@ TEST_F(ImageFileTest, GifWithAFullColourTable) {
     // is the 789th byte of the file.
     std::string g = MakeGif(Sample(true, 1));
     std::string table(768, '\0');
-    table[3 * 200] = char(0x12);
-    table[3 * 200 + 1] = char(0x34);
-    table[3 * 200 + 2] = char(0x56);
+    const std::size_t entry = std::size_t(3) * 200;
+    table[entry] = char(0x12);
+    table[entry + 1] = char(0x34);
+    table[entry + 2] = char(0x56);
     std::string big = g.substr(0, 10) + char(0x80 | 0x70 | 0x07) + g.substr(11, 2) + table +
                       std::string("\x21\xF9\x04\x01\x00\x00", 6) + char(200) + std::string(1, '\0');
     TColor color = 0;
@@ -298,7 +299,7 @@ TEST_F(ImageFileTest, AFileIsHeldOnceHoweverItsNameIsSpelled) {
 // earlier ones.
 TEST_F(ImageFileTest, PicturesShareAMemoryBudget) {
     auto &cache = static_cast<TStringBitmapList &>(*doc.ImageCache);
-    const std::int64_t picture = 6 * 5 * 4;  // bytes of one 6 x 5 picture
+    const std::int64_t picture = std::int64_t(6) * 5 * 4;  // bytes of one 6 x 5 picture
     cache.SetMemoryBudget(2 * picture + 10);
     for (const char *name : {"a.png", "b.png", "c.png"}) SaveQt(name, "PNG");
     EXPECT_NE(Laid({{sySrc, 0, u"a.png"}}).Picture, &FailedPicture());
