@@ -1,6 +1,7 @@
 // mervo-cli layout: reads an HTML file, lays it out for a width and prints the layout
-// dump. With --fixed-metrics the numbers are those of the engine tests (independent of
-// installed fonts), which makes the dumps the layout regression tests.
+// dump, or with --no-dump only the document's height (for benchmarks). With
+// --fixed-metrics the numbers are those of the engine tests (independent of installed
+// fonts), which makes the dumps the layout regression tests.
 //
 // The command lives in the plain executable: with --fixed-metrics it needs no Qt, so
 // Qt is loaded (from mervo-cli-qt.so) only to measure with the real fonts or to decode
@@ -33,7 +34,7 @@ namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N] [--runs]";
+const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N] [--runs] [--no-dump]";
 
 int Usage(const std::string &message) {
     std::fprintf(stderr, "mervo-cli layout: %s\nusage: mervo-cli layout %s\n", message.c_str(), kUsage);
@@ -77,6 +78,7 @@ struct TLayoutOptions {
     std::int32_t FontSize = 12;
     bool FixedMetrics = false;
     DumpRuns Runs = DumpRuns::No;
+    bool NoDump = false;  // print only the document's height (for benchmarks)
 };
 
 // The Qt services, made on first use; nullptr when the module cannot be loaded.
@@ -124,6 +126,8 @@ int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &op
             options.FixedMetrics = true;
         } else if (a == "--runs") {
             options.Runs = DumpRuns::Yes;
+        } else if (a == "--no-dump") {
+            options.NoDump = true;
         } else if (a == "--width" || a == "--font-size") {
             if (const int usage = ReadNumberOption(args, i, options); usage != 0) return usage;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -136,6 +140,16 @@ int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &op
         }
     }
     return haveFile ? 0 : Usage("no FILE");
+}
+
+// The dump of the laid-out document and the targets of its "#name" links, where the
+// viewer would scroll to.
+void PrintDump(const TSectionList &Document, const TNameList &Names, DumpRuns Runs) {
+    std::string dump = DumpLayout(Document, Runs);
+    for (const auto &[name, section] : Names)
+        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) +
+                " top=" + std::to_string(section->Top) + "\n";
+    std::fwrite(dump.data(), 1, dump.size(), stdout);
 }
 
 int RunLayout(const std::vector<std::string> &args) {
@@ -192,15 +206,13 @@ int RunLayout(const std::vector<std::string> &args) {
     }
     if (document.HeightCut)
         std::fprintf(stderr, "mervo-cli layout: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
-    std::string dump = DumpLayout(document, options.Runs);
-    // The targets of "#name" links, where the viewer would scroll to.
-    for (const auto &[name, section] : names)
-        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) +
-                " top=" + std::to_string(section->Top) + "\n";
-    std::fwrite(dump.data(), 1, dump.size(), stdout);
-    // Images point into the cache: the document goes first.
-    document.Clear();
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (options.NoDump)
+        std::printf("%d\n", int(document.LayoutHeight));
+    else
+        PrintDump(document, names, options.Runs);
+    // The process ends here: the document, the image cache and the Qt module go with it
+    // at once, instead of being freed piece by piece.
+    std::_Exit(std::fflush(stdout) == 0 ? 0 : 1);
 }
 
 }  // namespace

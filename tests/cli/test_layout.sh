@@ -39,6 +39,17 @@ else
   fail "width and font size: heights wide=$wide narrow=$narrow big=$big"
 fi
 
+# --no-dump prints only the height the dump would report, with either measurer.
+for mode in "" --fixed-metrics; do
+  header=$("$cli" layout "$page" $mode --width 300 2>/dev/null | sed -n '1s/.*height=\([0-9]*\).*/\1/p')
+  only=$("$cli" layout "$page" $mode --width 300 --no-dump 2>/dev/null); code=$?
+  if [ $code -eq 0 ] && [ -n "$header" ] && [ "$only" = "$header" ]; then
+    pass
+  else
+    fail "--no-dump $mode: exit $code, printed '$only', the dump says $header"
+  fi
+done
+
 # Files that cannot be read: exit 1, exactly one line on stderr, nothing on stdout.
 for target in "$scratch/missing.htm" "$scratch"; do
   "$cli" layout "$target" >"$scratch/out" 2>"$scratch/err"; code=$?
