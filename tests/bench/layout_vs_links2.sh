@@ -53,8 +53,9 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 measure() {
     local start end kib
     start=$EPOCHREALTIME
-    kib=$( { /usr/bin/time -f %M "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+    /usr/bin/time -o "$work/peak" -f %M "$@" >/dev/null 2>&1
     end=$EPOCHREALTIME
+    kib=$(tail -n 1 "$work/peak")
     awk -v a="$start" -v b="$end" -v k="$kib" 'BEGIN { printf "%.3f %d\n", (b - a) * 1000, k }'
 }
 
