@@ -42,6 +42,7 @@ namespace mervo {
 
 class TBrowserViewer;
 class TDirButtonBar;
+class TFileScan;
 class TFM_BMMgr;
 class THTMLViewer;
 class TPanel;
@@ -255,6 +256,12 @@ class TFM_PlatForm : public QMainWindow {
     // Scans as the search page says and returns the result lines in the list's order;
     // with no directory, the previous scan's lines again.
     std::vector<std::string> RunScan(const std::string &KeywordText);
+    // Runs the scan on a thread of its own while the window stays alive: it paints,
+    // scrolls and takes STOP, and the progress panel shows the count and current file.
+    void ScanWithoutWaiting(TFileScan &Scan);
+    // The results page of what the running scan has found so far (rebuilt at its end).
+    void ShowResultsSoFar();
+    std::string runningKeywordText_;
     // Ends the progress display of a search run and shows the number of documents found.
     void EndScanDisplay(const std::vector<std::string> &Lines);
     bool searchRunning_ = false;

@@ -88,6 +88,10 @@ void TFM_PlatForm::ShowAnchor(const std::string &text) {
 }
 
 void TFM_PlatForm::BT_IndexClick() {
+    if (searchRunning_) {
+        ShowResultsSoFar();
+        return;
+    }
     if (ResultsPageLines.empty()) {
         Dialogs().ShowMessage(MessageKind::Information, "No search has been performed yet",
                               MessageButtons::Ok);

@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 
 #include "app/TBrowserViewer.h"
@@ -15,12 +17,16 @@
 #include "app/TSearchPage.h"
 #include "html/viewer/THTMLViewer.h"
 #include "search/ResultsPage.h"
+#include "search/ScanThread.h"
 #include "search/SearchKeywords.h"
 #include "search/SnippetFinder.h"
 
 namespace mervo {
 
 namespace {
+
+// How often the progress panel shows the count and the current file, in milliseconds.
+constexpr int kScanProgressInterval = 50;
 
 QString Q(const std::string &text) {
     return QString::fromStdString(text);
@@ -64,12 +70,46 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
         ConfigureKeywords(scan, KeywordText, KeywordModeOf(page.CB_SearchType->currentIndex()),
                           page.Defaults.ConvertSymbol);
         scan.FindSnippets = page.Defaults.Snippets;
-        scan.SetStartScan(true);
+        ScanWithoutWaiting(scan);
         lines = scan.Results();
     }
     SortResultLines(lines);
     for (const std::string &line : lines) page.FoundFilesListBox1->addItem(Q(line));
     return lines;
+}
+
+void TFM_PlatForm::ScanWithoutWaiting(TFileScan &Scan) {
+    TSearchPage &page = *SearchPage;
+    TScanThread worker(Scan);
+    QEventLoop loop;
+    QTimer progress;
+    progress.setInterval(kScanProgressInterval);
+    connect(&progress, &QTimer::timeout, &loop, [&] {
+        page.LB_Scan->setText(QString("Scanning (%1 found)").arg(qulonglong(worker.FoundCount())));
+        page.LB_Result->setText(Q(worker.CurrentFile()));
+        if (worker.Done()) loop.quit();
+    });
+    worker.Start();
+    progress.start();
+    // The window goes on painting, scrolling and taking STOP until the scan has ended.
+    loop.exec();
+    page.LB_Scan->setText("Scanning");
+    worker.Wait();
+}
+
+void TFM_PlatForm::ShowResultsSoFar() {
+    std::vector<std::string> lines = SearchPage->FileScan1.ResultsSoFar();
+    SortResultLines(lines);
+    const TResultsPageInput input{runningKeywordText_, SearchPage->Defaults.SrhBanner, false};
+    try {
+        HTMLViewer1->LoadStrings(BuildResultsPage(lines, input));
+        resultsOnView_ = true;
+    } catch (const std::exception &error) {
+        ShowFileError(error);
+    }
+    ED_Location->setText("MERVO Results");
+    ShowDocumentCaption();
+    ShowPage(kPageBrowser);
 }
 
 void TFM_PlatForm::EndScanDisplay(const std::vector<std::string> &Lines) {
@@ -99,6 +139,7 @@ void TFM_PlatForm::BT_StartClick() {
     page.LB_Scan->setVisible(true);
     page.BT_STOP->setFocus();
     const std::string keywordText = page.ED_SearchString->text().toStdString();
+    runningKeywordText_ = keywordText;
     FindDialogText = keywordText;
     const bool caseSense = page.CaseSenseCB->isChecked();
     LastSearchHits = {SnippetWordsOf(keywordText, page.PhraseSearch(), caseSense).Words, caseSense};

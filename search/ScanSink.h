@@ -5,6 +5,7 @@
 // the scan at once.
 #include <cstddef>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,18 +34,32 @@ class TScanSink {
     virtual std::size_t LineCount() const = 0;
 };
 
-// The sink that keeps the lines in memory: TFileScan's Results.
+// The sink that keeps the lines in memory: TFileScan's Results. The window may take a
+// copy of the lines while a scan on another thread adds to them.
 class TResultList : public TScanSink {
   public:
-    void Clear() override { lines_.clear(); }
+    void Clear() override {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
     TSinkAnswer AddLine(TResultKind, const std::string &line) override {
+        std::lock_guard lock(mutex_);
         lines_.push_back(line);
         return TSinkAnswer::Continue;
     }
-    std::size_t LineCount() const override { return lines_.size(); }
+    std::size_t LineCount() const override {
+        std::lock_guard lock(mutex_);
+        return lines_.size();
+    }
+    // The lines; only while no scan adds to them.
     const std::vector<std::string> &Lines() const { return lines_; }
+    std::vector<std::string> Snapshot() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
 
   private:
+    mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };
 

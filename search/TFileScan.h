@@ -6,6 +6,7 @@
 //
 // The pieces: TDirectoryWalker enumerates, TContentMatcher decides one file, and a
 // TScanSink receives the lines (Results by default).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,7 +64,8 @@ class TFileScan : private TWalkVisitor {
     TSnippetWords SnippetWords;
     // Set from outside (the STOP button) to end a running scan at the next file, or
     // between two blocks of a large one. Stays set after an abort until the next start.
-    bool StopRequested = false;
+    // Atomic: a scan running on another thread sees a request from the window at once.
+    std::atomic<bool> StopRequested = false;
 
     // --- Events -------------------------------------------------------------------------
     TFoundFileEvent OnFoundFile;            // a file passed every test
@@ -92,6 +94,8 @@ class TFileScan : private TWalkVisitor {
 
     // The result lines of the last scan (or scans, with AppendItems).
     const std::vector<std::string> &Results() const { return results_.Lines(); }
+    // A copy of the lines written so far; safe while the scan runs on another thread.
+    std::vector<std::string> ResultsSoFar() const { return results_.Snapshot(); }
     void ClearResults() { results_.Clear(); }
     // The snippets of the files found by the last scan (or scans, with AppendItems), by
     // their full names; a file without an entry has none.

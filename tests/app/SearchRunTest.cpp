@@ -10,10 +10,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "app/TBrowserViewer.h"
 #include "html/viewer/THTMLViewer.h"
+#include "search/ContentMatcher.h"
+#include "search/ScanSink.h"
 #include "tests/app/MainWindowFixture.h"
 
 namespace mervo::test {
@@ -117,21 +123,105 @@ TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToH
     EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
 }
 
+// Reads through the system, but the first read of one file waits until it is released:
+// a file on a slow drive. It never waits longer than a few seconds, so a failing test
+// cannot hang.
+class TBlockingReader : public TFileReader {
+  public:
+    explicit TBlockingReader(std::string SlowName) : slow_(std::move(SlowName)) {}
+    bool Open(int dirFd, const std::string &name, const std::string &path) override {
+        current_ = name;
+        return inner_.Open(dirFd, name, path);
+    }
+    std::ptrdiff_t Read(char *buffer, std::size_t size) override {
+        if (current_ == slow_) {
+            std::unique_lock lock(mutex_);
+            blocked_ = true;
+            released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
+            blocked_ = false;
+        }
+        return inner_.Read(buffer, size);
+    }
+    void Close() override { inner_.Close(); }
+    bool Blocked() {
+        std::lock_guard lock(mutex_);
+        return blocked_;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            release_ = true;
+        }
+        released_.notify_all();
+    }
+
+  private:
+    TPosixFileReader inner_;
+    std::string slow_, current_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool blocked_ = false, release_ = false;
+};
+
+// Counts the paint events of every widget.
+class TPaintCounter : public QObject {
+  public:
+    TPaintCounter() { qApp->installEventFilter(this); }
+    ~TPaintCounter() override { qApp->removeEventFilter(this); }
+    int Count = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
+
 TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     auto w = Create();
+    w->show();
     TSearchPage &p = *w->SearchPage;
-    int files = 0;
-    // STOP is pressed while the scanner shows its second file.
-    p.FileScan1.CurrInfoLabel = [&](const std::string &) {
-        if (++files == 2) p.BT_STOP->click();
-    };
-    Search(*w, "", tree.Path());
+    WriteFileText(tree.File("slow.htm"), "<title>Slow</title>tea on a slow drive");
+    TBlockingReader reader("slow.htm");
+    p.FileScan1.SetFileReader(&reader);
+    // While the read of slow.htm blocks, the window repaints and takes STOP; then the
+    // read comes back and the scan ends at once.
+    TPaintCounter paints;
+    enum class TStage { WaitForBlock, WaitForPaint, Done } stage = TStage::WaitForBlock;
+    int paintsBefore = 0;
+    bool paintedWhileBlocked = false, stopTakenWhileBlocked = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (stage == TStage::WaitForBlock && reader.Blocked()) {
+            // The window's thread is free: this timer runs, and a paint goes through.
+            paintsBefore = paints.Count;
+            p.PA_Result->grab();
+            stage = TStage::WaitForPaint;
+        } else if (stage == TStage::WaitForPaint) {
+            paintedWhileBlocked = paints.Count > paintsBefore && reader.Blocked();
+            p.BT_STOP->click();
+            stopTakenWhileBlocked = p.FileScan1.StopRequested && reader.Blocked();
+            reader.Release();
+            stage = TStage::Done;
+        }
+    });
+    poll.start();
+    Search(*w, "e", tree.Path());
+    poll.stop();
+    EXPECT_TRUE(paintedWhileBlocked);
+    EXPECT_TRUE(stopTakenWhileBlocked);
+    ASSERT_FALSE(p.FileScan1.Results().empty());
+    EXPECT_EQ(p.FileScan1.Results().back(), kAbortLine);
     EXPECT_TRUE(HasLine(w->ResultsPageLines, "<H3>*** Search Aborted by User ***</H3>"));
-    EXPECT_TRUE(
-        HasLine(w->ResultsPageLines, "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>"));
+    // The page counts the documents found before STOP.
+    const std::string count = "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>" +
+                              std::to_string(p.FoundFilesListBox1->count() - 1) + " documents found</H1>";
+    EXPECT_TRUE(HasLine(w->ResultsPageLines, count));
     EXPECT_EQ(p.FoundFileNo->text().toStdString(), "0");
     EXPECT_FALSE(p.SearchAborted);
     EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
+    p.FileScan1.SetFileReader(nullptr);
 }
 
 TEST_F(SearchRunTest, AnEmptyDirectoryShowsThePreviousScanOnce) {
