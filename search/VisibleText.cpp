@@ -34,7 +34,7 @@ int HexValue(char c) {
 }
 
 // Tags whose content is no text of the page.
-constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TITLE", "TEXTAREA"};
+constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TEXTAREA", "TITLE"};
 // Tags that start or end a block: the text on either side does not run together.
 constexpr std::array<std::string_view, 37> kBlockTags = {
     "ADDRESS", "BLOCKQUOTE", "BODY",    "BR",    "CAPTION", "CENTER", "DD",  "DIR",       "DIV",  "DL",
@@ -43,8 +43,12 @@ constexpr std::array<std::string_view, 37> kBlockTags = {
     "TABLE",   "TD",         "TH",      "TITLE", "TR",      "UL",     "XMP",
 };
 
+static_assert(std::is_sorted(kSkippedContent.begin(), kSkippedContent.end()));
+static_assert(std::is_sorted(kBlockTags.begin(), kBlockTags.end()));
+
+// The names are sorted.
 bool IsOneOf(std::string_view name, const auto &names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+    return std::binary_search(names.begin(), names.end(), name);
 }
 
 // Where `what` (upper case) starts in `in` from `at`, ignoring ASCII letter case; npos
@@ -212,6 +216,14 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
         case TState::Text:
             return StepText(in, at, atEnd);
         case TState::Tag: {
+            // Attribute names and values that are no quotes are passed over at once.
+            if (!afterEquals_) {
+                std::size_t mark = at;
+                while (mark < in.size() && in[mark] != '>' && in[mark] != '"' && in[mark] != '\'' &&
+                       in[mark] != '=')
+                    ++mark;
+                if (mark > at) return mark;
+            }
             const char c = in[at];
             if (c == '>') {
                 state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
@@ -265,7 +277,8 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
             break;
         ++end;
     }
-    for (std::size_t i = at; i < end; ++i) Emit(char32_t((unsigned char)in[i]));
+    Emit(char32_t((unsigned char)in[at]));
+    for (std::size_t i = at + 1; i < end; ++i) text_ += char16_t((unsigned char)in[i]);
     return end;
 }
 
