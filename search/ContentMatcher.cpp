@@ -70,7 +70,7 @@ TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bo
     if (!snippetFinder_) return TScanFileResult::Found;
     snippetFinder_->Start(fromStart);
     // In slices, so a page whose snippets come early is not made text to its end.
-    constexpr std::size_t kSlice = 16 * 1024;
+    constexpr std::size_t kSlice = std::size_t{16} * 1024;
     bool enough = false;
     for (std::size_t at = 0; at < regionLen && !enough; at += kSlice) {
         snippetFinder_->Feed(std::string_view(buffer_.data() + at, std::min(kSlice, regionLen - at)));

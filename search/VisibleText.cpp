@@ -215,29 +215,8 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
     switch (state_) {
         case TState::Text:
             return StepText(in, at, atEnd);
-        case TState::Tag: {
-            // Attribute names and values that are no quotes are passed over at once.
-            if (!afterEquals_) {
-                std::size_t mark = at;
-                while (mark < in.size() && in[mark] != '>' && in[mark] != '"' && in[mark] != '\'' &&
-                       in[mark] != '=')
-                    ++mark;
-                if (mark > at) return mark;
-            }
-            const char c = in[at];
-            if (c == '>') {
-                state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
-                afterEquals_ = false;
-            } else if ((c == '"' || c == '\'') && afterEquals_) {
-                quote_ = c;
-                state_ = TState::Quoted;
-            } else if (c == '=') {
-                afterEquals_ = true;
-            } else if (!IsBlankByte(c)) {
-                afterEquals_ = false;
-            }
-            return at + 1;
-        }
+        case TState::Tag:
+            return StepTag(in, at);
         case TState::Quoted: {
             const std::size_t close = in.find(quote_, at);
             if (close == std::string_view::npos) return in.size();
@@ -256,6 +235,29 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
         }
         case TState::RawText:
             return StepRawText(in, at, atEnd);
+    }
+    return at + 1;
+}
+
+std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
+    // Attribute names and values that are no quotes are passed over at once.
+    if (!afterEquals_) {
+        std::size_t mark = at;
+        while (mark < in.size() && in[mark] != '>' && in[mark] != '"' && in[mark] != '\'' && in[mark] != '=')
+            ++mark;
+        if (mark > at) return mark;
+    }
+    const char c = in[at];
+    if (c == '>') {
+        state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
+        afterEquals_ = false;
+    } else if ((c == '"' || c == '\'') && afterEquals_) {
+        quote_ = c;
+        state_ = TState::Quoted;
+    } else if (c == '=') {
+        afterEquals_ = true;
+    } else if (!IsBlankByte(c)) {
+        afterEquals_ = false;
     }
     return at + 1;
 }

@@ -34,6 +34,7 @@ class TVisibleText {
     enum class TState { Text, Tag, Quoted, Comment, RawText };
     void Run(std::string_view in, bool atEnd);
     std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepTag(std::string_view in, std::size_t at);
     std::size_t StepText(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepMarkup(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepReference(std::string_view in, std::size_t at, bool atEnd);
