@@ -243,7 +243,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         case sySelect:
         case syTextarea:
         case syEndTextarea:
-            BuildFormField();
+            BuildFormField(Level);
             NextSymbol();
             return;
 

@@ -90,11 +90,11 @@ bool THtmlBuilder::PreformattedTag(TPreLine &Line) {
         case syTextarea:
             PreformattedOpenLine(Line);
             PreformattedFlush(Line);
-            BuildFormField();
+            BuildFormField(Line.Level);
             return true;
         case syForm:
         case syEndForm:
-            BuildFormField();
+            BuildFormField(Line.Level);
             return true;
         case syMap:
             BuildMap();

@@ -29,9 +29,9 @@ namespace mervo {
 
 class TCell;
 class TableBuildSteps;
-class TFormBase;
 class TSection;
 class TSectionList;
+class ThtmlForm;
 
 /// A set of symbols that end BuildBody or BuildList without being consumed.
 using TSymbolSet = std::bitset<256>;
@@ -91,11 +91,16 @@ class THtmlBuilder : protected THtmlReader {
     /// a live cell (the one current at entry).
     void BuildTable();
     /// FORM, the end of FORM, INPUT, SELECT, TEXTAREA and the end of TEXTAREA
-    /// (BuildForms.cpp). Consumes the element up to its last ">" but does not read the
-    /// next symbol: the caller does (NextSymbol in the body, CurChar in preformatted text).
-    void BuildFormField();
+    /// (BuildForms.cpp); a field made without a paragraph starts one at Level. Consumes
+    /// the element up to its last ">" but does not read the next symbol: the caller does
+    /// (NextSymbol in the body, CurChar in preformatted text).
+    void BuildFormField(std::int32_t Level);
     /// MAP with its AREAs up to the end of MAP (BuildForms.cpp); the same contract.
     void BuildMap();
+    /// SELECT with its OPTIONs up to the end of SELECT or of the input.
+    void BuildSelectOptions(std::int32_t Level);
+    /// TEXTAREA with its lines up to its end tag (consumed with its ">") or the end of input.
+    void BuildTextArea(std::int32_t Level);
 
     // ---- Builder operations ----
 
@@ -173,7 +178,7 @@ class THtmlBuilder : protected THtmlReader {
     /// Open tables (BuildTable bounds its own nesting with it).
     std::int32_t TableDepth = 0;
     /// The form new controls join (owned by the document); nullptr outside forms.
-    TFormBase *CurForm = nullptr;
+    ThtmlForm *CurForm = nullptr;
     /// The alignments that open DIVs restore at their end, innermost last.
     std::vector<TAlignment> DivAligns;
     /// IDs of tags read but not yet placed: an ID marks the section that is current once

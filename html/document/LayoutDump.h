@@ -7,6 +7,7 @@
 //       row top=T left=L height=H above=A below=B chars=N "text"
 //       img left=L top=T width=W height=H placement=P
 //       run at=P size=S [fixed] [bold] [italic] [underline] [strike]   (with DumpRuns::Yes)
+//       ctl pos=P width=W height=H [box]
 //     THorzLine top=T height=H
 //     ThtmlTable top=T height=H left=L cols=W1,W2 width=W
 //       tr height=H
@@ -15,7 +16,9 @@
 //       area shape=S left=L top=T right=R bottom=B "target"
 //
 // Lefts are measured from the left edge of the enclosing cell (or page); tops are
-// document Y. An image line follows the row holding the image. The image maps come
+// document Y. An image line follows the row holding the image, a control line (its
+// character position, size, and "box" when it sits on the base line) the row holding
+// the form control. The image maps come
 // after the sections, each area with its bounding box in picture pixels (right and
 // bottom outside).
 //

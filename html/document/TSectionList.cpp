@@ -85,6 +85,10 @@ const Bitmap *TSectionList::GetPicture(const std::u16string &Source, std::uint8_
 void TSectionList::SetYOff(std::int32_t Y) {
     if (Y == YOff) return;
     YOff = Y;
+    MarkControlsUnplaced();
+}
+
+void TSectionList::MarkControlsUnplaced() {
     ControlsMoved = true;
     for (auto &form : FormList)
         for (TInlineControl *control : form->VisibleControls()) control->Shown = false;
@@ -106,6 +110,8 @@ void TSectionList::Clear() {
 std::int32_t TSectionList::Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width,
                                   std::int32_t &MaxWidth, std::int32_t &Curs) {
     for (auto &form : FormList) form->MeasureControls(AMeasurer);
+    // Rows move with a new layout: the next draw hides the controls it no longer reaches.
+    MarkControlsUnplaced();
     HeightCut = false;
     LayoutHeight = TCell::Layout(AMeasurer, Y, Width, MaxWidth, Curs);
     return LayoutHeight;

@@ -44,9 +44,13 @@ class TSectionList : public TCell, public PaintContext {
     const Bitmap *GetBackgroundBitmap();
     // Scrolls: a different Y sets ControlsMoved and marks every form control not shown.
     void SetYOff(std::int32_t Y);
+    // Sets ControlsMoved and marks every form control not shown, so the next draw
+    // hides those it does not place.
+    void MarkControlsUnplaced();
     // Frees sections, forms and maps; empty selection; no background picture.
     void Clear();
-    // Measures the form controls, then lays the cell out; records the height.
+    // Measures the form controls, then lays the cell out (marking the controls
+    // unplaced); records the height.
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     // Draws the part of the document in ARect (paint coordinates); sets PageBottom to

@@ -3,9 +3,22 @@
 // TInlineControl): its position, its window control's size, and placing it on the
 // viewer's paint surface when the row is drawn.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
+
 namespace mervo {
+
+// What a printed page shows of a control, whose window cannot be printed: its text
+// lines in its font, which lines are chosen, whether it is ticked.
+struct TControlLook {
+    FontSpec Font;
+    std::vector<std::u16string> Lines;  // an edit's text, a button's caption, a list's items
+    std::vector<bool> Marked;           // lines drawn as chosen (selected items)
+    bool Ticked = false;                // a ticked check box or radio button
+    bool Centered = false;              // a button's caption stands in the middle
+};
 
 class TInlineControl {
   public:
@@ -21,6 +34,8 @@ class TInlineControl {
     virtual void PlaceAt(std::int32_t Left, std::int32_t Top) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Its current state as a printed outline shows it.
+    virtual TControlLook Look() const { return {}; }
 
     std::int32_t Pos = 0;     // character position in the paragraph
     bool BoxControl = false;  // sits on the text's base line (check boxes, radio buttons)

@@ -6,6 +6,7 @@
 #include "html/document/IndentManager.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
+#include "html/paragraph/ControlOutline.h"
 #include "platform/Coordinates.h"
 #include "text/TAttribute.h"
 #include "text/TextConvert.h"
@@ -57,30 +58,6 @@ bool IsLowSurrogate(char16_t C) {
 bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
 }
-
-// Stands for a form control in a copy made for printing: it keeps the control's place
-// and size so the printed page shows its outline.
-class ControlOutline : public TInlineControl {
-  public:
-    ControlOutline(const TInlineControl &Source)
-        : Width_(std::max(0, Source.Width())),
-          Height_(std::max(0, Source.Height())),
-          Radio_(Source.IsRadio()) {
-        Pos = Source.Pos;
-        BoxControl = Source.BoxControl;
-    }
-    std::int32_t Width() const override { return Width_; }
-    std::int32_t Height() const override { return Height_; }
-    bool IsRadio() const override { return Radio_; }
-    bool HasWindow() const override { return false; }
-    void PlaceAt(std::int32_t, std::int32_t) override {}
-    void Show() override {}
-    void Hide() override {}
-
-  private:
-    std::int32_t Width_, Height_;
-    bool Radio_;
-};
 
 }  // namespace
 
@@ -624,13 +601,7 @@ std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::
     std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
     control->Shown = true;
     if (doc.Printing || !control->HasWindow()) {
-        ACanvas.SetPen(clBlack);
-        ACanvas.SetBrush(clWhite, BrushStyle::Clear);
-        TRect r{X, top, X + w, top + h};
-        if (control->IsRadio())
-            ACanvas.Ellipse(r);
-        else
-            ACanvas.Rectangle(r);
+        DrawControlOutline(ACanvas, TRect{X, top, X + w, top + h}, *control);
     } else {
         control->PlaceAt(X, top);
         control->Show();
@@ -877,6 +848,11 @@ void TSection::Dump(DumpWriter &Writer) const {
                             std::to_string(image->LaidTop) + " width=" + std::to_string(image->BoxWidth) +
                             " height=" + std::to_string(image->BoxHeight) +
                             " placement=" + PlacementName(image->Placement));
+        for (const TInlineControl *control : Controls.Items)
+            if (row.TextStart <= control->Pos && control->Pos < row.TextStart + row.CharCount)
+                Writer.Line(
+                    "ctl pos=" + std::to_string(control->Pos) + " width=" + std::to_string(control->Width()) +
+                    " height=" + std::to_string(control->Height()) + (control->BoxControl ? " box" : ""));
     }
     if (Writer.Runs == DumpRuns::Yes)
         for (std::int32_t i = 0; i < Runs->Count(); ++i) Writer.Line(DescribeRun((*Runs)[i]));

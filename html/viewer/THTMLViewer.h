@@ -19,6 +19,7 @@
 #include "html/document/TSectionList.h"
 #include "html/links/LinkResolver.h"
 #include "html/viewer/EInOutError.h"
+#include "platform/FormControls.h"
 
 class QPrinter;
 class QScrollBar;
@@ -295,6 +296,7 @@ class THTMLViewer : public QWidget {
     void DrawBackground(QPainter &Painter, const QRect &R);
 
     TPaintPanel *PaintPanel_ = nullptr;
+    std::unique_ptr<ControlHost> Controls_;  // makes the form fields' controls on PaintPanel_
     QScrollBar *VScrollBar_ = nullptr;
     QScrollBar *HScrollBar_ = nullptr;
     QTimer *AutoScrollTimer_ = nullptr;

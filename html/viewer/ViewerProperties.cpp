@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ImageLoader.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtFormControls.h"
 #include "platform/qt/QtImageLoader.h"
 #include "text/TextConvert.h"
 
@@ -39,6 +40,9 @@ THTMLViewer::THTMLViewer(QWidget *Parent, TextMeasurer *ScreenMeasurer)
     PaintPanel_ = new TPaintPanel(this);
     PaintPanel_->move(1, 1);
     PaintPanel_->setCursor(Qt::IBeamCursor);
+    // Form fields are window controls on the paint panel.
+    Controls_ = std::make_unique<QtControlHost>(PaintPanel_);
+    Document.PaintPanel = Controls_.get();
 
     ScrollWidth_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     VScrollBar_ = new QScrollBar(Qt::Vertical, this);

@@ -2,12 +2,14 @@
 // the fixed-metrics canvas. Nothing may crash, hang or leak; every anchor name must
 // point at a live section (the viewer reads its Top to scroll there).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "html/builder/THtmlBuilder.h"
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
+#include "html/form/ThtmlForm.h"
 #include "html/reader/EParseError.h"
 #include "platform/FixedMetricsCanvas.h"
 
@@ -45,6 +47,26 @@ std::vector<std::string> SplitLines(const std::uint8_t *data, std::size_t size) 
     return lines;
 }
 
+// Works the forms (reset, submit) and asks for the link under a grid of points, which
+// runs the image maps' hit tests; then prints a copy, whose controls are outlines.
+void UseFormsMapsAndCopy(TSectionList &Document, Canvas &ACanvas, std::int32_t Width, std::int32_t Height) {
+    Document.OnFormSubmit = [](const std::u16string &, const std::u16string &, std::vector<std::u16string>) {
+    };
+    for (auto &form : Document.FormList) {
+        auto &f = static_cast<ThtmlForm &>(*form);
+        f.ResetAll();
+        f.Submit(u"x=y");
+    }
+    std::u16string url;
+    for (std::int32_t y = 0; y < Height && y < 4000; y += 13)
+        for (std::int32_t x = 0; x < Width && x < 1000; x += 11) (void)Document.UrlAt(ACanvas, x, y, url);
+    std::unique_ptr<TSectionList> copy = TSectionList::CreateCopy(Document);
+    copy->Printing = true;
+    std::int32_t maxWidth = 0, curs = 0;
+    const std::int32_t height = copy->Layout(ACanvas, 0, Width, maxWidth, curs);
+    copy->Draw(ACanvas, TRect{0, 0, Width, height < 2000 ? height : 2000}, Width, 0, 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -72,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     (void)DumpLayout(document);
     document.Draw(canvas, TRect{0, 0, options.Width, height < 2000 ? height : 2000}, options.Width, 0, 0);
+    UseFormsMapsAndCopy(document, canvas, options.Width, height);
     (void)builder.Title.size();
     document.Clear();
     return 0;

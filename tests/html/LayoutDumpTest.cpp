@@ -31,6 +31,7 @@ TEST_F(LayoutTest, DumpOfEverySectionKind) {
               "    row top=16 left=90 height=16 above=0 below=0 chars=15 "
               "\"Say \\\"hi\\\" {img}{ctl} \xC3\xA9\xF0\x9F\x98\x80\"\n"
               "    img left=144 top=18 width=12 height=12 placement=bottom\n"
+              "    ctl pos=10 width=30 height=10\n"
               "  TParagraphSpace top=32 height=14\n"
               "  TOListItem top=46 height=16 first=15 count=4 level=1 align=1\n"
               "    row top=46 left=35 height=16 above=0 below=0 chars=4 \"item\"\n"
