@@ -36,17 +36,17 @@ void TButtonFormControlObj::Clicked() {
         Form->Submit(Name.empty() ? std::u16string() : Pair(Value));
 }
 
-void TButtonFormControlObj::MeasureOn(Canvas &ACanvas) {
+void TButtonFormControlObj::MeasureOn(Measurer &AMeasurer) {
     const FontSpec font = Control->Font();
     std::int32_t captionWidth = 0;
     {
-        const FontSpec saved = ACanvas.Font();
-        ACanvas.SetFont(font);
-        captionWidth = ACanvas.TextWidth(Control->Text());
-        ACanvas.SetFont(saved);
+        const FontSpec saved = AMeasurer.Font();
+        AMeasurer.SetFont(font);
+        captionWidth = AMeasurer.TextWidth(Control->Text());
+        AMeasurer.SetFont(saved);
     }
     Control->SetSize(ControlPixels(std::int64_t(captionWidth) + 20),
-                     ControlPixels(std::int64_t(HeightOfA(ACanvas, font)) + 8));
+                     ControlPixels(std::int64_t(HeightOfA(AMeasurer, font)) + 8));
 }
 
 TControlLook TButtonFormControlObj::Look() const {

@@ -13,7 +13,7 @@ class TButtonFormControlObj : public TFormControlObj {
     // Submit (IsReset false, Value "Submit" when empty) unless the TYPE is reset.
     TButtonFormControlObj(ThtmlForm &Form, const TAttributeList &Attributes, bool Submit);
     // Height: "A" + 8; width: the caption + 20, in the button's font.
-    void MeasureOn(Canvas &ACanvas) override;
+    void MeasureOn(Measurer &AMeasurer) override;
     TControlLook Look() const override;
 
     bool IsReset = false;

@@ -78,11 +78,11 @@ bool TListBoxFormControlObj::SubmissionPair(std::int32_t Index, std::u16string &
     return true;
 }
 
-void TListBoxFormControlObj::MeasureOn(Canvas &ACanvas) {
+void TListBoxFormControlObj::MeasureOn(Measurer &AMeasurer) {
     const FontSpec font = Control->Font();
     const std::int32_t rows = ListSize == -1 ? RowsFor(Options.size()) : ListSize;
-    const std::int64_t height = std::int64_t(HeightOfA(ACanvas, font)) * rows;
-    const std::int64_t width = std::int64_t(WidthOfA(ACanvas, font)) * Longest + 15;
+    const std::int64_t height = std::int64_t(HeightOfA(AMeasurer, font)) * rows;
+    const std::int64_t width = std::int64_t(WidthOfA(AMeasurer, font)) * Longest + 15;
     Control->SetClientSize(ControlPixels(width), ControlPixels(height));
 }
 
@@ -107,8 +107,8 @@ bool TComboFormControlObj::ItemChosen(std::int32_t Index) const {
     return Control->CurrentItem() == Index;
 }
 
-void TComboFormControlObj::MeasureOn(Canvas &ACanvas) {
-    const std::int64_t width = std::int64_t(WidthOfA(ACanvas, SystemFont())) * Longest + 30;
+void TComboFormControlObj::MeasureOn(Measurer &AMeasurer) {
+    const std::int64_t width = std::int64_t(WidthOfA(AMeasurer, SystemFont())) * Longest + 30;
     Control->SetClientSize(ControlPixels(width), -1);
 }
 

@@ -30,7 +30,7 @@ class TListBoxFormControlObj : public TFormControlObj {
     bool SubmissionPair(std::int32_t Index, std::u16string &Text) const override;
     // Client size: ListSize rows (without SIZE: the options, 1 to 8) of "A"'s height;
     // "A" x Longest + 15 wide.
-    void MeasureOn(Canvas &ACanvas) override;
+    void MeasureOn(Measurer &AMeasurer) override;
     TControlLook Look() const override;
 
     std::int32_t ListSize = -1;
@@ -52,7 +52,7 @@ class TComboFormControlObj : public TListBoxFormControlObj {
     TComboFormControlObj(ThtmlForm &Form, const TAttributeList &Attributes);
     void RestoreInitial() override;
     // Client width: "A" in the desktop's font x Longest + 30.
-    void MeasureOn(Canvas &ACanvas) override;
+    void MeasureOn(Measurer &AMeasurer) override;
     TControlLook Look() const override;
 
   protected:

@@ -18,13 +18,13 @@ constexpr std::int32_t FieldFontSize = 10;
 // Restores the canvas font when measuring is done.
 class FontKeeper {
   public:
-    explicit FontKeeper(Canvas &C) : C_(C), Saved_(C.Font()) {}
+    explicit FontKeeper(Measurer &C) : C_(C), Saved_(C.Font()) {}
     ~FontKeeper() { C_.SetFont(Saved_); }
     FontKeeper(const FontKeeper &) = delete;
     FontKeeper &operator=(const FontKeeper &) = delete;
 
   private:
-    Canvas &C_;
+    Measurer &C_;
     FontSpec Saved_;
 };
 
@@ -107,16 +107,16 @@ FontSpec TFormControlObj::SystemFont() const {
     return (Document->PaintPanel ? *Document->PaintPanel : WindowlessControls()).SystemFont();
 }
 
-std::int32_t TFormControlObj::WidthOfA(Canvas &ACanvas, const FontSpec &Font) {
-    FontKeeper keep(ACanvas);
-    ACanvas.SetFont(Font);
-    return ACanvas.TextWidth(u"A");
+std::int32_t TFormControlObj::WidthOfA(Measurer &AMeasurer, const FontSpec &Font) {
+    FontKeeper keep(AMeasurer);
+    AMeasurer.SetFont(Font);
+    return AMeasurer.TextWidth(u"A");
 }
 
-std::int32_t TFormControlObj::HeightOfA(Canvas &ACanvas, const FontSpec &Font) {
-    FontKeeper keep(ACanvas);
-    ACanvas.SetFont(Font);
-    return ACanvas.TextMetrics().Height;
+std::int32_t TFormControlObj::HeightOfA(Measurer &AMeasurer, const FontSpec &Font) {
+    FontKeeper keep(AMeasurer);
+    AMeasurer.SetFont(Font);
+    return AMeasurer.TextMetrics().Height;
 }
 
 bool THiddenFormControlObj::SubmissionPair(std::int32_t Index, std::u16string &Text) const {

@@ -48,7 +48,7 @@ class TFormControlObj : public TInlineControl {
     // Appends the field's non-empty pairs, index 0 upwards, to Results.
     virtual void AppendPairs(std::vector<std::u16string> &Results) const;
     // Sizes the window control for Canvas.
-    virtual void MeasureOn(Canvas &ACanvas) { (void)ACanvas; }
+    virtual void MeasureOn(Measurer &AMeasurer) { (void)AMeasurer; }
     // A hidden field takes no place in the text and has no window.
     virtual bool IsHidden() const { return false; }
     // Ticks or unticks a radio button (other fields ignore it).
@@ -76,8 +76,8 @@ class TFormControlObj : public TInlineControl {
     // The desktop's default font of the document's controls.
     FontSpec SystemFont() const;
     // The width and height of "A" in Font on Canvas (the canvas font is left as it was).
-    static std::int32_t WidthOfA(Canvas &ACanvas, const FontSpec &Font);
-    static std::int32_t HeightOfA(Canvas &ACanvas, const FontSpec &Font);
+    static std::int32_t WidthOfA(Measurer &AMeasurer, const FontSpec &Font);
+    static std::int32_t HeightOfA(Measurer &AMeasurer, const FontSpec &Font);
     // Name "=" Text.
     std::u16string Pair(const std::u16string &Text) const { return Name + u"=" + Text; }
 };

@@ -54,8 +54,8 @@ bool TEditFormControlObj::SubmissionPair(std::int32_t Index, std::u16string &Tex
     return true;
 }
 
-void TEditFormControlObj::MeasureOn(Canvas &ACanvas) {
-    const std::int64_t width = std::int64_t(WidthOfA(ACanvas, Control->Font())) * EditSize + 5;
+void TEditFormControlObj::MeasureOn(Measurer &AMeasurer) {
+    const std::int64_t width = std::int64_t(WidthOfA(AMeasurer, Control->Font())) * EditSize + 5;
     Control->SetSize(ControlPixels(width), Control->Bounds().Height());
 }
 
@@ -99,10 +99,10 @@ void TTextAreaFormControlObj::AppendPairs(std::vector<std::u16string> &Results) 
     for (const std::u16string &line : CurrentLines()) Results.push_back(Pair(line));
 }
 
-void TTextAreaFormControlObj::MeasureOn(Canvas &ACanvas) {
+void TTextAreaFormControlObj::MeasureOn(Measurer &AMeasurer) {
     const FontSpec font = Control->Font();
-    const std::int64_t height = std::int64_t(HeightOfA(ACanvas, font)) * Rows + 5;
-    const std::int64_t width = std::int64_t(WidthOfA(ACanvas, font)) * Cols + 5;
+    const std::int64_t height = std::int64_t(HeightOfA(AMeasurer, font)) * Rows + 5;
+    const std::int64_t width = std::int64_t(WidthOfA(AMeasurer, font)) * Cols + 5;
     Control->SetClientSize(ControlPixels(width), ControlPixels(height));
 }
 

@@ -16,7 +16,7 @@ class TEditFormControlObj : public TFormControlObj {
     void RestoreInitial() override;
     bool SubmissionPair(std::int32_t Index, std::u16string &Text) const override;
     // Width: "A" x EditSize + 5 in the field font; the height stays 20.
-    void MeasureOn(Canvas &ACanvas) override;
+    void MeasureOn(Measurer &AMeasurer) override;
     TControlLook Look() const override;
 
     std::int32_t EditSize = 20;
@@ -38,7 +38,7 @@ class TTextAreaFormControlObj : public TFormControlObj {
     // Splits the memo's text once for all its pairs.
     void AppendPairs(std::vector<std::u16string> &Results) const override;
     // Client size: "A" x Cols + 5 wide, "A" x Rows + 5 high, in the field font.
-    void MeasureOn(Canvas &ACanvas) override;
+    void MeasureOn(Measurer &AMeasurer) override;
     TControlLook Look() const override;
     // The memo's text as lines (a line end at the very end starts no line).
     std::vector<std::u16string> CurrentLines() const;

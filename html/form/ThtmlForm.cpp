@@ -52,8 +52,8 @@ void ThtmlForm::UncheckRadioSiblings(const TFormControlObj &Clicked) {
     }
 }
 
-void ThtmlForm::MeasureControls(Canvas &ACanvas) {
-    for (const auto &control : ControlList) control->MeasureOn(ACanvas);
+void ThtmlForm::MeasureControls(Measurer &AMeasurer) {
+    for (const auto &control : ControlList) control->MeasureOn(AMeasurer);
 }
 
 std::vector<TInlineControl *> ThtmlForm::VisibleControls() const {

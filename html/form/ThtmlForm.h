@@ -35,7 +35,7 @@ class ThtmlForm : public TFormBase {
     // The pairs of every control in order (without an extra pair).
     std::vector<std::u16string> SubmissionPairs() const;
 
-    void MeasureControls(Canvas &ACanvas) override;
+    void MeasureControls(Measurer &AMeasurer) override;
     std::vector<TInlineControl *> VisibleControls() const override;
 
     // The most characters of METHOD kept.
