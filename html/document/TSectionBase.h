@@ -21,45 +21,45 @@ class TSectionBase {
     TSectionBase(const TSectionBase &) = delete;
     TSectionBase &operator=(const TSectionBase &) = delete;
 
-    // Slot 0: a copy for printing that belongs to Document.
+    // A copy for printing that belongs to Document.
     virtual std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const = 0;
-    // Slot 1: adds the section's part of the document selection to the clip buffer.
+    // Adds the section's part of the document selection to the clip buffer.
     virtual void CopySelection() {}
-    // Slot 2: lays out at document Y; returns the height. Base: no positions, height
+    // Lays out at document Y; returns the height. Base: no positions, height
     // SectionHeight, MaxWidth := the manager's Width.
     virtual std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
                                 std::int32_t &MaxWidth, std::int32_t &Curs);
-    // Slot 3: draws into ARect (paint coordinates; document Y minus YOff), the cell's left
+    // Draws into ARect (paint coordinates; document Y minus YOff), the cell's left
     // edge at X and the section's top at document Y; returns the Y below the section.
     virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                               std::int32_t Y);
-    // Slot 4: the link under (X, Y relative to the section's top), if any.
+    // The link under (X, Y relative to the section's top), if any.
     virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
         (void)AMeasurer, (void)X, (void)Y, (void)URL;
         return false;
     }
-    // Slot 5: the document position under (X, Y relative), or -1; XR, YR receive the
+    // The document position under (X, Y relative), or -1; XR, YR receive the
     // caret point (YR relative), CaretHeight its height; Cell the cell holding the caret.
     virtual std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
                                     std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
         (void)AMeasurer, (void)X, (void)Y, (void)XR, (void)YR, (void)CaretHeight, (void)Cell;
         return -1;
     }
-    // Slot 6: the first position at or after From where ToFind occurs, or -1.
+    // The first position at or after From where ToFind occurs, or -1.
     virtual std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {
         (void)From, (void)ToFind, (void)MatchCase;
         return -1;
     }
-    // Slot 7: the point (X from the cell's left edge, document Y of the row top) of Pos.
+    // The point (X from the cell's left edge, document Y of the row top) of Pos.
     virtual bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
         (void)AMeasurer, (void)Pos, (void)X, (void)Y;
         return false;
     }
-    // Slot 8: re-derives fonts from the document; base: UpdateHeight.
+    // Re-derives fonts from the document; base: UpdateHeight.
     virtual void UpdateFonts() { UpdateHeight(); }
-    // Slot 9: recomputes a height that follows the document's font size.
+    // Recomputes a height that follows the document's font size.
     virtual void UpdateHeight() {}
-    // Slot 10: the narrowest and widest the section can be laid out.
+    // The narrowest and widest the section can be laid out.
     virtual void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
         (void)AMeasurer;
         MinWidth = 0;

@@ -44,7 +44,7 @@ class TSection : public TSectionBase {
     TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment Alignment,
              TextStyleState *State = nullptr);
 
-    // Slot 11: appends text (the leading-space rules apply). The whole text is kept.
+    // Appends text (the leading-space rules apply). The whole text is kept.
     virtual void AddText(const std::u16string &S);
     // A font change at the current end of the text (re-uses a run that holds no
     // character yet; a link continues across the change).
