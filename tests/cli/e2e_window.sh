@@ -1,0 +1,43 @@
+# Sourced by the end-to-end click tests, after they set `page` (the file under samples/
+# to open, with its fragment) and `title` (the caption that shows once it is open):
+# starts Xvfb and mervo in a fresh home with a 900 x 700 window, and waits for the
+# window. Leaves `window` (its id) and `app` (mervo's process) set; both are stopped at
+# exit. Arguments of the sourcing script: mervo-cli's path, the source tree, a work
+# folder.
+set -uo pipefail
+cli=$1
+src=$2
+work=$3
+mervo=$(dirname "$cli")/mervo
+[ -x "$mervo" ] || { echo "mervo not found beside $cli"; exit 1; }
+for tool in Xvfb xdotool; do
+  command -v $tool >/dev/null || { echo "$tool is not installed"; exit 1; }
+done
+rm -rf "$work"
+mkdir -p "$work/home"
+# A window large enough to show the samples' pages without scrolling.
+printf '[Windows]\nTop=0\nLeft=0\nWidth=900\nHeight=700\nAutoSave=0\n' >"$work/home/MERVO.INI"
+export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-e2e-$$"
+unset QT_QPA_PLATFORM
+
+source "$src/tests/cli/xvfb_session.sh"
+app=
+cleanup() {
+  [ -n "$app" ] && kill $app 2>/dev/null && wait $app 2>/dev/null
+  stop_xvfb
+}
+trap cleanup EXIT
+start_xvfb "$work"
+
+"$mervo" "$src/samples/$page" >"$work/mervo.log" 2>&1 &
+app=$!
+
+window=
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  kill -0 $app 2>/dev/null || { echo "mervo ended early:"; cat "$work/mervo.log"; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window captioned '$title' appeared"; exit 1; }
+sleep 0.5
