@@ -262,10 +262,10 @@ std::unique_ptr<WindowControl> QtControlHost::MakeControl(TControlKind Kind) {
 
 FontSpec QtControlHost::SystemFont() const {
     const QFont font = QApplication::font();
-    FontSpec spec;
-    spec.Name = font.family().toStdU16String();
-    spec.Size = font.pointSize() > 0 ? font.pointSize() : 9;
-    return spec;
+    FontSpec fontSpec;
+    fontSpec.Name = font.family().toStdU16String();
+    fontSpec.Size = font.pointSize() > 0 ? font.pointSize() : 9;
+    return fontSpec;
 }
 
 }  // namespace mervo
