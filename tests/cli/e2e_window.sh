@@ -1,7 +1,7 @@
-# Sourced by the end-to-end click tests, after they set `page` (the file under samples/
-# to open, with its fragment) and `title` (the caption that shows once it is open):
-# starts Xvfb and mervo in a fresh home with a 900 x 700 window, and waits for the
-# window. Leaves `window` (its id) and `app` (mervo's process) set; both are stopped at
+# Sourced by the end-to-end tests, after they set `target` (what mervo is started on),
+# `title` (a pattern of xdotool's for the caption that shows once it is open) and, if
+# they like, `settings` (more MERVO.INI lines): starts Xvfb and mervo in a fresh home
+# with a 900 x 700 window, and waits for the window. Leaves `window` (its id) and `app` (mervo's process) set; both are stopped at
 # exit. Arguments of the sourcing script: mervo-cli's path, the source tree, a work
 # folder.
 set -uo pipefail
@@ -16,7 +16,7 @@ done
 rm -rf "$work"
 mkdir -p "$work/home"
 # A window large enough to show the samples' pages without scrolling.
-printf '[Windows]\nTop=0\nLeft=0\nWidth=900\nHeight=700\nAutoSave=0\n' >"$work/home/MERVO.INI"
+printf '[Windows]\nTop=0\nLeft=0\nWidth=900\nHeight=700\nAutoSave=0\n%s' "${settings:-}" >"$work/home/MERVO.INI"
 export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-e2e-$$"
 unset QT_QPA_PLATFORM
 
@@ -29,12 +29,12 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb "$work"
 
-"$mervo" "$src/samples/$page" >"$work/mervo.log" 2>&1 &
+"$mervo" "$target" >"$work/mervo.log" 2>&1 &
 app=$!
 
 window=
 for _ in $(seq 1 300); do
-  window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1)
+  window=$(xdotool search --name "$title" 2>/dev/null | head -n1)
   [ -n "$window" ] && break
   kill -0 $app 2>/dev/null || { echo "mervo ended early:"; cat "$work/mervo.log"; exit 1; }
   sleep 0.1

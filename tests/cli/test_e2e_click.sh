@@ -4,8 +4,8 @@
 # window caption. The link is found by clicking down a column of the page until the
 # caption changes (a click on plain text only moves the selection).
 # Needs Xvfb (xvfb) and xdotool.
-page=index.htm
-title="MERVO - MERVO Sample Collection"
+target="$2/samples/index.htm"
+title="^MERVO - MERVO Sample Collection$"
 source "$2/tests/cli/e2e_window.sh"
 
 # The viewer starts below the menu, tool, location and directory bars (about 160

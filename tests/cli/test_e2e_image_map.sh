@@ -3,8 +3,8 @@
 # map; synthesized clicks down a column through the right half of the (centred) map
 # reach its upper right area, which opens the search page, whose title then shows in
 # the window caption. Needs Xvfb (xvfb) and xdotool.
-page=pictures.htm#map
-title="MERVO - Pictures"
+target="$2/samples/pictures.htm#map"
+title="^MERVO - Pictures$"
 source "$2/tests/cli/e2e_window.sh"
 
 # The map (240 x 120) stands in the middle of the viewer, about 450 pixels from the

@@ -3,34 +3,12 @@
 # results page shows in the browser viewer (its title in the caption; a screenshot of it
 # is left in the work folder when ImageMagick is there), and a click on the first result
 # opens that document. Needs Xvfb (xvfb) and xdotool.
-set -uo pipefail
-cli=$1
-src=$2
-work=$3
-mervo=$(dirname "$cli")/mervo
-[ -x "$mervo" ] || { echo "mervo not found beside $cli"; exit 1; }
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is not installed"; exit 1; }
-done
-rm -rf "$work"
-mkdir -p "$work/home"
-printf '[Windows]\nTop=0\nLeft=0\nWidth=900\nHeight=700\nAutoSave=0\n[MERVO]\nDirectory=%s\nFileType=*.htm\n' \
-  "$src/samples" >"$work/home/MERVO.INI"
-export MERVO_HOME="$work/home" MERVO_INSTANCE_NAME="mervo-e2e-search-$$"
-unset QT_QPA_PLATFORM
-
-source "$src/tests/cli/xvfb_session.sh"
-app=
-cleanup() {
-  [ -n "$app" ] && kill $app 2>/dev/null && wait $app 2>/dev/null
-  stop_xvfb
-}
-trap cleanup EXIT
-start_xvfb "$work"
 
 # "MERVO" as the location opens the search page.
-"$mervo" MERVO >"$work/mervo.log" 2>&1 &
-app=$!
+target=MERVO
+title='^MERVO'
+settings=$(printf '[MERVO]\nDirectory=%s\nFileType=*.htm\n' "$2/samples")
+source "$2/tests/cli/e2e_window.sh"
 
 wait_caption() { # window pattern
   for _ in $(seq 1 300); do
@@ -40,15 +18,6 @@ wait_caption() { # window pattern
   done
   return 1
 }
-window=
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^MERVO' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  kill -0 $app 2>/dev/null || { echo "mervo ended early:"; cat "$work/mervo.log"; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no MERVO window appeared"; exit 1; }
-sleep 0.5
 
 # The keyword field has the focus on the search page; Return presses Start.
 xdotool windowfocus --sync "$window"
