@@ -190,7 +190,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
 
         case syFont:
         case syBasefont:
-            if (FontAttributes(Sym == syBasefont, false)) ApplyFont();
+            if (FontAttributes(FontTagOf(Sym), TPitch::Proportional)) ApplyFont();
             NextSymbol();
             return;
 

@@ -64,7 +64,7 @@ bool THtmlBuilder::PreformattedTag(TPreLine &Line) {
         case syFont:
         case syBasefont:
             PreformattedFlush(Line);
-            if (FontAttributes(Sym == syBasefont, true)) ApplyFont();
+            if (FontAttributes(FontTagOf(Sym), TPitch::Fixed)) ApplyFont();
             return true;
         case syEndFont:
             PopFont();

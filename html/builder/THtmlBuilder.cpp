@@ -210,7 +210,8 @@ bool THtmlBuilder::SetStyleFlag(THtmlSymbol Symbol) {
     return true;
 }
 
-THtmlBuilder::TFontRequest THtmlBuilder::ReadFontRequest(bool IsBase) {
+THtmlBuilder::TFontRequest THtmlBuilder::ReadFontRequest(TFontTag Tag) {
+    const bool isBase = Tag == TFontTag::BaseFont;
     TFontRequest request;
     for (const TAttribute &a : Attributes) {
         TColor color = 0;
@@ -219,8 +220,8 @@ THtmlBuilder::TFontRequest THtmlBuilder::ReadFontRequest(bool IsBase) {
             if (a.Text.size() >= 2 && (a.Text[0] == u'+' || a.Text[0] == u'-')) n += Fonts->BaseMarkupSize;
             if (n < 1 || n > 7) continue;
             request.Size = n;
-            if (IsBase) Fonts->BaseMarkupSize = n;
-        } else if (IsBase) {
+            if (isBase) Fonts->BaseMarkupSize = n;
+        } else if (isBase) {
             // BASEFONT sets only the size.
         } else if (a.Symbol == syColor && ColorFromString(a.Text, color)) {
             request.Color = color;
@@ -231,13 +232,13 @@ THtmlBuilder::TFontRequest THtmlBuilder::ReadFontRequest(bool IsBase) {
     return request;
 }
 
-bool THtmlBuilder::FontAttributes(bool IsBase, bool InPre) {
-    const TFontRequest request = ReadFontRequest(IsBase);
+bool THtmlBuilder::FontAttributes(TFontTag Tag, TPitch Pitch) {
+    const TFontRequest request = ReadFontRequest(Tag);
     if (request.Size == 0 && !request.Color && !request.Face) return false;
     if (!PushFont()) return false;
     TMyFont &top = Fonts->Top();
     if (request.Color) top.SetColor(*request.Color);
-    if (request.Size != 0) top.SetNormalSize(*Document, NormalSizeOfMarkup(request.Size, InPre));
+    if (request.Size != 0) top.SetNormalSize(*Document, NormalSizeOfMarkup(request.Size, Pitch));
     if (request.Face) top.SetName(*request.Face);
     return true;
 }

@@ -135,15 +135,21 @@ class THtmlBuilder : protected THtmlReader {
     /// DEL) and their ends;
     /// false for other symbols.
     bool SetStyleFlag(THtmlSymbol Symbol);
-    /// FONT and BASEFONT attributes; true when a font was pushed.
-    bool FontAttributes(bool IsBase, bool InPre);
+    /// Which of the two font tags is being read: BASEFONT sets only the base size.
+    enum class TFontTag { Font, BaseFont };
+    static TFontTag FontTagOf(THtmlSymbol Symbol) {
+        return Symbol == syBasefont ? TFontTag::BaseFont : TFontTag::Font;
+    }
+    /// FONT and BASEFONT attributes, sizes taken from the row of Pitch; true when a font
+    /// was pushed.
+    bool FontAttributes(TFontTag Tag, TPitch Pitch);
     /// What a FONT or BASEFONT tag asks for: a markup size 1..7 (0 none), colour, face.
     struct TFontRequest {
         std::int32_t Size = 0;
         std::optional<TColor> Color;
         std::optional<std::u16string> Face;
     };
-    TFontRequest ReadFontRequest(bool IsBase);
+    TFontRequest ReadFontRequest(TFontTag Tag);
     /// The NAME and HREF attributes of A; a NAME makes a paragraph at Level if needed.
     void AnchorAttributes(std::int32_t Level);
     /// The end of A.

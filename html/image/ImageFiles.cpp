@@ -82,19 +82,23 @@ std::unique_ptr<Bitmap> LoadPicture(ImageLoader &Loader, const std::string &File
     std::unique_ptr<Bitmap> picture = LoadPictureFile(Loader, FileName, MaxPixels);
     if (TranspMode == 0 || !picture) return picture;
     // Pictures are true colour, so the mask comes from the same decoded pixels.
-    Mask = MakeMask(*picture, declared, gifColor);
+    Mask = declared ? MakeMask(*picture, gifColor) : MakeMaskFromCorner(*picture);
     if (!Mask) return nullptr;
     return picture;
 }
 
-std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, bool UseColor, TColor Color) {
+std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, TColor Transparent) {
     if (Picture.Width() <= 0 || Picture.Height() <= 0) return nullptr;
-    const TColor transparent = UseColor ? Color : Picture.PixelAt(0, Picture.Height() - 1);
     try {
-        return Picture.CreateMask(transparent);
+        return Picture.CreateMask(Transparent);
     } catch (...) {
         return nullptr;
     }
+}
+
+std::unique_ptr<Bitmap> MakeMaskFromCorner(const Bitmap &Picture) {
+    if (Picture.Width() <= 0 || Picture.Height() <= 0) return nullptr;
+    return MakeMask(Picture, Picture.PixelAt(0, Picture.Height() - 1));
 }
 
 }  // namespace mervo

@@ -25,8 +25,11 @@ std::unique_ptr<Bitmap> LoadPictureFile(ImageLoader &Loader, const std::string &
 std::unique_ptr<Bitmap> LoadPicture(ImageLoader &Loader, const std::string &FileName,
                                     std::uint8_t &TranspMode, std::unique_ptr<Bitmap> &Mask,
                                     std::int64_t MaxPixels = MaxImagePixels);
-// The mask of Picture: white where a pixel has the transparent colour, which is Color
-// when UseColor, else the colour of the bottom-left pixel. nullptr when it cannot be made.
-std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, bool UseColor, TColor Color = clBlack);
+// The mask of Picture: white where a pixel has the Transparent colour. nullptr when it
+// cannot be made (an empty picture, no memory).
+std::unique_ptr<Bitmap> MakeMask(const Bitmap &Picture, TColor Transparent);
+// The same with the colour of the bottom-left pixel as the transparent one, the usual
+// convention for pictures that declare none.
+std::unique_ptr<Bitmap> MakeMaskFromCorner(const Bitmap &Picture);
 
 }  // namespace mervo

@@ -115,10 +115,10 @@ const Bitmap *TStringBitmapList::FromRequest(const std::u16string &Key, const st
     }
     if (!returned) return nullptr;
     if (color != -1) {
-        mask = MakeMask(*returned, true, color);
+        mask = MakeMask(*returned, color);
         TranspMode = 2;
     } else if (TranspMode == 1) {
-        mask = MakeMask(*returned, false);
+        mask = MakeMaskFromCorner(*returned);
     }
     return Keep(Key, std::move(returned), std::move(mask), TranspMode, Mask);
 }
@@ -129,7 +129,7 @@ const Bitmap *TStringBitmapList::Share(TBitmapItem &Item, std::uint8_t &TranspMo
         TranspMode = 2;
     } else if (TranspMode == 1) {
         if (!Item.MaskPicture) {
-            std::unique_ptr<Bitmap> mask = MakeMask(*Item.Picture, false);
+            std::unique_ptr<Bitmap> mask = MakeMaskFromCorner(*Item.Picture);
             if (mask && MakeRoom(BytesOf(mask.get()))) {
                 Used_ += BytesOf(mask.get());
                 Item.MaskPicture = std::move(mask);

@@ -30,9 +30,9 @@ bool ReadSigned(const std::u16string &Text, std::int32_t &Value, char16_t &Sign)
 
 }  // namespace
 
-std::int32_t NormalSizeOfMarkup(std::int32_t MarkupSize, bool FixedPitch) {
+std::int32_t NormalSizeOfMarkup(std::int32_t MarkupSize, TPitch Pitch) {
     if (MarkupSize < 1 || MarkupSize > 7) return 0;
-    return FixedPitch ? FixedSizes[MarkupSize - 1] : ProportionalSizes[MarkupSize - 1];
+    return Pitch == TPitch::Fixed ? FixedSizes[MarkupSize - 1] : ProportionalSizes[MarkupSize - 1];
 }
 
 std::int32_t HeadingNormalSize(std::int32_t Level) {
@@ -73,8 +73,8 @@ std::int32_t FontStack::MarkupSizeOf(const std::u16string &SizeText) const {
     return size >= 1 && size <= 7 ? size : 0;
 }
 
-bool FontStack::SetMarkupSize(const TSectionList &Document, std::int32_t MarkupSize, bool FixedPitch) {
-    std::int32_t normal = NormalSizeOfMarkup(MarkupSize, FixedPitch);
+bool FontStack::SetMarkupSize(const TSectionList &Document, std::int32_t MarkupSize, TPitch Pitch) {
+    std::int32_t normal = NormalSizeOfMarkup(MarkupSize, Pitch);
     if (normal == 0) return false;
     Top().SetNormalSize(Document, normal);
     return true;

@@ -20,8 +20,11 @@ struct TextStyleState {
     std::uint8_t ScriptShift = 0;
 };
 
-// NormalSize of a markup size 1..7 (proportional or fixed-pitch row); 0 outside 1..7.
-std::int32_t NormalSizeOfMarkup(std::int32_t MarkupSize, bool FixedPitch);
+// Which row of sizes a markup size picks: fixed-pitch text (PRE) has its own.
+enum class TPitch { Proportional, Fixed };
+
+// NormalSize of a markup size 1..7 in the row of Pitch; 0 outside 1..7.
+std::int32_t NormalSizeOfMarkup(std::int32_t MarkupSize, TPitch Pitch);
 // NormalSize of a heading level 1..6; 12 for any other level.
 std::int32_t HeadingNormalSize(std::int32_t Level);
 
@@ -47,7 +50,7 @@ class FontStack {
     std::int32_t MarkupSizeOf(const std::u16string &SizeText) const;
     // Sets the top font's NormalSize from a markup size 1..7 (fixed-pitch row when
     // FixedPitch); false and no change outside 1..7.
-    bool SetMarkupSize(const TSectionList &Document, std::int32_t MarkupSize, bool FixedPitch);
+    bool SetMarkupSize(const TSectionList &Document, std::int32_t MarkupSize, TPitch Pitch);
     // The typewriter-style elements (TT, CODE, KBD, SAMP): pushes the fixed-pitch face at
     // five sixths of the current size (10 in text of 12, 20 in a heading of 24), keeping
     // the style; a fixed font keeps its size. False (nothing pushed) when the stack is full.

@@ -202,10 +202,10 @@ void TSection::UpdateFonts() {
 // ---------------------------------------------------------------- measuring
 
 std::int32_t TSection::RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::int32_t N,
-                                  bool StripTrailing) {
+                                  TTrailingSpaces Trailing) {
     Start = std::max(0, Start);
     N = std::min(N, TextLength() - Start);
-    if (StripTrailing)
+    if (Trailing == TTrailingSpaces::Stripped)
         while (N > 1 && TextBuf[std::size_t(Start + N - 1)] == u' ') --N;
     std::int32_t width = 0;
     std::int32_t q = Start, end = Start + N;
@@ -393,7 +393,7 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
     if (Alignment == TAlignment::Left) {
         row.RowLeft = l;
     } else {
-        std::int32_t w = RangeWidth(AMeasurer, p, N, true);
+        std::int32_t w = RangeWidth(AMeasurer, p, N, TTrailingSpaces::Stripped);
         std::int32_t r = St.Indents->RightSide(St.Y);
         row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
     }

@@ -84,10 +84,12 @@ class TSection : public TSectionBase {
     // row, an "img" line per object in it (its laid-out box and placement).
     void Dump(DumpWriter &Writer) const override;
 
-    // Width of N characters from Start (trailing spaces not counted with StripTrailing,
-    // but at least one character).
+    // Whether a row's trailing spaces count in its width (not when it is aligned).
+    enum class TTrailingSpaces { Counted, Stripped };
+    // Width of N characters from Start (Stripped: without trailing spaces, but at least
+    // one character).
     std::int32_t RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::int32_t N,
-                            bool StripTrailing = false);
+                            TTrailingSpaces Trailing = TTrailingSpaces::Counted);
     // How many of the N characters of the row starting at Start fit into DX pixels.
     std::int32_t CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::int32_t Start, std::int32_t N);
     // The document top of the row holding Y (relative to the section), as the sum of the

@@ -76,22 +76,25 @@ void ThtmlTable::DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, 
             }
             cell.Cell->Draw(ACanvas, ARect, std::max(0, cell.CellWidth - e), x + CellSpacing + CellPadding,
                             rowY + CellSpacing + CellPadding + cell.ContentTop);
-            if (Border) DrawEngraved(ACanvas, box, false);
+            if (Border) DrawEngraved(ACanvas, box, TBevel::Sunken);
             x += advance;
         }
         rowY += row->RowHeight;
     }
-    if (Border) DrawEngraved(ACanvas, TRect{GX, GY - yOff, GX + GridWidth, rowY + CellSpacing - yOff}, true);
+    if (Border)
+        DrawEngraved(ACanvas, TRect{GX, GY - yOff, GX + GridWidth, rowY + CellSpacing - yOff},
+                     TBevel::Raised);
 }
 
-void ThtmlTable::DrawEngraved(Canvas &ACanvas, const TRect &R, bool Raised) const {
+void ThtmlTable::DrawEngraved(Canvas &ACanvas, const TRect &R, TBevel Bevel) const {
+    const bool raised = Bevel == TBevel::Raised;
     // On a plain white page the button highlight would vanish: silver stands in for it.
     TColor highlight = clBtnHighlight;
     if (Document && (Document->Background & 0xFFFFFF) == 0xFFFFFF && !IsSystemColor(Document->Background) &&
         !(Document->ShowImages && Document->BackgroundBitmap))
         highlight = clSilver;
-    const TColor first = Raised ? highlight : clBtnShadow;
-    const TColor second = Raised ? clBtnShadow : highlight;
+    const TColor first = raised ? highlight : clBtnShadow;
+    const TColor second = raised ? clBtnShadow : highlight;
     ACanvas.SetPen(first);
     ACanvas.MoveTo(R.Left, R.Bottom);
     ACanvas.LineTo(R.Left, R.Top);

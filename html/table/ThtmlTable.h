@@ -136,7 +136,9 @@ class ThtmlTable : public TSectionBase {
 
     // Drawing steps.
     void DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, std::int32_t GY);
-    void DrawEngraved(Canvas &ACanvas, const TRect &R, bool Raised) const;
+    // A 3-D frame: a raised table border or a sunken cell.
+    enum class TBevel { Raised, Sunken };
+    void DrawEngraved(Canvas &ACanvas, const TRect &R, TBevel Bevel) const;
     bool MoveToNextPage(const TRect &ARect, std::int32_t Y);
 
     // Hit testing: the cell of the grid under (X, Y relative to the grid's top), with

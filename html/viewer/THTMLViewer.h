@@ -289,7 +289,9 @@ class THTMLViewer : public QWidget {
     void StartAutoScroll();
     void ReceiveFormSubmit(const std::u16string &Action, const std::u16string &Method,
                            std::vector<std::u16string> Results);
-    void ApplyFonts(bool Relayout);
+    // What a font setting changed: the metrics need a new layout, a colour only a repaint.
+    enum class TFontChange { Metrics, ColourOnly };
+    void ApplyFonts(TFontChange Change);
     // AddToHistory, with the words marked in the document left.
     void RecordHistory(const std::string &OldFile, const std::string &OldTitle, TPositionWord OldPos,
                        const THitWords &OldHits);

@@ -27,6 +27,10 @@ DocumentHost QtDocumentHost(TextMeasurer *ScreenMeasurer) {
 }
 
 constexpr std::size_t MaxFontNameLength = 31;
+// The smallest default font size, in points.
+constexpr std::int32_t MinFontSize = 6;
+// The most documents an unused picture stays cached for.
+constexpr std::int32_t MaxImageCacheCount = 20;
 
 }  // namespace
 
@@ -108,9 +112,9 @@ void THTMLViewer::SetBorderStyle(THTMLBorderStyle Value) {
     update();
 }
 
-void THTMLViewer::ApplyFonts(bool Relayout) {
+void THTMLViewer::ApplyFonts(TFontChange Change) {
     Document.UpdateFonts();
-    if (Relayout && Document.Count() > 0) this->Relayout();
+    if (Change == TFontChange::Metrics && Document.Count() > 0) Relayout();
     Invalidate();
 }
 
@@ -119,7 +123,7 @@ void THTMLViewer::SetDefFontName(const std::u16string &Value) {
     if (SameTextAscii(name, Document.FontName)) return;
     DefFontName_ = name;
     Document.FontName = name;
-    ApplyFonts(true);
+    ApplyFonts(TFontChange::Metrics);
 }
 
 void THTMLViewer::SetDefPreFontName(const std::u16string &Value) {
@@ -127,29 +131,29 @@ void THTMLViewer::SetDefPreFontName(const std::u16string &Value) {
     if (SameTextAscii(name, Document.PreFontName)) return;
     DefPreFontName_ = name;
     Document.PreFontName = name;
-    ApplyFonts(true);
+    ApplyFonts(TFontChange::Metrics);
 }
 
 void THTMLViewer::SetDefFontSize(std::int32_t Value) {
-    DefFontSize_ = std::max<std::int32_t>(Value, 6);
+    DefFontSize_ = std::max<std::int32_t>(Value, MinFontSize);
     Document.FontSize = DefFontSize_;
-    ApplyFonts(true);
+    ApplyFonts(TFontChange::Metrics);
 }
 
 void THTMLViewer::SetDefFontColor(TColor Value) {
     DefFontColor_ = Value;
     Document.FontColor = Value;
-    ApplyFonts(false);
+    ApplyFonts(TFontChange::ColourOnly);
 }
 
 void THTMLViewer::SetDefHotSpotColor(TColor Value) {
     DefHotSpotColor_ = Value;
     Document.HotSpotColor = Value;
-    ApplyFonts(false);
+    ApplyFonts(TFontChange::ColourOnly);
 }
 
 void THTMLViewer::SetImageCacheCount(std::int32_t Value) {
-    Value = std::clamp<std::int32_t>(Value, 0, 20);
+    Value = std::clamp<std::int32_t>(Value, 0, MaxImageCacheCount);
     if (Value == ImageCacheCount_) return;
     ImageCacheCount_ = Value;
     TiledSource_ = nullptr;  // the cache may free the picture

@@ -151,12 +151,12 @@ TEST_F(LayoutTest, MarkupSizes) {
                  {u"+5", 0}, {u"-2", 1}, {u"-3", 0}, {u" 5", 5}, {u"big", 0}, {u"", 0}};
     for (const Case &c : cases) EXPECT_EQ(fonts.MarkupSizeOf(c.text), c.size);
     fonts.Push();
-    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, false));
+    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, TPitch::Proportional));
     EXPECT_EQ(fonts.Top().NormalSize, 24);
     EXPECT_EQ(fonts.Top().Size(), 24);
-    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, true));
+    EXPECT_TRUE(fonts.SetMarkupSize(doc, 6, TPitch::Fixed));
     EXPECT_EQ(fonts.Top().NormalSize, 20);
-    EXPECT_FALSE(fonts.SetMarkupSize(doc, 9, false));
+    EXPECT_FALSE(fonts.SetMarkupSize(doc, 9, TPitch::Proportional));
     EXPECT_EQ(fonts.Top().NormalSize, 20);
 }
 
@@ -175,7 +175,7 @@ TEST_F(LayoutTest, LargerAndSmallerText) {
     EXPECT_EQ(heading.NormalSize, 24);
     EXPECT_EQ(heading.Style() & fsBold, fsBold);
     EXPECT_EQ(HeadingNormalSize(7), 12);
-    EXPECT_EQ(NormalSizeOfMarkup(5, true), 15);
+    EXPECT_EQ(NormalSizeOfMarkup(5, TPitch::Fixed), 15);
 }
 
 }  // namespace

@@ -198,15 +198,16 @@ TEST(ImageMasks, MakeMask) {
     TPixelBitmap b(3, 2, clWhite);
     b.SetPixel(0, 1, clNavy);
     b.SetPixel(2, 0, clNavy);
-    auto bottomLeft = MakeMask(b, false);
+    auto bottomLeft = MakeMaskFromCorner(b);
     ASSERT_NE(bottomLeft, nullptr);
     EXPECT_EQ(bottomLeft->PixelAt(0, 1), clWhite);
     EXPECT_EQ(bottomLeft->PixelAt(2, 0), clWhite);
     EXPECT_EQ(bottomLeft->PixelAt(1, 0), clBlack);
-    auto byColor = MakeMask(b, true, clWhite);
+    auto byColor = MakeMask(b, clWhite);
     EXPECT_EQ(byColor->PixelAt(1, 0), clWhite);
     EXPECT_EQ(byColor->PixelAt(0, 1), clBlack);
-    EXPECT_EQ(MakeMask(TPixelBitmap(0, 0), false), nullptr);
+    EXPECT_EQ(MakeMaskFromCorner(TPixelBitmap(0, 0)), nullptr);
+    EXPECT_EQ(MakeMask(TPixelBitmap(0, 0), clWhite), nullptr);
 }
 
 }  // namespace
