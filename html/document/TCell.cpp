@@ -113,15 +113,14 @@ TSectionBase *TCell::SectionAtY(std::int32_t Y, std::int32_t &SectionTop, std::i
     return nullptr;
 }
 
-std::int32_t TCell::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                               std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
+TPositionHit TCell::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) {
     std::int32_t top = 0, index = 0;
     TSectionBase *section = SectionAtY(Y, top, index);
-    if (!section) return -1;
-    std::int32_t pos = section->PositionAt(AMeasurer, X, Y - top, XR, YR, CaretHeight, Cell);
-    YR += top;
-    if (!Cell) Cell = this;
-    return pos;
+    if (!section) return {};
+    TPositionHit hit = section->PositionAt(AMeasurer, X, Y - top);
+    hit.CaretY += top;
+    if (!hit.Cell) hit.Cell = this;
+    return hit;
 }
 
 std::int32_t TCell::FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {

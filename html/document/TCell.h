@@ -44,8 +44,7 @@ class TCell {
     // The link under (X, Y relative to the cell's top).
     virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL);
     // The position under (X, Y relative to the cell's top), or -1; YR relative to the cell.
-    std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                            std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell);
+    TPositionHit PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y);
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase);
     bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y);
     void UpdateFonts();

@@ -14,6 +14,16 @@ class IndentManager;
 class TCell;
 class TSectionList;
 
+// What lies under a point: the document position (-1 when there is none), the caret
+// there (CaretY relative to the top of the section asked), and the cell that holds it.
+struct TPositionHit {
+    std::int32_t Pos = -1;
+    std::int32_t CaretX = 0;
+    std::int32_t CaretY = 0;
+    std::int32_t CaretHeight = 0;
+    TCell *Cell = nullptr;
+};
+
 class TSectionBase {
   public:
     TSectionBase() = default;
@@ -38,12 +48,10 @@ class TSectionBase {
         (void)AMeasurer, (void)X, (void)Y, (void)URL;
         return false;
     }
-    // The document position under (X, Y relative), or -1; XR, YR receive the
-    // caret point (YR relative), CaretHeight its height; Cell the cell holding the caret.
-    virtual std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                                    std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
-        (void)AMeasurer, (void)X, (void)Y, (void)XR, (void)YR, (void)CaretHeight, (void)Cell;
-        return -1;
+    // The document position and caret under (X, Y relative to the section's top).
+    virtual TPositionHit PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) {
+        (void)AMeasurer, (void)X, (void)Y;
+        return {};
     }
     // The first position at or after From where ToFind occurs, or -1.
     virtual std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {

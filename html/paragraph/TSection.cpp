@@ -744,13 +744,15 @@ bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u
     return true;
 }
 
-std::int32_t TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                                  std::int32_t &YR, std::int32_t &CaretHeight, TCell *&) {
+TPositionHit TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) {
+    TPositionHit hit;
     const LineRec *row = RowAtY(Rows, Top, Y);
-    if (!row) return -1;
-    CaretHeight = row->RowHeight;
-    YR = row->FlowTop - Top + row->ExtraAbove;
-    if (X < row->PaintX) return FirstPos + row->TextStart;
+    if (!row) return hit;
+    hit.CaretHeight = row->RowHeight;
+    hit.CaretY = row->FlowTop - Top + row->ExtraAbove;
+    hit.CaretX = row->PaintX;
+    hit.Pos = FirstPos + row->TextStart;
+    if (X < row->PaintX) return hit;
     std::int32_t dx = X - row->PaintX;
     std::int32_t n = CharsBefore(AMeasurer, dx, row->TextStart, row->CharCount);
     // A position never falls between the two halves of a surrogate pair: the character
@@ -761,16 +763,17 @@ std::int32_t TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int3
     };
     if (n > 0 && pairAt(n - 1)) --n;
     std::int32_t w = RangeWidth(AMeasurer, row->TextStart, n);
-    XR = row->PaintX + w;
+    hit.CaretX = row->PaintX + w;
     if (n < row->CharCount) {
         std::int32_t units = pairAt(n) ? 2 : 1;
         std::int32_t c = RangeWidth(AMeasurer, row->TextStart + n, units);
         if (w + c / 2 < dx) {
             n += units;
-            XR += c;
+            hit.CaretX += c;
         }
     }
-    return FirstPos + row->TextStart + n;
+    hit.Pos += n;
+    return hit;
 }
 
 bool TSection::PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {

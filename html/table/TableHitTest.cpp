@@ -60,16 +60,14 @@ bool ThtmlTable::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std:
     return cell && cell->UrlAt(AMeasurer, X, Y - offset, URL);
 }
 
-std::int32_t ThtmlTable::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                                    std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) {
+TPositionHit ThtmlTable::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) {
     std::int32_t offset = 0;
     TCell *cell = CellAt(X, Y, offset);
-    if (!cell) return -1;
-    TCell *caretCell = nullptr;
-    std::int32_t pos = cell->PositionAt(AMeasurer, X, Y - offset, XR, YR, CaretHeight, caretCell);
-    YR += offset;
-    Cell = caretCell ? caretCell : cell;
-    return pos;
+    if (!cell) return {};
+    TPositionHit hit = cell->PositionAt(AMeasurer, X, Y - offset);
+    hit.CaretY += offset;
+    if (!hit.Cell) hit.Cell = cell;
+    return hit;
 }
 
 std::int32_t ThtmlTable::FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) {

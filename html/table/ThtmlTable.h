@@ -35,8 +35,7 @@ class ThtmlTable : public TSectionBase {
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
     bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
-    std::int32_t PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::int32_t &XR,
-                            std::int32_t &YR, std::int32_t &CaretHeight, TCell *&Cell) override;
+    TPositionHit PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) override;
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
     bool PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) override;
     void UpdateFonts() override;

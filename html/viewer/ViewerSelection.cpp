@@ -17,9 +17,7 @@ namespace {
 
 // The document position at panel point (X, document Y), or a negative value.
 std::int32_t PositionAtPoint(TSectionList &Document, Canvas &ACanvas, std::int32_t X, std::int32_t Y) {
-    std::int32_t xr = 0, yr = 0, caretHeight = 0;
-    TCell *cell = nullptr;
-    return Document.PositionAt(ACanvas, X, Y, xr, yr, caretHeight, cell);
+    return Document.PositionAt(ACanvas, X, Y).Pos;
 }
 
 // Copied text, without the CR LF that ends its last row.

@@ -73,9 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::int32_t x = (options.Seed * (i + 1) * 37) % (options.Width + 20) - 10;
         const std::int32_t y = std::int32_t((std::int64_t(height) + 20) * i / 15) - 10;
         (void)document.UrlAt(canvas, x, y, url);
-        std::int32_t xr = 0, yr = 0, caretHeight = 0;
-        TCell *cell = nullptr;
-        const std::int32_t pos = document.PositionAt(canvas, x, y, xr, yr, caretHeight, cell);
+        const std::int32_t pos = document.PositionAt(canvas, x, y).Pos;
         std::int32_t px = 0, py = 0;
         if (pos >= 0) (void)document.PositionToPoint(canvas, pos, px, py);
         std::int32_t sectionTop = 0, index = 0;

@@ -15,8 +15,6 @@ TEST_F(LayoutTest, PositionAtAndBack) {
     Para(u"abcdef ghijkl", TAlignment::Left);
     Para(u"second");
     Layout(50);  // rows "abcdef " and "ghijkl", then "second"
-    std::int32_t xr = -1, yr = -1, caret = -1;
-    TCell *cell = nullptr;
     struct Case {
         std::int32_t x, y, pos, xr;
     } cases[] = {
@@ -25,15 +23,18 @@ TEST_F(LayoutTest, PositionAtAndBack) {
         {0, 20, 7, 0},      // second row
         {400, 20, 13, 36},  // beyond the row's end
         {3, 40, 13, 0},     // the second paragraph's first character
+        {-5, 5, 0, 0},      // left of the row: its first position, caret at the row's start
     };
     for (const Case &c : cases) {
-        cell = nullptr;
-        EXPECT_EQ(doc.PositionAt(canvas, c.x, c.y, xr, yr, caret, cell), c.pos) << c.x << "," << c.y;
-        EXPECT_EQ(xr, c.xr);
-        EXPECT_EQ(caret, 16);
-        EXPECT_EQ(cell, &doc);
+        const TPositionHit hit = doc.PositionAt(canvas, c.x, c.y);
+        EXPECT_EQ(hit.Pos, c.pos) << c.x << "," << c.y;
+        EXPECT_EQ(hit.CaretX, c.xr);
+        EXPECT_EQ(hit.CaretHeight, 16);
+        EXPECT_EQ(hit.Cell, &doc);
     }
-    EXPECT_EQ(doc.PositionAt(canvas, 5, 48, xr, yr, caret, cell), -1);  // below the last section
+    const TPositionHit below = doc.PositionAt(canvas, 5, 48);  // below the last section
+    EXPECT_EQ(below.Pos, -1);
+    EXPECT_EQ(below.Cell, nullptr);
     std::int32_t x = 0, y = 0;
     EXPECT_TRUE(doc.PositionToPoint(canvas, 9, x, y));
     EXPECT_EQ(x, 12);

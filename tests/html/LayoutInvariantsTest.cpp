@@ -106,9 +106,7 @@ class RandomDocumentTest : public LayoutTest {
         const LineRec *row = nullptr;
         for (const LineRec &r : p.Rows)
             if (r.TextStart <= c && c < r.TextStart + r.CharCount) row = &r;
-        std::int32_t xr = 0, yr = 0, caret = 0;
-        TCell *cell = nullptr;
-        std::int32_t hit = doc.PositionAt(canvas, x + 1, top + row->ExtraAbove + 1, xr, yr, caret, cell);
+        std::int32_t hit = doc.PositionAt(canvas, x + 1, top + row->ExtraAbove + 1).Pos;
         // a point within a surrogate pair gives the position before or after the pair
         const auto at = [&](std::int32_t i) { return p.TextBuf[std::size_t(i)]; };
         const bool inPair =

@@ -287,9 +287,7 @@ TEST_F(LayoutTest, PlaceholderCharactersWithoutObjectsAreText) {
     Draw();
     std::u16string url;
     EXPECT_FALSE(doc.UrlAt(canvas, 8, 5, url));
-    std::int32_t xr = 0, yr = 0, caret = 0;
-    TCell *cell = nullptr;
-    EXPECT_EQ(doc.PositionAt(canvas, 14, 5, xr, yr, caret, cell), 2);
+    EXPECT_EQ(doc.PositionAt(canvas, 14, 5).Pos, 2);
     doc.SelB = 0;
     doc.SelE = 5;
     EXPECT_EQ(*doc.SelectedText(), u"abc\r\n");
@@ -323,15 +321,14 @@ TEST_F(LayoutTest, PositionAtNeverSplitsASurrogatePair) {
     Para(u"ab\U0001F600cd");
     Layout(600);
     Draw();
-    std::int32_t xr = 0, yr = 0, caret = 0;
-    TCell *cell = nullptr;
     struct Case {
         std::int32_t X, Pos, XR;
     };
     for (const Case &c :
          {Case{13, 2, 12}, Case{17, 2, 12}, Case{19, 4, 24}, Case{23, 4, 24}, Case{25, 4, 24}}) {
-        EXPECT_EQ(doc.PositionAt(canvas, c.X, 5, xr, yr, caret, cell), c.Pos) << c.X;
-        EXPECT_EQ(xr, c.XR) << c.X;
+        const TPositionHit hit = doc.PositionAt(canvas, c.X, 5);
+        EXPECT_EQ(hit.Pos, c.Pos) << c.X;
+        EXPECT_EQ(hit.CaretX, c.XR) << c.X;
     }
 }
 

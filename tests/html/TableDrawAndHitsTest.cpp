@@ -168,19 +168,16 @@ TEST_F(TableDrawTest, HitTestingThroughCaptionAndCells) {
     EXPECT_EQ(url, u"there.htm");
     EXPECT_FALSE(doc.UrlAt(canvas, 79 + 5 + 3, 16 + 8, url));  // "ab" has no link
 
-    std::int32_t xr = 0, yr = 0, caret = 0;
-    TCell *cell = nullptr;
-    EXPECT_EQ(doc.PositionAt(canvas, 79 + 5 + 6 + 2, 16 + 8, xr, yr, caret, cell),
-              3 + 1);  // left half of "b"
-    EXPECT_EQ(cell, table.Rows[0]->Cells[0]->Cell.get());
-    EXPECT_EQ(yr, 16 + 5);
-    cell = nullptr;
+    const TPositionHit inCell = doc.PositionAt(canvas, 79 + 5 + 6 + 2, 16 + 8);
+    EXPECT_EQ(inCell.Pos, 3 + 1);  // left half of "b"
+    EXPECT_EQ(inCell.Cell, table.Rows[0]->Cells[0]->Cell.get());
+    EXPECT_EQ(inCell.CaretY, 16 + 5);
     // The caption "cap" is centred over the 41-pixel table: from 90; 100 is the right half of "a".
-    EXPECT_EQ(doc.PositionAt(canvas, 100, 5, xr, yr, caret, cell), 2);
-    EXPECT_EQ(cell, table.Caption->Cell.get());
-    cell = nullptr;
-    EXPECT_EQ(doc.PositionAt(canvas, 79 + 8, 16 + 24, xr, yr, caret, cell), -1);  // in the final spacing
-    EXPECT_EQ(doc.PositionAt(canvas, 10, 16 + 8, xr, yr, caret, cell), -1);       // beside the grid
+    const TPositionHit inCaption = doc.PositionAt(canvas, 100, 5);
+    EXPECT_EQ(inCaption.Pos, 2);
+    EXPECT_EQ(inCaption.Cell, table.Caption->Cell.get());
+    EXPECT_EQ(doc.PositionAt(canvas, 79 + 8, 16 + 24).Pos, -1);  // in the final spacing
+    EXPECT_EQ(doc.PositionAt(canvas, 10, 16 + 8).Pos, -1);       // beside the grid
 }
 
 TEST_F(TableDrawTest, FindCopyAndPositionsVisitCaptionThenCells) {
