@@ -2,6 +2,7 @@
 // with percentages, then fitted to the target width) and the fixed mode (pixel widths).
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 #include "html/paragraph/TMyFont.h"
 #include "html/table/ThtmlTable.h"
@@ -14,16 +15,26 @@ std::int32_t Sum(const std::vector<std::int32_t> &V) {
     return std::accumulate(V.begin(), V.end(), 0);
 }
 
+// The sum of one field over every column.
+template <class C>
+std::int32_t SumOf(const std::vector<C> &Columns, std::int32_t C::*Field) {
+    std::int32_t sum = 0;
+    for (const C &column : Columns) sum += column.*Field;
+    return sum;
+}
+
 // Each column's share is rounded to the nearest pixel, so shares that should fill a
 // width exactly can overshoot it by a pixel or two (two 50 % columns of an odd width),
 // which gives a table that fits its window a horizontal scroll bar. Takes the excess
-// over Target off the last columns, a pixel each, never below Floor.
-void TrimRoundingExcess(std::vector<std::int32_t> &Widths, const std::vector<std::int32_t> &Floor,
-                        std::int32_t Target) {
-    std::int32_t excess = Sum(Widths) - Target;
-    for (std::size_t i = Widths.size(); i-- > 0 && excess > 0;)
-        if (Widths[i] > Floor[i]) {
-            --Widths[i];
+// over Target off the last of Count columns, a pixel each, never below FloorOf(i);
+// WidthOf(i) gives column i's width to trim.
+template <class WidthOf, class FloorOf>
+void TrimRoundingExcess(std::size_t Count, WidthOf &&Width, FloorOf &&Floor, std::int32_t Target) {
+    std::int32_t excess = -Target;
+    for (std::size_t i = 0; i < Count; ++i) excess += Width(i);
+    for (std::size_t i = Count; i-- > 0 && excess > 0;)
+        if (Width(i) > Floor(i)) {
+            --Width(i);
             --excess;
         }
 }
@@ -63,9 +74,7 @@ void ThtmlTable::MeasureCaption(Measurer &AMeasurer) {
 const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Measurer &AMeasurer) {
     if (MeasuredPass_ == Passes().Current) return Measures_;
     ColumnMeasures m;
-    m.MinCol.assign(std::size_t(NumCols), 0);
-    m.MaxCol.assign(std::size_t(NumCols), 0);
-    m.Percent.assign(std::size_t(NumCols), 0);
+    m.Columns.assign(std::size_t(NumCols), ColumnMeasure{});
     const std::int32_t e = CellOverhead();
     ForEachCellBySpan([&](TCellObj &cell, std::int32_t k, std::int32_t s) {
         std::int32_t mn = 0, mx = 0;
@@ -74,15 +83,16 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Measurer &AMeasurer
         mx += e;
         if (s == 1) {
             // In this mode a pixel width counts as a percentage too.
-            m.MaxCol[k] = std::max(m.MaxCol[k], mx);
-            m.MinCol[k] = std::max(m.MinCol[k], mn);
-            m.Percent[k] = std::max(m.Percent[k], cell.WidthSpec);
+            ColumnMeasure &column = m.Columns[std::size_t(k)];
+            column.Max = std::max(column.Max, mx);
+            column.Min = std::max(column.Min, mn);
+            column.Percent = std::max(column.Percent, cell.WidthSpec);
         } else {
             SharePercentSpan(m, k, s, cell.WidthSpec, mn, mx);
         }
     });
-    m.MinTotal = Sum(m.MinCol);
-    m.MaxTotal = Sum(m.MaxCol);
+    m.MinTotal = SumOf(m.Columns, &ColumnMeasure::Min);
+    m.MaxTotal = SumOf(m.Columns, &ColumnMeasure::Max);
     MeasureCaption(AMeasurer);
     Measures_ = std::move(m);
     MeasuredPass_ = Passes().Current;
@@ -91,12 +101,13 @@ const ThtmlTable::ColumnMeasures &ThtmlTable::MeasureColumns(Measurer &AMeasurer
 
 void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_t S, std::int32_t Wanted,
                                   std::int32_t Mn, std::int32_t Mx) {
+    const auto spanned = std::span(M.Columns).subspan(std::size_t(K), std::size_t(S));
     std::int32_t sumMax = 0, sumMin = 0, p = 0, u = 0;
-    for (std::int32_t c = K; c < K + S; ++c) {
-        sumMax += M.MaxCol[c];
-        sumMin += M.MinCol[c];
-        if (M.Percent[c] > 0)
-            p += M.Percent[c];
+    for (const ColumnMeasure &c : spanned) {
+        sumMax += c.Max;
+        sumMin += c.Min;
+        if (c.Percent > 0)
+            p += c.Percent;
         else
             ++u;
     }
@@ -104,36 +115,40 @@ void ThtmlTable::SharePercentSpan(ColumnMeasures &M, std::int32_t K, std::int32_
         std::int32_t share = u > 0 ? std::max(0, (Wanted - p) / u) : 0;
         std::int32_t t = std::max(Wanted, p);
         if (u == 0 && Wanted > p)
-            for (std::int32_t c = K; c < K + S; ++c) M.Percent[c] = MulDiv(M.Percent[c], Wanted, p);
-        for (std::int32_t c = K; c < K + S; ++c) {
-            if (M.Percent[c] <= 0) M.Percent[c] = share;
-            M.MaxCol[c] = std::max(M.MaxCol[c], MulDiv(Mx, M.Percent[c], t));
-            M.MinCol[c] = std::max(M.MinCol[c], MulDiv(Mn, M.Percent[c], t));
+            for (ColumnMeasure &c : spanned) c.Percent = MulDiv(c.Percent, Wanted, p);
+        for (ColumnMeasure &c : spanned) {
+            if (c.Percent <= 0) c.Percent = share;
+            c.Max = std::max(c.Max, MulDiv(Mx, c.Percent, t));
+            c.Min = std::max(c.Min, MulDiv(Mn, c.Percent, t));
         }
     } else if (sumMax == 0 || sumMin == 0) {
-        for (std::int32_t c = K; c < K + S; ++c) {
-            M.MaxCol[c] = Mx / S;
-            M.MinCol[c] = Mn / S;
+        for (ColumnMeasure &c : spanned) {
+            c.Max = Mx / S;
+            c.Min = Mn / S;
         }
     } else {
-        for (std::int32_t c = K; c < K + S; ++c) {
-            M.MaxCol[c] = std::max(M.MaxCol[c], MulDiv(Mx, M.MaxCol[c], sumMax));
-            M.MinCol[c] = std::max(M.MinCol[c], MulDiv(Mn, M.MinCol[c], sumMin));
+        for (ColumnMeasure &c : spanned) {
+            c.Max = std::max(c.Max, MulDiv(Mx, c.Max, sumMax));
+            c.Min = std::max(c.Min, MulDiv(Mn, c.Min, sumMin));
         }
     }
 }
 
 void ThtmlTable::PercentWidths(Measurer &AMeasurer, std::int32_t N) {
     ColumnMeasures m = MeasureColumns(AMeasurer);  // a copy: fitting changes it
-    ColPercent = m.Percent;
+    auto keepPercents = [&] {
+        for (std::size_t i = 0; i < Columns.size(); ++i) Columns[i].Percent = m.Columns[i].Percent;
+    };
+    keepPercents();
     if (m.MinTotal >= N) {
-        ColWidth = m.MinCol;  // too narrow: every column at its minimum, the table overflows
+        // too narrow: every column at its minimum, the table overflows
+        for (std::size_t i = 0; i < Columns.size(); ++i) Columns[i].Width = m.Columns[i].Min;
         return;
     }
-    std::int32_t tp = Sum(m.Percent);
+    std::int32_t tp = SumOf(m.Columns, &ColumnMeasure::Percent);
     if ((tp > 0 && tp <= 100) || WidthSpec > 0) {
         bool done = FitPercentColumns(m, N);
-        ColPercent = m.Percent;
+        keepPercents();
         if (done) return;
     }
     DistributeBetweenMinMax(m, N);
@@ -146,37 +161,38 @@ bool ThtmlTable::FitPercentColumns(ColumnMeasures &M, std::int32_t N) {
 }
 
 bool ThtmlTable::GivePercentColumnsTheirShare(const ColumnMeasures &M, std::int32_t N) {
-    const std::int32_t tp = Sum(M.Percent);
+    const std::int32_t tp = SumOf(M.Columns, &ColumnMeasure::Percent);
     std::int32_t needP = 0, rest = 0;
-    for (std::int32_t i = 0; i < NumCols; ++i) {
-        if (M.Percent[i] > 0)
-            needP = std::max(needP, MulDiv(M.MaxCol[i], 100, M.Percent[i]));
+    for (const ColumnMeasure &c : M.Columns) {
+        if (c.Percent > 0)
+            needP = std::max(needP, MulDiv(c.Max, 100, c.Percent));
         else
-            rest += M.MaxCol[i];
+            rest += c.Max;
     }
     std::int32_t needR = tp < 100 ? MulDiv(rest, 100, 100 - tp) : (rest > 0 ? 30000 : 0);
     std::int32_t need = std::max(needP, needR);
     if (need > N) return false;
     if (WidthSpec > 0) need = N;
     std::int32_t restWidth = MulDiv(need, 100 - tp, 100);
-    for (std::int32_t i = 0; i < NumCols; ++i)
-        ColWidth[i] =
-            M.Percent[i] > 0 ? MulDiv(need, M.Percent[i], 100) : MulDivOr0(M.MaxCol[i], restWidth, rest);
-    TrimRoundingExcess(ColWidth, M.MinCol, need);
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        const ColumnMeasure &c = M.Columns[i];
+        Columns[i].Width = c.Percent > 0 ? MulDiv(need, c.Percent, 100) : MulDivOr0(c.Max, restWidth, rest);
+    }
+    TrimLaidOutWidths(M, need);
     return true;
 }
 
 ThtmlTable::PercentShares ThtmlTable::DropPercentsBelowMinimum(ColumnMeasures &M, std::int32_t N) const {
     PercentShares shares;
-    for (std::int32_t i = 0; i < NumCols; ++i) {
-        if (M.Percent[i] <= 0) {
-            shares.Rest += M.MinCol[i];
+    for (ColumnMeasure &c : M.Columns) {
+        if (c.Percent <= 0) {
+            shares.Rest += c.Min;
             continue;
         }
-        std::int32_t wp = MulDiv(N, M.Percent[i], 100) - 1;
-        if (wp < M.MinCol[i]) {
-            M.Percent[i] = 0;
-            shares.Rest += M.MinCol[i];
+        std::int32_t wp = MulDiv(N, c.Percent, 100) - 1;
+        if (wp < c.Min) {
+            c.Percent = 0;
+            shares.Rest += c.Min;
         } else {
             shares.Percent += wp;
             shares.AnyPercent = true;
@@ -188,17 +204,22 @@ ThtmlTable::PercentShares ThtmlTable::DropPercentsBelowMinimum(ColumnMeasures &M
 void ThtmlTable::SettlePercentColumns(ColumnMeasures &M, std::int32_t N) const {
     // The shares were checked a pixel short each, so the rounded shares may overshoot
     // N by that pixel: trim back to at most the checked width.
-    std::vector<std::int32_t> floor = M.MinCol;
-    for (std::int32_t i = 0; i < NumCols; ++i)
-        if (M.Percent[i] > 0) {
-            M.MinCol[i] = MulDiv(N, M.Percent[i], 100);
-            floor[i] = M.MinCol[i] - 1;
+    std::vector<std::int32_t> floor(M.Columns.size());
+    for (std::size_t i = 0; i < M.Columns.size(); ++i) {
+        ColumnMeasure &c = M.Columns[i];
+        floor[i] = c.Min;
+        if (c.Percent > 0) {
+            c.Min = MulDiv(N, c.Percent, 100);
+            floor[i] = c.Min - 1;
         }
-    TrimRoundingExcess(M.MinCol, floor, N);
-    for (std::int32_t i = 0; i < NumCols; ++i)
-        if (M.Percent[i] > 0) M.MaxCol[i] = M.MinCol[i];
-    M.MinTotal = Sum(M.MinCol);
-    M.MaxTotal = Sum(M.MaxCol);
+    }
+    TrimRoundingExcess(
+        M.Columns.size(), [&](std::size_t i) -> std::int32_t & { return M.Columns[i].Min; },
+        [&](std::size_t i) { return floor[i]; }, N);
+    for (ColumnMeasure &c : M.Columns)
+        if (c.Percent > 0) c.Max = c.Min;
+    M.MinTotal = SumOf(M.Columns, &ColumnMeasure::Min);
+    M.MaxTotal = SumOf(M.Columns, &ColumnMeasure::Max);
 }
 
 void ThtmlTable::ShrinkPercentagesToFit(ColumnMeasures &M, std::int32_t N) const {
@@ -212,21 +233,29 @@ void ThtmlTable::ShrinkPercentagesToFit(ColumnMeasures &M, std::int32_t N) const
             SettlePercentColumns(M, N);
             return;
         }
-        for (std::int32_t i = 0; i < NumCols; ++i)
-            if (M.Percent[i] > 0)
-                M.Percent[i] = std::int32_t(std::int64_t(M.Percent[i]) * (N - shares.Rest) / shares.Percent);
+        for (ColumnMeasure &c : M.Columns)
+            if (c.Percent > 0)
+                c.Percent = std::int32_t(std::int64_t(c.Percent) * (N - shares.Rest) / shares.Percent);
     }
 }
 
 void ThtmlTable::DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N) {
     std::int32_t d = M.MaxTotal - M.MinTotal;
     if (M.MaxTotal <= N || d == 0) {
-        ColWidth = M.MaxCol;
+        for (std::size_t i = 0; i < Columns.size(); ++i) Columns[i].Width = M.Columns[i].Max;
         return;
     }
-    for (std::int32_t i = 0; i < NumCols; ++i)
-        ColWidth[i] = M.MinCol[i] + MulDiv(M.MaxCol[i] - M.MinCol[i], N - M.MinTotal, d);
-    TrimRoundingExcess(ColWidth, M.MinCol, N);
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        const ColumnMeasure &c = M.Columns[i];
+        Columns[i].Width = c.Min + MulDiv(c.Max - c.Min, N - M.MinTotal, d);
+    }
+    TrimLaidOutWidths(M, N);
+}
+
+void ThtmlTable::TrimLaidOutWidths(const ColumnMeasures &M, std::int32_t Target) {
+    TrimRoundingExcess(
+        Columns.size(), [&](std::size_t i) -> std::int32_t & { return Columns[i].Width; },
+        [&](std::size_t i) { return M.Columns[i].Min; }, Target);
 }
 
 // --- fixed mode ------------------------------------------------------------------------

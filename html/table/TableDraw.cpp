@@ -62,7 +62,7 @@ void ThtmlTable::DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, 
         const std::int32_t dr = rowY - yOff;
         for (std::int32_t i = 0; i < row->Count(); ++i) {
             TCellObj &cell = (*row)[i];
-            const std::int32_t advance = i < NumCols ? ColWidth[std::size_t(i)] : 0;
+            const std::int32_t advance = ColumnWidth(i);
             // Cells wholly above or below the clip rectangle draw nothing.
             if (cell.IsPlaceHolder() || !cell.HasContent() || dr + cell.CellHeight < ARect.Top ||
                 dr >= ARect.Bottom) {

@@ -27,7 +27,7 @@ TCellObj *ThtmlTable::GridCellAt(std::int32_t X, std::int32_t Y, std::int32_t &O
                 Offset = rowTop + CellSpacing + CellPadding + cell.ContentTop;
                 return &cell;
             }
-            x0 += i < NumCols ? ColWidth[std::size_t(i)] : 0;
+            x0 += ColumnWidth(i);
         }
         rowTop += row->RowHeight;
     }

@@ -32,7 +32,8 @@ std::int32_t ThtmlTable::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManag
     if (LaidOutPass_ != pass.Id() || LaidOutAvail_ != avail) {
         Normalize();
         DecideColumnWidths(AMeasurer, avail);
-        GridWidth = CellSpacing + std::accumulate(ColWidth.begin(), ColWidth.end(), 0);
+        GridWidth = CellSpacing;
+        for (const Column &column : Columns) GridWidth += column.Width;
         TableWidth = std::max(GridWidth, CaptionMinWidth);
         AssignCellWidths();
         MeasureRowHeights(AMeasurer);
@@ -73,11 +74,14 @@ std::int32_t ThtmlTable::TargetWidth(std::int32_t Avail) const {
 
 void ThtmlTable::DecideColumnWidths(Measurer &AMeasurer, std::int32_t Avail) {
     const std::int32_t n = TargetWidth(Avail);
-    ColWidth.assign(std::size_t(NumCols), 0);
-    if (FixedColumns)
-        FixedWidths(AMeasurer, n, ColWidth);
-    else
+    Columns.assign(std::size_t(NumCols), Column{});
+    if (FixedColumns) {
+        std::vector<std::int32_t> widths;
+        FixedWidths(AMeasurer, n, widths);
+        for (std::size_t i = 0; i < Columns.size(); ++i) Columns[i].Width = widths[i];
+    } else {
         PercentWidths(AMeasurer, n);
+    }
 }
 
 void ThtmlTable::AssignCellWidths() {
@@ -85,8 +89,9 @@ void ThtmlTable::AssignCellWidths() {
         for (std::int32_t k = 0; k < row->Count(); ++k) {
             TCellObj &cell = (*row)[k];
             if (cell.IsPlaceHolder()) continue;
-            std::int32_t end = std::min(k + cell.ColSpan, NumCols);
-            cell.CellWidth = std::accumulate(ColWidth.begin() + k, ColWidth.begin() + end, 0);
+            const std::int32_t end = std::min(k + cell.ColSpan, NumCols);
+            cell.CellWidth = 0;
+            for (std::int32_t c = k; c < end; ++c) cell.CellWidth += ColumnWidth(c);
         }
 }
 
@@ -186,7 +191,7 @@ void ThtmlTable::PlaceCells(std::int32_t GX) {
         std::int32_t x = GX;
         for (std::int32_t i = 0; i < row->Count(); ++i) {
             (*row)[i].CellLeft = x;
-            x += i < NumCols ? ColWidth[std::size_t(i)] : 0;
+            x += ColumnWidth(i);
         }
     }
 }

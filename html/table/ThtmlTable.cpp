@@ -63,8 +63,7 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const ThtmlTable &T)
       CellPadding(T.CellPadding),
       CellSpacing(T.CellSpacing),
       CaptionMinWidth(T.CaptionMinWidth),
-      ColWidth(T.ColWidth),
-      ColPercent(T.ColPercent) {
+      Columns(T.Columns) {
     Document = ADocument;
     CopyBase(T);
     for (const auto &row : T.Rows) {
@@ -156,7 +155,7 @@ void ThtmlTable::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::in
     TableLayoutPass pass(Passes());
     Normalize();
     if (FixedColumns) {
-        std::vector<std::int32_t> widths;  // the laid-out ColWidth stays as it is
+        std::vector<std::int32_t> widths;  // the laid-out columns stay as they are
         MinWidth = MaxWidth = FixedWidths(AMeasurer, 0, widths);
     } else {
         const ColumnMeasures &m = MeasureColumns(AMeasurer);
@@ -173,13 +172,20 @@ void ThtmlTable::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::in
     MaxWidth = std::max(MaxWidth, CaptionMinWidth);
 }
 
+std::vector<std::int32_t> ThtmlTable::ColumnWidths() const {
+    std::vector<std::int32_t> widths;
+    widths.reserve(Columns.size());
+    for (const Column &column : Columns) widths.push_back(column.Width);
+    return widths;
+}
+
 // --- dump ------------------------------------------------------------------------------
 
 void ThtmlTable::Dump(DumpWriter &Writer) const {
     std::string cols;
-    for (std::size_t i = 0; i < ColWidth.size(); ++i) {
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
         if (i) cols += ',';
-        cols += std::to_string(ColWidth[i]);
+        cols += std::to_string(Columns[i].Width);
     }
     Writer.Line(DumpHead() + " left=" + std::to_string(LaidLeft) + " cols=" + cols +
                 " width=" + std::to_string(TableWidth));

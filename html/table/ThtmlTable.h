@@ -74,8 +74,19 @@ class ThtmlTable : public TSectionBase {
     std::int32_t CellPadding = 2;
     std::int32_t CellSpacing = 3;
     std::int32_t CaptionMinWidth = 0;
-    std::vector<std::int32_t> ColWidth;    // NumCols entries after a layout
-    std::vector<std::int32_t> ColPercent;  // NumCols entries
+    // One column of the grid as layout left it: its width, and the percentage of the
+    // table's width it was given in the percentage mode (0 for none).
+    struct Column {
+        std::int32_t Width = 0;
+        std::int32_t Percent = 0;
+    };
+    std::vector<Column> Columns;  // NumCols entries after a layout
+    // The laid-out width of column I; 0 beyond the grid (rows may have more cells).
+    std::int32_t ColumnWidth(std::int32_t I) const {
+        return I >= 0 && I < std::int32_t(Columns.size()) ? Columns[std::size_t(I)].Width : 0;
+    }
+    // The laid-out widths in column order.
+    std::vector<std::int32_t> ColumnWidths() const;
     std::int32_t DrawX = 0;
     std::int32_t DrawY = 0;
     bool HasBgColor = false;
@@ -86,9 +97,15 @@ class ThtmlTable : public TSectionBase {
   private:
     ThtmlTable(TSectionList *Document, const ThtmlTable &T);
 
-    // The percentage mode's column measures: minimum and maximum widths per column.
+    // The percentage mode's measures of a column: the minimum and maximum widths its
+    // cells need (with the cell overhead) and the percentage they ask for.
+    struct ColumnMeasure {
+        std::int32_t Min = 0;
+        std::int32_t Max = 0;
+        std::int32_t Percent = 0;
+    };
     struct ColumnMeasures {
-        std::vector<std::int32_t> MinCol, MaxCol, Percent;
+        std::vector<ColumnMeasure> Columns;
         std::int32_t MinTotal = 0, MaxTotal = 0;
     };
 
@@ -119,6 +136,8 @@ class ThtmlTable : public TSectionBase {
     void SettlePercentColumns(ColumnMeasures &M, std::int32_t N) const;
     void ShrinkPercentagesToFit(ColumnMeasures &M, std::int32_t N) const;
     void DistributeBetweenMinMax(const ColumnMeasures &M, std::int32_t N);
+    // Takes rounding excess over Target off the laid-out widths, never below the minimums.
+    void TrimLaidOutWidths(const ColumnMeasures &M, std::int32_t Target);
     void MeasureCaption(Measurer &AMeasurer);
     template <class Visit>
     void ForEachCellBySpan(Visit &&Fn);

@@ -56,7 +56,7 @@ TEST_F(TableDrawTest, BackgroundsBorderColourAndFrames) {
     Para(u"after");
     Layout(600);
     // Columns 19, 7 (empty), 19; rows 23; grid 3 + 45 = 48 wide, 26 high.
-    ASSERT_EQ(table.ColWidth, (std::vector<std::int32_t>{19, 7, 19}));
+    ASSERT_EQ(table.ColumnWidths(), (std::vector<std::int32_t>{19, 7, 19}));
     Draw();
     auto fills = Fills();
     ASSERT_EQ(fills.size(), 3u);  // the grid, then the two cells with content

@@ -148,7 +148,7 @@ TEST_F(TableTest, ColumnWidths) {
         }
         ThtmlTable &table = Add(std::move(t));
         Layout(c.Width);
-        EXPECT_EQ(table.ColWidth, c.Cols) << c.Name;
+        EXPECT_EQ(table.ColumnWidths(), c.Cols) << c.Name;
         EXPECT_EQ(table.GridWidth, c.GridWidth) << c.Name;
     }
 }
@@ -226,7 +226,7 @@ TEST_F(TableTest, PreformattedLineWidensItsCellAndThePage) {
     ThtmlTable &table = Add(std::move(t));
     Layout(300);
     const std::int32_t e = table.CellOverhead();
-    EXPECT_EQ(table.ColWidth[1], 600 + e);
+    EXPECT_EQ(table.ColumnWidth(1), 600 + e);
     EXPECT_GE(maxWidth, table.TableWidth);  // the page scrolls sideways to show it
     Draw();
     // The line is clipped only at the cell's content edge, which is past its end.
@@ -252,7 +252,7 @@ TEST_F(TableTest, RowSpanPlaceHoldersThatWidenARowGetColumnsOfTheirOwn) {
     Layout(600);
     EXPECT_EQ(table.NumCols, 3);
     EXPECT_EQ((*table.Rows[1])[2].RowSpan, 1);
-    EXPECT_EQ(table.ColWidth, (std::vector<std::int32_t>{31, 13, 19}));
+    EXPECT_EQ(table.ColumnWidths(), (std::vector<std::int32_t>{31, 13, 19}));
     EXPECT_EQ(table.Rows[1]->Count(), 3);
     EXPECT_TRUE((*table.Rows[1])[0].IsPlaceHolder());
     EXPECT_EQ((*table.Rows[1])[2].CellWidth, 19);
@@ -420,10 +420,10 @@ TEST_F(TableTest, NestedTablesLayOutInTimeProportionalToTheirDepth) {
 TEST_F(TableTest, NewFontsGiveNewWidths) {
     ThtmlTable &table = Add(OneRow({u"abcd"}));
     Layout(600);
-    EXPECT_EQ(table.ColWidth, (std::vector<std::int32_t>{24 + 7}));
+    EXPECT_EQ(table.ColumnWidths(), (std::vector<std::int32_t>{24 + 7}));
     doc.SetFonts(u"Times New Roman", u"Courier New", 24, clBlack, clBlue, clWhite);
     Layout(600);
-    EXPECT_EQ(table.ColWidth, (std::vector<std::int32_t>{48 + 7}));
+    EXPECT_EQ(table.ColumnWidths(), (std::vector<std::int32_t>{48 + 7}));
 }
 
 TEST_F(TableTest, TenThousandRowsWithALongRowSpan) {
