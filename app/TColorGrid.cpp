@@ -30,18 +30,18 @@ const std::array<TColor, TColorGrid::kCellCount> &TColorGrid::StandardColors() {
     return colors;
 }
 
-TColorGrid::TColorGrid(const QString &Name, int Tag, QWidget *Parent) : QWidget(Parent), tag_(Tag) {
+TColorGrid::TColorGrid(const QString &Name, int Tag, QWidget *Parent) : QWidget(Parent), Tag_(Tag) {
     setObjectName(Name);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 TColor TColorGrid::ForegroundColor() const {
-    return foreground_ < 0 ? clBlack : StandardColors()[std::size_t(foreground_)];
+    return Foreground_ < 0 ? clBlack : StandardColors()[std::size_t(Foreground_)];
 }
 
 void TColorGrid::SetForegroundEnabled(bool Value) {
-    foregroundEnabled_ = Value;
+    ForegroundEnabled_ = Value;
     update();
 }
 
@@ -68,8 +68,8 @@ QSize TColorGrid::minimumSizeHint() const {
 }
 
 void TColorGrid::Pick(int Index) {
-    foreground_ = Index;
-    focusCell_ = Index;
+    Foreground_ = Index;
+    FocusCell_ = Index;
     update();
     emit Change();
 }
@@ -97,7 +97,7 @@ void TColorGrid::paintEvent(QPaintEvent *) {
         painter.fillRect(cell, color);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        if (foregroundEnabled_ && i == foreground_) {
+        if (ForegroundEnabled_ && i == Foreground_) {
             // The marker is drawn in the cell's contrasting colour, as "FG".
             painter.setPen(color.lightness() < 128 ? Qt::white : Qt::black);
             painter.drawText(cell, Qt::AlignCenter, "FG");
@@ -105,9 +105,9 @@ void TColorGrid::paintEvent(QPaintEvent *) {
     }
     if (hasFocus()) {
         // A frame in the cell's contrasting colour shows on dark and light cells alike.
-        const QColor cell = ToQColor(StandardColors()[std::size_t(focusCell_)]);
+        const QColor cell = ToQColor(StandardColors()[std::size_t(FocusCell_)]);
         painter.setPen(QPen(cell.lightness() < 128 ? Qt::white : Qt::black, 2));
-        painter.drawRect(CellRect(focusCell_).adjusted(2, 2, -2, -2));
+        painter.drawRect(CellRect(FocusCell_).adjusted(2, 2, -2, -2));
     }
 }
 
@@ -121,7 +121,7 @@ void TColorGrid::mousePressEvent(QMouseEvent *Event) {
 }
 
 void TColorGrid::keyPressEvent(QKeyEvent *Event) {
-    int column = focusCell_ % kColumns, row = focusCell_ / kColumns;
+    int column = FocusCell_ % kColumns, row = FocusCell_ / kColumns;
     switch (Event->key()) {
         case Qt::Key_Left:
             column = std::max(column - 1, 0);
@@ -142,14 +142,14 @@ void TColorGrid::keyPressEvent(QKeyEvent *Event) {
             column = kColumns - 1;
             break;
         case Qt::Key_Space:
-            Pick(focusCell_);
+            Pick(FocusCell_);
             return;
         default:
             // Enter and Esc go on to the dialog's buttons.
             QWidget::keyPressEvent(Event);
             return;
     }
-    focusCell_ = row * kColumns + column;
+    FocusCell_ = row * kColumns + column;
     update();
 }
 

@@ -24,14 +24,14 @@ class TColorGrid : public QWidget {
     TColorGrid(const QString &Name, int Tag, QWidget *Parent = nullptr);
 
     // Tells the grids of one dialog apart in a shared handler.
-    int Tag() const { return tag_; }
+    int Tag() const { return Tag_; }
     // The picked cell, -1 before the first pick.
-    int ForegroundIndex() const { return foreground_; }
+    int ForegroundIndex() const { return Foreground_; }
     TColor ForegroundColor() const;
-    bool ForegroundEnabled() const { return foregroundEnabled_; }
+    bool ForegroundEnabled() const { return ForegroundEnabled_; }
     void SetForegroundEnabled(bool Value);
     // The cell that Space picks.
-    int FocusCell() const { return focusCell_; }
+    int FocusCell() const { return FocusCell_; }
     QRect CellRect(int Index) const;
     // The cell under a point of the widget, -1 when there is none.
     int CellAt(const QPoint &At) const;
@@ -52,10 +52,10 @@ class TColorGrid : public QWidget {
   private:
     void Pick(int Index);
 
-    int tag_;
-    int foreground_ = -1;
-    bool foregroundEnabled_ = true;
-    int focusCell_ = 0;
+    int Tag_;
+    int Foreground_ = -1;
+    bool ForegroundEnabled_ = true;
+    int FocusCell_ = 0;
 };
 
 }  // namespace mervo

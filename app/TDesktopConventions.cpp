@@ -74,8 +74,8 @@ bool TDesktopConventions::eventFilter(QObject *Watched, QEvent *Event) {
         case QEvent::Show:
             // The saved place may lie above or left of this screen's work area (another
             // screen, a panel): the title bar must stay reachable.
-            if (Watched == &Window_ && !placed_) {
-                placed_ = true;
+            if (Watched == &Window_ && !Placed_) {
+                Placed_ = true;
                 if (QScreen *screen = Window_.screen())
                     Window_.move(TopLeftInside(Window_.frameGeometry(), screen->availableGeometry()));
             }

@@ -36,7 +36,7 @@ class TDesktopConventions : public QObject {
     bool TakeDrop(QEvent *Event);
 
     TFM_PlatForm &Window_;
-    bool placed_ = false;
+    bool Placed_ = false;
 };
 
 // The local .htm and .html files among dropped data, in their order.

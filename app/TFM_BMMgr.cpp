@@ -120,7 +120,7 @@ void TFM_BMMgr::Connect() {
 }
 
 void TFM_BMMgr::showEvent(QShowEvent *event) {
-    goIndex_ = -1;
+    GoIndex_ = -1;
     if (QScreen *s = QApplication::primaryScreen()) {
         const QRect area = s->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
@@ -202,7 +202,7 @@ void TFM_BMMgr::BT_DeleteClick() {
 void TFM_BMMgr::BT_GoClick() {
     const int row = SelectedRow();
     if (row < 0) return;
-    goIndex_ = row;
+    GoIndex_ = row;
     done(kGoResult);
 }
 

@@ -37,7 +37,7 @@ class TFM_BMMgr : public QDialog {
     // Appends an entry to both lists.
     void AddEntry(const TBookmark &Bookmark);
     // The entry chosen with Goto at the last close, or -1.
-    int GoIndex() const { return goIndex_; }
+    int GoIndex() const { return GoIndex_; }
 
     // Handlers. Up and Down share one, told apart by the sender.
     void BT_UpClick(QObject *Sender);
@@ -69,7 +69,7 @@ class TFM_BMMgr : public QDialog {
     void Select(int Row);
     void SwapEntries(int A, int B);
 
-    int goIndex_ = -1;
+    int GoIndex_ = -1;
 };
 
 }  // namespace mervo

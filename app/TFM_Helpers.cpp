@@ -227,14 +227,14 @@ void TFM_Helpers::Connect() {
 }
 
 void TFM_Helpers::SetPairs(const TPairList &Pairs) {
-    syncing_ = true;
+    Syncing_ = true;
     Ext_List->clear();
     App_List->clear();
     for (const auto &[first, second] : Pairs) {
         Ext_List->addItem(Q(first));
         App_List->addItem(Q(second));
     }
-    syncing_ = false;
+    Syncing_ = false;
 }
 
 TPairList TFM_Helpers::Pairs() const {
@@ -245,14 +245,14 @@ TPairList TFM_Helpers::Pairs() const {
 }
 
 void TFM_Helpers::SelectRow(int Row) {
-    syncing_ = true;
+    Syncing_ = true;
     Ext_List->setCurrentRow(Row);
     App_List->setCurrentRow(Row);
-    syncing_ = false;
+    Syncing_ = false;
 }
 
 void TFM_Helpers::App_ListClick(QListWidget *Sender) {
-    if (syncing_ || Ext_List->count() == 0 || App_List->count() == 0) return;
+    if (Syncing_ || Ext_List->count() == 0 || App_List->count() == 0) return;
     const int row = Sender->currentRow();
     if (row < 0) return;
     SelectRow(row);
@@ -285,7 +285,7 @@ void TFM_Helpers::BT_ApplyClick() {
     QString extension = ED_EXT->text();
     if (extension.startsWith('.')) extension.remove(0, 1);
     int row = Ext_List->currentRow();
-    syncing_ = true;
+    Syncing_ = true;
     if (NewItemTag == 1 || row < 0) {
         Ext_List->addItem(extension);
         App_List->addItem(ED_App->text());
@@ -294,7 +294,7 @@ void TFM_Helpers::BT_ApplyClick() {
         Ext_List->item(row)->setText(extension);
         App_List->item(row)->setText(ED_App->text());
     }
-    syncing_ = false;
+    Syncing_ = false;
     NewItemTag = 0;
     SelectRow(row);
     BT_Apply->setEnabled(false);
@@ -312,10 +312,10 @@ void TFM_Helpers::BT_CancelEditClick() {
 void TFM_Helpers::BT_DeleteClick() {
     const int row = Ext_List->currentRow();
     if (row < 0 || row >= Ext_List->count()) return;
-    syncing_ = true;
+    Syncing_ = true;
     delete Ext_List->takeItem(row);
     delete App_List->takeItem(row);
-    syncing_ = false;
+    Syncing_ = false;
     const int next = row > 0 ? row - 1 : (Ext_List->count() > 0 ? 0 : -1);
     SelectRow(next);
     ED_EXT->clear();

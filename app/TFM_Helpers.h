@@ -84,7 +84,7 @@ class TFM_Helpers : public QDialog {
     void Connect();
     // Selects row in both lists.
     void SelectRow(int Row);
-    bool syncing_ = false;
+    bool Syncing_ = false;
 };
 
 }  // namespace mervo

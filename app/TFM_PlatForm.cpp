@@ -66,7 +66,7 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
 }
 
 TFM_PlatForm::~TFM_PlatForm() {
-    if (hooksInstalled_) qApp->removeEventFilter(this);
+    if (HooksInstalled_) qApp->removeEventFilter(this);
 }
 
 void TFM_PlatForm::ConnectCommands() {
@@ -133,7 +133,7 @@ void TFM_PlatForm::FormCreate() {
     BT_Index->setVisible(true);
 
     qApp->installEventFilter(this);  // ApplicationMessageHook
-    hooksInstalled_ = true;
+    HooksInstalled_ = true;
 
     OpenDialogDir = ProgramDirectory;
     HTMLViewer1Settings.HistoryMaxCount = 10;
@@ -192,28 +192,28 @@ void TFM_PlatForm::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     // The first display counts as the first activation, also where no window manager
     // ever hands the activation to the window.
-    if (!activatedOnce_) {
-        activatedOnce_ = true;
+    if (!ActivatedOnce_) {
+        ActivatedOnce_ = true;
         QMetaObject::invokeMethod(
             this, [this] { FormActivate(); }, Qt::QueuedConnection);
     }
 }
 
 bool TFM_PlatForm::eventFilter(QObject *watched, QEvent *event) {
-    if (hooksInstalled_) ApplicationMessageHook(event);
+    if (HooksInstalled_) ApplicationMessageHook(event);
     // The activation routine runs at the first display and whenever the window takes the
     // activation back from another window of the program; message boxes and common
     // dialogs do not count, and neither does coming back from another program.
     if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
         auto *window = static_cast<QWidget *>(watched);
         if (window == this) {
-            if (activatedOnce_ && backFromProgramWindow_) {
-                backFromProgramWindow_ = false;
+            if (ActivatedOnce_ && BackFromProgramWindow_) {
+                BackFromProgramWindow_ = false;
                 QMetaObject::invokeMethod(
                     this, [this] { FormActivate(); }, Qt::QueuedConnection);
             }
         } else if (window->isWindow()) {
-            backFromProgramWindow_ = !window->property(kCommonDialogProperty).toBool();
+            BackFromProgramWindow_ = !window->property(kCommonDialogProperty).toBool();
         }
     }
     return false;
@@ -242,7 +242,7 @@ void TFM_PlatForm::ApplicationMessageHook(QEvent *event) {
 }
 
 void TFM_PlatForm::ApplicationIdleHook() {
-    if (GoBack && idleMilliseconds_ > 0 && !Timer1->isActive()) Timer1->start();
+    if (GoBack && IdleMilliseconds_ > 0 && !Timer1->isActive()) Timer1->start();
 }
 
 void TFM_PlatForm::ApplicationActivateHook(Qt::ApplicationState state) {

@@ -261,12 +261,12 @@ class TFM_PlatForm : public QMainWindow {
     void ScanWithoutWaiting(TFileScan &Scan);
     // The results page of what the running scan has found so far (rebuilt at its end).
     void ShowResultsSoFar();
-    std::string runningKeywordText_;
+    std::string RunningKeywordText_;
     // Ends the progress display of a search run and shows the number of documents found.
     void EndScanDisplay(const std::vector<std::string> &Lines);
-    bool searchRunning_ = false;
+    bool SearchRunning_ = false;
     // The results page is shown: a document opened from it marks the searched words.
-    bool resultsOnView_ = false;
+    bool ResultsOnView_ = false;
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
     // program is open: the idle return and the automatic refresh wait then.
     bool AcceptsCommands() const;
@@ -294,11 +294,11 @@ class TFM_PlatForm : public QMainWindow {
     // Appends a bookmark item to the Bookmark menu.
     QAction *AddBookmarkItem(const std::string &Title, int Tag);
 
-    bool hooksInstalled_ = false;
-    bool activatedOnce_ = false;
-    bool backFromProgramWindow_ = false;
-    int idleMilliseconds_ = settings::IdleSec.Default * 1000;
-    QPointer<QWidget> focusBeforeProcessing_;  // given back when the viewer is no longer busy
+    bool HooksInstalled_ = false;
+    bool ActivatedOnce_ = false;
+    bool BackFromProgramWindow_ = false;
+    int IdleMilliseconds_ = settings::IdleSec.Default * 1000;
+    QPointer<QWidget> FocusBeforeProcessing_;  // given back when the viewer is no longer busy
 };
 
 }  // namespace mervo

@@ -78,8 +78,8 @@ void TFM_PlatForm::BookmarkManager1Click() {
     // The window takes the activation back from the manager only after this returns, and
     // its activation routine opens the start page again: run it now, before the bookmark
     // opens, so the bookmark is what stays on show.
-    if (backFromProgramWindow_) {
-        backFromProgramWindow_ = false;
+    if (BackFromProgramWindow_) {
+        BackFromProgramWindow_ = false;
         FormActivate();
     }
     OpenLocation(FM_BMMgr->BookmarkTargets[std::size_t(go)]);

@@ -148,7 +148,7 @@ void TFM_PlatForm::BuildFrame() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(idleMilliseconds_);
+    Timer1->setInterval(IdleMilliseconds_);
 }
 
 void TFM_PlatForm::BuildToolBar() {

@@ -50,7 +50,7 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
     if (extension == ".htm" || extension == ".html") {
         ED_Location->setText(Q(SRC));
         // A document opened from the results page shows where the words are.
-        const bool fromResults = resultsOnView_ && Sender.CurrentFile().empty();
+        const bool fromResults = ResultsOnView_ && Sender.CurrentFile().empty();
         HTMLViewer1->SetHitWordsForNextLoad(fromResults ? LastSearchHits : THitWords{});
     }
 

@@ -88,7 +88,7 @@ void TFM_PlatForm::ShowAnchor(const std::string &text) {
 }
 
 void TFM_PlatForm::BT_IndexClick() {
-    if (searchRunning_) {
+    if (SearchRunning_) {
         ShowResultsSoFar();
         return;
     }
@@ -99,7 +99,7 @@ void TFM_PlatForm::BT_IndexClick() {
     }
     try {
         HTMLViewer1->LoadStrings(ResultsPageLines);
-        resultsOnView_ = true;
+        ResultsOnView_ = true;
         SetStatusText("");
     } catch (const std::exception &error) {
         ShowFileError(error);
@@ -222,15 +222,15 @@ void TFM_PlatForm::HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn)
     if (ProcessingOn) {
         // The window's own focus child, also while another program is active (an
         // automatic refresh runs while the activation is still arriving).
-        focusBeforeProcessing_ = focusWidget();
+        FocusBeforeProcessing_ = focusWidget();
         setEnabled(false);
         return;
     }
     setEnabled(true);
     // Disabling the window took the focus away, and enabling it gives the focus to the
     // first control (the location bar): the control that had it gets it back.
-    if (focusBeforeProcessing_ && focusWidget() != focusBeforeProcessing_) focusBeforeProcessing_->setFocus();
-    focusBeforeProcessing_ = nullptr;
+    if (FocusBeforeProcessing_ && focusWidget() != FocusBeforeProcessing_) FocusBeforeProcessing_->setFocus();
+    FocusBeforeProcessing_ = nullptr;
 }
 
 }  // namespace mervo

@@ -26,7 +26,7 @@ void TFM_PlatForm::FontsClick() {
 
 void TFM_PlatForm::MNU_HomeClick() {
     TFM_HomePage dialog(this);
-    dialog.SetValues({LoadHome, ShowVUNO, HomePage, GoBack, idleMilliseconds_ / 1000});
+    dialog.SetValues({LoadHome, ShowVUNO, HomePage, GoBack, IdleMilliseconds_ / 1000});
     if (dialog.exec() != QDialog::Accepted) return;
     const THomePageSettings values = dialog.Values();
     LoadHome = values.LoadHome;

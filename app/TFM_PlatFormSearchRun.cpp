@@ -100,10 +100,10 @@ void TFM_PlatForm::ScanWithoutWaiting(TFileScan &Scan) {
 void TFM_PlatForm::ShowResultsSoFar() {
     std::vector<std::string> lines = SearchPage->FileScan1.ResultsSoFar();
     SortResultLines(lines);
-    const TResultsPageInput input{runningKeywordText_, SearchPage->Defaults.SrhBanner, false};
+    const TResultsPageInput input{RunningKeywordText_, SearchPage->Defaults.SrhBanner, false};
     try {
         HTMLViewer1->LoadStrings(BuildResultsPage(lines, input));
-        resultsOnView_ = true;
+        ResultsOnView_ = true;
     } catch (const std::exception &error) {
         ShowFileError(error);
     }
@@ -123,12 +123,12 @@ void TFM_PlatForm::EndScanDisplay(const std::vector<std::string> &Lines) {
 
 void TFM_PlatForm::BT_StartClick() {
     // STOP and repainting run while the scan processes events; a second Start then waits.
-    if (searchRunning_) return;
-    searchRunning_ = true;
+    if (SearchRunning_) return;
+    SearchRunning_ = true;
     struct TRunning {
         bool &flag;
         ~TRunning() { flag = false; }
-    } running{searchRunning_};
+    } running{SearchRunning_};
 
     TSearchPage &page = *SearchPage;
     page.SearchAborted = false;
@@ -139,7 +139,7 @@ void TFM_PlatForm::BT_StartClick() {
     page.LB_Scan->setVisible(true);
     page.BT_STOP->setFocus();
     const std::string keywordText = page.ED_SearchString->text().toStdString();
-    runningKeywordText_ = keywordText;
+    RunningKeywordText_ = keywordText;
     FindDialogText = keywordText;
     const bool caseSense = page.CaseSenseCB->isChecked();
     LastSearchHits = {SnippetWordsOf(keywordText, page.PhraseSearch(), caseSense).Words, caseSense};
@@ -186,7 +186,7 @@ void TFM_PlatForm::BT_StartClick() {
     ED_Location->setText("MERVO Results");
     try {
         HTMLViewer1->LoadStrings(ResultsPageLines);
-        resultsOnView_ = true;
+        ResultsOnView_ = true;
     } catch (const std::exception &error) {
         ShowFileError(error);
     }

@@ -29,9 +29,9 @@ void TFM_PlatForm::CenterOnScreen() {
 
 void TFM_PlatForm::SetIdleInterval(std::int64_t seconds) {
     // An interval of zero or less never ticks, as the idle timer never did.
-    idleMilliseconds_ = int(std::clamp<std::int64_t>(seconds * 1000, 0, INT_MAX));
-    Timer1->setInterval(std::max(idleMilliseconds_, 1));
-    if (idleMilliseconds_ <= 0) Timer1->stop();
+    IdleMilliseconds_ = int(std::clamp<std::int64_t>(seconds * 1000, 0, INT_MAX));
+    Timer1->setInterval(std::max(IdleMilliseconds_, 1));
+    if (IdleMilliseconds_ <= 0) Timer1->stop();
 }
 
 void TFM_PlatForm::ShowBars() {
@@ -89,7 +89,7 @@ void TFM_PlatForm::ReadINISettings() {
     ShowVUNO = ReadSetting(ini, settings::ShowVUNO, ShowVUNO);
     HomePage = ReadSetting(ini, settings::HomePage, HomePage);
     GoBack = ReadSetting(ini, settings::GoBack, GoBack);
-    SetIdleInterval(ReadSetting(ini, settings::IdleSec, idleMilliseconds_ / 1000));
+    SetIdleInterval(ReadSetting(ini, settings::IdleSec, IdleMilliseconds_ / 1000));
 
     ViewerSettings &v = HTMLViewer1Settings;
     v.DefFontName = ReadSetting(ini, settings::FontName, v.DefFontName);

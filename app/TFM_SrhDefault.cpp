@@ -53,7 +53,7 @@ QPushButton *Button(QWidget *parent, const char *name, const char *caption) {
 }  // namespace
 
 TFM_SrhDefault::TFM_SrhDefault(const TSearchDefaults &Defaults, QWidget *Parent)
-    : QDialog(Parent), start_(Defaults) {
+    : QDialog(Parent), Start_(Defaults) {
     setObjectName("FM_SrhDefault");
     setWindowTitle("Search Engine Defaults");
 
@@ -132,7 +132,7 @@ TFM_SrhDefault::TFM_SrhDefault(const TSearchDefaults &Defaults, QWidget *Parent)
 }
 
 TSearchDefaults TFM_SrhDefault::Values() const {
-    TSearchDefaults d = start_;
+    TSearchDefaults d = Start_;
     d.Heading = ED_Header->text().toStdString();
     d.SubHeading = ED_SubHeader->text().toStdString();
     d.StartCpt = ED_StartCpt->text().toStdString();

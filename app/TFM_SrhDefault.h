@@ -43,7 +43,7 @@ class TFM_SrhDefault : public QDialog {
     QPushButton *Button2 = nullptr, *Button3 = nullptr;
 
   private:
-    TSearchDefaults start_;
+    TSearchDefaults Start_;
 };
 
 }  // namespace mervo

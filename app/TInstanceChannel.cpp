@@ -28,10 +28,10 @@ qsizetype ParseMessage(const QByteArray &data, QString *text) {
 }  // namespace
 
 TInstanceChannel::TInstanceChannel(QString serverName, QObject *parent)
-    : QObject(parent), name_(std::move(serverName)) {
+    : QObject(parent), Name_(std::move(serverName)) {
     // Only this user may talk to the running instance.
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &TInstanceChannel::Accept);
+    Server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&Server_, &QLocalServer::newConnection, this, &TInstanceChannel::Accept);
 }
 
 QString TInstanceChannel::DefaultServerName() {
@@ -54,7 +54,7 @@ QString TInstanceChannel::ServerNameFor(unsigned UserId, const QString &WaylandD
 
 bool TInstanceChannel::FindRunningInstance() const {
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(Name_);
     const bool found = socket.waitForConnected(kConnectWaitMs);
     if (found) socket.abort();
     return found;
@@ -64,19 +64,19 @@ bool TInstanceChannel::Listen() {
     // Listening with access options replaces whatever file has the name, a live
     // instance's socket included: ask first.
     if (FindRunningInstance()) return false;
-    if (server_.listen(name_)) return true;
-    if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
+    if (Server_.listen(Name_)) return true;
+    if (Server_.serverError() != QAbstractSocket::AddressInUseError) return false;
     // The name is taken: by a live instance that started at the same moment, or by a
     // socket file an ended instance left behind.
     if (FindRunningInstance()) return false;
-    QLocalServer::removeServer(name_);
-    return server_.listen(name_);
+    QLocalServer::removeServer(Name_);
+    return Server_.listen(Name_);
 }
 
 bool TInstanceChannel::HandOver(const std::string &text) const {
     if (text.size() > std::size_t(kMaxText)) return false;
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(Name_);
     if (!socket.waitForConnected(kConnectWaitMs)) return false;
     QByteArray message = kMagic + QByteArray::number(qsizetype(text.size())) + '\n';
     message += QByteArray(text.data(), qsizetype(text.size()));
@@ -89,7 +89,7 @@ bool TInstanceChannel::HandOver(const std::string &text) const {
 }
 
 void TInstanceChannel::Accept() {
-    while (QLocalSocket *socket = server_.nextPendingConnection()) {
+    while (QLocalSocket *socket = Server_.nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {

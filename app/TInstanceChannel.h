@@ -36,7 +36,7 @@ class TInstanceChannel : public QObject {
     // Sends the hand-over to the running instance and waits until it is written.
     bool HandOver(const std::string &text) const;
 
-    const QString &ServerName() const { return name_; }
+    const QString &ServerName() const { return Name_; }
 
   signals:
     // A later start handed over `text` (empty: only come to the front).
@@ -45,8 +45,8 @@ class TInstanceChannel : public QObject {
   private:
     void Accept();
 
-    QString name_;
-    QLocalServer server_;
+    QString Name_;
+    QLocalServer Server_;
 };
 
 }  // namespace mervo

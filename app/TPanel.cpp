@@ -5,25 +5,25 @@
 
 namespace mervo {
 
-TPanel::TPanel(const QString &name, QWidget *parent) : QFrame(parent), caption_(new QLabel(this)) {
+TPanel::TPanel(const QString &name, QWidget *parent) : QFrame(parent), Caption_(new QLabel(this)) {
     setObjectName(name);
-    caption_->setObjectName(name + "_Caption");
-    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    caption_->setTextFormat(Qt::PlainText);
-    caption_->lower();
+    Caption_->setObjectName(name + "_Caption");
+    Caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Caption_->setTextFormat(Qt::PlainText);
+    Caption_->lower();
 }
 
 QString TPanel::Caption() const {
-    return caption_->text();
+    return Caption_->text();
 }
 
 void TPanel::SetCaption(const QString &caption) {
-    caption_->setText(caption);
+    Caption_->setText(caption);
 }
 
 void TPanel::resizeEvent(QResizeEvent *event) {
     QFrame::resizeEvent(event);
-    caption_->setGeometry(rect());
+    Caption_->setGeometry(rect());
 }
 
 }  // namespace mervo

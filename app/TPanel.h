@@ -20,7 +20,7 @@ class TPanel : public QFrame {
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    QLabel *caption_;
+    QLabel *Caption_;
 };
 
 }  // namespace mervo

@@ -328,7 +328,7 @@ void TSearchPage::Connect() {
 }
 
 void TSearchPage::ReadSearchDefaults() {
-    Defaults = mervo::ReadSearchDefaults(TIniFile(settingsFile_));
+    Defaults = mervo::ReadSearchDefaults(TIniFile(SettingsFile_));
 }
 
 void TSearchPage::ApplySearchDefaults() {
@@ -366,7 +366,7 @@ void TSearchPage::RefreshPathCombo() {
     // Replacing the items must not replace what the user typed.
     const QString text = DirTreeLimit->currentText();
     DirTreeLimit->clear();
-    for (const auto &[description, path] : ReadPathList(TIniFile(settingsFile_)))
+    for (const auto &[description, path] : ReadPathList(TIniFile(SettingsFile_)))
         DirTreeLimit->addItem(kPathItemPrefix + Q(description));
     if (DirTreeLimit->isEditable()) DirTreeLimit->setEditText(text);
 }
@@ -375,7 +375,7 @@ std::string TSearchPage::ResolveSearchDirectory() const {
     const std::string text = DirTreeLimit->currentText().toStdString();
     const std::string prefix = kPathItemPrefix;
     if (text.compare(0, prefix.size(), prefix) == 0)
-        return WithSlashes(LookUpPath(TIniFile(settingsFile_), text.substr(prefix.size())));
+        return WithSlashes(LookUpPath(TIniFile(SettingsFile_), text.substr(prefix.size())));
     return WithSlashes(text);
 }
 
@@ -427,7 +427,7 @@ void TSearchPage::MNU_SrhDefClick() {
     TFM_SrhDefault dialog(Defaults, window());
     if (dialog.exec() != QDialog::Accepted) return;
     Defaults = dialog.Values();
-    TIniFile ini(settingsFile_);
+    TIniFile ini(SettingsFile_);
     WriteSearchDefaults(ini, Defaults);
     ApplySearchDefaults();
 }
@@ -435,9 +435,9 @@ void TSearchPage::MNU_SrhDefClick() {
 void TSearchPage::MNU_PATHLISTClick() {
     {
         TFM_Helpers dialog(THelperDialogUse::PathList(), window());
-        dialog.SetPairs(ReadPathList(TIniFile(settingsFile_)));
+        dialog.SetPairs(ReadPathList(TIniFile(SettingsFile_)));
         if (dialog.exec() == QDialog::Accepted) {
-            TIniFile ini(settingsFile_);
+            TIniFile ini(SettingsFile_);
             WritePathList(ini, dialog.Pairs());
         }
     }

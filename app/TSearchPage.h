@@ -39,8 +39,8 @@ class TSearchPage : public QWidget {
     ~TSearchPage() override;
 
     // The settings file the page reads and the dialogs write.
-    void SetSettingsFile(const std::string &Path) { settingsFile_ = Path; }
-    const std::string &SettingsFile() const { return settingsFile_; }
+    void SetSettingsFile(const std::string &Path) { SettingsFile_ = Path; }
+    const std::string &SettingsFile() const { return SettingsFile_; }
 
     // Reads [MERVO] into Defaults.
     void ReadSearchDefaults();
@@ -120,7 +120,7 @@ class TSearchPage : public QWidget {
     void BuildMessage();
     void Connect();
 
-    std::string settingsFile_;
+    std::string SettingsFile_;
 };
 
 }  // namespace mervo

@@ -26,5 +26,5 @@ void *QtModuleSymbol(const char *name);
 #define MERVO_CLI_CONCAT2(a, b) a##b
 #define MERVO_CLI_CONCAT(a, b) MERVO_CLI_CONCAT2(a, b)
 #define MERVO_CLI_COMMAND(name, usage, fn)                      \
-    static const bool MERVO_CLI_CONCAT(registered_, __LINE__) = \
+    static const bool MERVO_CLI_CONCAT(Registered_, __LINE__) = \
         ::mervo::cli::RegisterCommand(::mervo::cli::CliCommand{name, usage, fn})

@@ -28,15 +28,15 @@ constexpr std::size_t kOutputBufferSize = 1 << 16;
 // always one line, and nothing in a name reaches the terminal as a command.
 class TEscapingSink : public TScanSink {
   public:
-    explicit TEscapingSink(TScanSink &next) : next_(next) {}
-    void Clear() override { next_.Clear(); }
+    explicit TEscapingSink(TScanSink &next) : Next_(next) {}
+    void Clear() override { Next_.Clear(); }
     TSinkAnswer AddLine(TResultKind kind, const std::string &line) override {
-        return next_.AddLine(kind, EscapeControlCharacters(line));
+        return Next_.AddLine(kind, EscapeControlCharacters(line));
     }
-    std::size_t LineCount() const override { return next_.LineCount(); }
+    std::size_t LineCount() const override { return Next_.LineCount(); }
 
   private:
-    TScanSink &next_;
+    TScanSink &Next_;
 };
 
 int Fail(const std::string &message) {

@@ -20,14 +20,14 @@ class Clipboard {
 // desktop's clipboard, and what tests use.
 class MemoryClipboard final : public Clipboard {
   public:
-    std::string Text() const override { return text_; }
-    void SetText(const std::string &text) override { text_ = text; }
-    void SetSelectionText(const std::string &text) override { selection_ = text; }
-    const std::string &SelectionText() const { return selection_; }
+    std::string Text() const override { return Text_; }
+    void SetText(const std::string &text) override { Text_ = text; }
+    void SetSelectionText(const std::string &text) override { Selection_ = text; }
+    const std::string &SelectionText() const { return Selection_; }
 
   private:
-    std::string text_;
-    std::string selection_;
+    std::string Text_;
+    std::string Selection_;
 };
 
 // The clipboard in use; a process-wide memory clipboard until one is installed.

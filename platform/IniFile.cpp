@@ -192,15 +192,15 @@ std::optional<std::int32_t> ParseIniInteger(const std::string &text) {
     return SignedFromMagnitude(*magnitude, negative, hex);
 }
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {}
 
 bool TIniFile::Exists() const {
     std::error_code ec;
-    return fs::exists(fileName_, ec);
+    return fs::exists(FileName_, ec);
 }
 
 std::optional<std::string> TIniFile::FindValue(const std::string &section, const std::string &key) const {
-    std::vector<Line> lines = ReadLines(fileName_);
+    std::vector<Line> lines = ReadLines(FileName_);
     long header = FindSection(lines, section);
     if (header < 0) return std::nullopt;
     std::size_t end = SectionEnd(lines, std::size_t(header));
@@ -245,7 +245,7 @@ std::vector<std::string> TIniFile::ReadSection(const std::string &section) const
 std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
     const std::string &section) const {
     std::vector<std::pair<std::string, std::string>> result;
-    std::vector<Line> lines = ReadLines(fileName_);
+    std::vector<Line> lines = ReadLines(FileName_);
     long header = FindSection(lines, section);
     if (header < 0) return result;
     std::size_t end = SectionEnd(lines, std::size_t(header));
@@ -261,12 +261,12 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
 }
 
 bool TIniFile::SectionExists(const std::string &section) const {
-    return FindSection(ReadLines(fileName_), section) >= 0;
+    return FindSection(ReadLines(FileName_), section) >= 0;
 }
 
 bool TIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
     const std::string cleanSection = OneLine(section), cleanKey = OneLine(key), cleanValue = OneLine(value);
-    std::vector<Line> lines = ReadLines(fileName_);
+    std::vector<Line> lines = ReadLines(FileName_);
     const std::string eol = LineEndOf(lines);
     long header = FindSection(lines, cleanSection);
     if (header < 0) {
@@ -274,7 +274,7 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
         if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
         lines.push_back({"[" + cleanSection + "]", eol});
         lines.push_back({cleanKey + "=" + cleanValue, eol});
-        return WriteLines(fileName_, lines);
+        return WriteLines(FileName_, lines);
     }
     std::size_t end = SectionEnd(lines, std::size_t(header));
     std::size_t last = std::size_t(header);
@@ -283,14 +283,14 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
         if (p.kind == LineKind::Key && SameTextAscii(p.name, cleanKey)) {
             // Keep the key as the file spells it; only the value changes.
             lines[i].text = lines[i].text.substr(0, lines[i].text.find('=') + 1) + cleanValue;
-            return WriteLines(fileName_, lines);
+            return WriteLines(FileName_, lines);
         }
         if (!Trim(lines[i].text).empty()) last = i;
     }
     // A new key goes after the section's last non-blank line, before any blank separator.
     EndLine(lines[last], eol);
     lines.insert(lines.begin() + long(last) + 1, Line{cleanKey + "=" + cleanValue, eol});
-    return WriteLines(fileName_, lines);
+    return WriteLines(FileName_, lines);
 }
 
 bool TIniFile::WriteInteger(const std::string &section, const std::string &key, std::int32_t value) {
@@ -307,7 +307,7 @@ bool TIniFile::WriteColor(const std::string &section, const std::string &key, TC
 
 bool TIniFile::EraseSection(const std::string &section) {
     bool exists = false;
-    std::vector<Line> lines = ReadLines(fileName_, &exists);
+    std::vector<Line> lines = ReadLines(FileName_, &exists);
     if (!exists) return true;
     bool changed = false;
     // Every section of that name goes, so no older duplicate takes its place.
@@ -316,12 +316,12 @@ bool TIniFile::EraseSection(const std::string &section) {
         lines.erase(lines.begin() + header, lines.begin() + long(end));
         changed = true;
     }
-    return changed ? WriteLines(fileName_, lines) : true;
+    return changed ? WriteLines(FileName_, lines) : true;
 }
 
 bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
     bool exists = false;
-    std::vector<Line> lines = ReadLines(fileName_, &exists);
+    std::vector<Line> lines = ReadLines(FileName_, &exists);
     if (!exists) return true;
     long header = FindSection(lines, section);
     if (header < 0) return true;
@@ -330,7 +330,7 @@ bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
         Parsed p = Parse(lines[i].text);
         if (p.kind == LineKind::Key && SameTextAscii(p.name, key)) {
             lines.erase(lines.begin() + long(i));
-            return WriteLines(fileName_, lines);
+            return WriteLines(FileName_, lines);
         }
     }
     return true;

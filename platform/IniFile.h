@@ -24,7 +24,7 @@ class TIniFile {
   public:
     explicit TIniFile(std::string fileName);
 
-    const std::string &FileName() const { return fileName_; }
+    const std::string &FileName() const { return FileName_; }
     bool Exists() const;
 
     // Section and key names are compared without regard to ASCII letter case. A missing
@@ -55,7 +55,7 @@ class TIniFile {
   private:
     std::optional<std::string> FindValue(const std::string &section, const std::string &key) const;
 
-    std::string fileName_;
+    std::string FileName_;
 };
 
 }  // namespace mervo

@@ -84,41 +84,41 @@ class QtFindDialog final : public QDialog {
         setObjectName("FindDialog");
         setWindowTitle("Find");
         MarkAsCommonDialog(this);
-        text_ = new QLineEdit(this);
-        matchCase_ = new QCheckBox("Match &case", this);
+        Text_ = new QLineEdit(this);
+        MatchCase_ = new QCheckBox("Match &case", this);
         auto *findNext = new QPushButton("&Find Next", this);
         auto *cancel = new QPushButton("Cancel", this);
         findNext->setDefault(true);
         auto *label = new QLabel("Fi&nd what:", this);
-        label->setBuddy(text_);
+        label->setBuddy(Text_);
         auto *row = new QHBoxLayout;
         row->addWidget(label);
-        row->addWidget(text_);
+        row->addWidget(Text_);
         row->addWidget(findNext);
         auto *row2 = new QHBoxLayout;
-        row2->addWidget(matchCase_);
+        row2->addWidget(MatchCase_);
         row2->addStretch();
         row2->addWidget(cancel);
         auto *box = new QVBoxLayout(this);
         box->addLayout(row);
         box->addLayout(row2);
         connect(findNext, &QPushButton::clicked, this, [this] {
-            if (handler_) handler_(S(text_->text()), matchCase_->isChecked());
+            if (Handler_) Handler_(S(Text_->text()), MatchCase_->isChecked());
         });
         connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
     }
     void Prepare(const FindRequest &initial, FindNextHandler handler) {
         if (!initial.text.empty()) {
-            text_->setText(Q(initial.text));
-            matchCase_->setChecked(initial.matchCase);
+            Text_->setText(Q(initial.text));
+            MatchCase_->setChecked(initial.matchCase);
         }
-        handler_ = std::move(handler);
+        Handler_ = std::move(handler);
     }
 
   private:
-    QLineEdit *text_;
-    QCheckBox *matchCase_;
-    FindNextHandler handler_;
+    QLineEdit *Text_;
+    QCheckBox *MatchCase_;
+    FindNextHandler Handler_;
 };
 
 void MarkAsCommonDialog(QWidget *dialog) {
@@ -150,7 +150,7 @@ QPrinter &SharedPrinter() {
 QtDialogService::QtDialogService() = default;
 
 QtDialogService::~QtDialogService() {
-    delete find_.data();
+    delete Find_.data();
 }
 
 MessageResult QtDialogService::ShowMessage(MessageKind kind, const std::string &text,
@@ -259,11 +259,11 @@ bool QtDialogService::PrinterSetup() {
 }
 
 void QtDialogService::ShowFind(const FindRequest &initial, FindNextHandler onFindNext) {
-    if (!find_) find_ = new QtFindDialog(DialogParent());
-    find_->Prepare(initial, std::move(onFindNext));
-    find_->show();
-    find_->raise();
-    find_->activateWindow();
+    if (!Find_) Find_ = new QtFindDialog(DialogParent());
+    Find_->Prepare(initial, std::move(onFindNext));
+    Find_->show();
+    Find_->raise();
+    Find_->activateWindow();
 }
 
 }  // namespace mervo

@@ -29,7 +29,7 @@ class QtDialogService final : public DialogService {
     void ShowFind(const FindRequest &initial, FindNextHandler onFindNext) override;
 
   private:
-    QPointer<QtFindDialog> find_;
+    QPointer<QtFindDialog> Find_;
 };
 
 // The printer that the print and printer setup dialogs configure and printing uses.

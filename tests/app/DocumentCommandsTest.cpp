@@ -23,19 +23,19 @@ namespace fs = std::filesystem;
 class ScopedRuntimeDir {
   public:
     explicit ScopedRuntimeDir(const std::string &dir) {
-        if (const char *old = std::getenv("XDG_RUNTIME_DIR")) old_ = old, had_ = true;
+        if (const char *old = std::getenv("XDG_RUNTIME_DIR")) Old_ = old, Had_ = true;
         setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
     ~ScopedRuntimeDir() {
-        if (had_)
-            setenv("XDG_RUNTIME_DIR", old_.c_str(), 1);
+        if (Had_)
+            setenv("XDG_RUNTIME_DIR", Old_.c_str(), 1);
         else
             unsetenv("XDG_RUNTIME_DIR");
     }
 
   private:
-    bool had_ = false;
-    std::string old_;
+    bool Had_ = false;
+    std::string Old_;
 };
 
 class DocumentCommandsTest : public BrowserTest {

@@ -20,7 +20,7 @@ class MainWindowTest : public ::testing::Test {
     MainWindowTest() { EnsureQtApp(); }
     // Commands change the current directory (into the program directory, for example);
     // every test leaves it where it found it.
-    ~MainWindowTest() override { std::filesystem::current_path(cwd_); }
+    ~MainWindowTest() override { std::filesystem::current_path(Cwd_); }
 
     // Constructs the window and runs FormCreate.
     std::unique_ptr<TFM_PlatForm> Create(std::vector<std::string> arguments = {}) {
@@ -34,7 +34,7 @@ class MainWindowTest : public ::testing::Test {
 
     static bool Shown(QMenu *menu) { return menu->menuAction()->isVisible(); }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
+    std::filesystem::path Cwd_ = std::filesystem::current_path();
     TempDir home;
     ScopedMervoHome mervoHome{home.Path()};
     ScriptedDialogs dialogs;

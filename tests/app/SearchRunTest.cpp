@@ -128,39 +128,39 @@ TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToH
 // cannot hang.
 class TBlockingReader : public TFileReader {
   public:
-    explicit TBlockingReader(std::string SlowName) : slow_(std::move(SlowName)) {}
+    explicit TBlockingReader(std::string SlowName) : Slow_(std::move(SlowName)) {}
     bool Open(int dirFd, const std::string &name, const std::string &path) override {
-        current_ = name;
-        return inner_.Open(dirFd, name, path);
+        Current_ = name;
+        return Inner_.Open(dirFd, name, path);
     }
     std::ptrdiff_t Read(char *buffer, std::size_t size) override {
-        if (current_ == slow_) {
-            std::unique_lock lock(mutex_);
-            blocked_ = true;
-            released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
-            blocked_ = false;
+        if (Current_ == Slow_) {
+            std::unique_lock lock(Mutex_);
+            Blocked_ = true;
+            Released_.wait_for(lock, std::chrono::seconds(5), [this] { return Release_; });
+            Blocked_ = false;
         }
-        return inner_.Read(buffer, size);
+        return Inner_.Read(buffer, size);
     }
-    void Close() override { inner_.Close(); }
+    void Close() override { Inner_.Close(); }
     bool Blocked() {
-        std::lock_guard lock(mutex_);
-        return blocked_;
+        std::lock_guard lock(Mutex_);
+        return Blocked_;
     }
     void Release() {
         {
-            std::lock_guard lock(mutex_);
-            release_ = true;
+            std::lock_guard lock(Mutex_);
+            Release_ = true;
         }
-        released_.notify_all();
+        Released_.notify_all();
     }
 
   private:
-    TPosixFileReader inner_;
-    std::string slow_, current_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool blocked_ = false, release_ = false;
+    TPosixFileReader Inner_;
+    std::string Slow_, Current_;
+    std::mutex Mutex_;
+    std::condition_variable Released_;
+    bool Blocked_ = false, Release_ = false;
 };
 
 // Counts the paint events of every widget.

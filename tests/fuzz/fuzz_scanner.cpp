@@ -20,25 +20,25 @@ using namespace mervo;
 class TMemoryReader : public TFileReader {
   public:
     TMemoryReader(std::string_view content, std::vector<std::size_t> sizes)
-        : content_(content), sizes_(std::move(sizes)) {}
+        : Content_(content), Sizes_(std::move(sizes)) {}
     bool Open(int, const std::string &, const std::string &) override {
-        at_ = 0;
-        turn_ = 0;
+        At_ = 0;
+        Turn_ = 0;
         return true;
     }
     std::ptrdiff_t Read(char *buffer, std::size_t size) override {
-        std::size_t n = sizes_[turn_++ % sizes_.size()];
-        n = std::min({n, size, content_.size() - at_});
-        std::copy_n(content_.data() + at_, n, buffer);
-        at_ += n;
+        std::size_t n = Sizes_[Turn_++ % Sizes_.size()];
+        n = std::min({n, size, Content_.size() - At_});
+        std::copy_n(Content_.data() + At_, n, buffer);
+        At_ += n;
         return std::ptrdiff_t(n);
     }
     void Close() override {}
 
   private:
-    std::string_view content_;
-    std::vector<std::size_t> sizes_;
-    std::size_t at_ = 0, turn_ = 0;
+    std::string_view Content_;
+    std::vector<std::size_t> Sizes_;
+    std::size_t At_ = 0, Turn_ = 0;
 };
 
 char FoldAscii(char c) {

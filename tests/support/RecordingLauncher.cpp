@@ -11,8 +11,8 @@ RecordingLauncher::~RecordingLauncher() {
 }
 
 LaunchResult RecordingLauncher::Start(const std::string &program, const std::vector<std::string> &arguments) {
-    launches_.push_back({program, arguments});
-    return result_;
+    Launches_.push_back({program, arguments});
+    return Result_;
 }
 
 }  // namespace mervo::test

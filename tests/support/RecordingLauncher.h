@@ -19,14 +19,14 @@ class RecordingLauncher final : public ProgramLauncher {
     RecordingLauncher();
     ~RecordingLauncher() override;
 
-    void SetResult(LaunchResult result) { result_ = result; }
-    const std::vector<LaunchRecord> &Launches() const { return launches_; }
+    void SetResult(LaunchResult result) { Result_ = result; }
+    const std::vector<LaunchRecord> &Launches() const { return Launches_; }
 
     LaunchResult Start(const std::string &program, const std::vector<std::string> &arguments) override;
 
   private:
-    LaunchResult result_ = LaunchResult::Started;
-    std::vector<LaunchRecord> launches_;
+    LaunchResult Result_ = LaunchResult::Started;
+    std::vector<LaunchRecord> Launches_;
 };
 
 }  // namespace mervo::test

@@ -25,25 +25,25 @@ class ScriptedDialogs final : public DialogService {
     ~ScriptedDialogs() override;
 
     // Queued answers, taken in order.
-    void AnswerMessage(MessageResult result) { messageAnswers_.push_back(result); }
-    void AnswerOpenFile(std::optional<std::string> file) { openAnswers_.push_back(std::move(file)); }
-    void AnswerSaveFile(std::optional<std::string> file) { saveAnswers_.push_back(std::move(file)); }
-    void AnswerSelectDirectory(std::optional<std::string> dir) { dirAnswers_.push_back(std::move(dir)); }
-    void AnswerColor(std::optional<TColor> color) { colorAnswers_.push_back(color); }
-    void AnswerFont(std::optional<FontChoice> font) { fontAnswers_.push_back(std::move(font)); }
-    void AnswerPrint(std::optional<PrintChoice> choice) { printAnswers_.push_back(choice); }
-    void AnswerPrinterSetup(bool confirmed) { setupAnswers_.push_back(confirmed); }
+    void AnswerMessage(MessageResult result) { MessageAnswers_.push_back(result); }
+    void AnswerOpenFile(std::optional<std::string> file) { OpenAnswers_.push_back(std::move(file)); }
+    void AnswerSaveFile(std::optional<std::string> file) { SaveAnswers_.push_back(std::move(file)); }
+    void AnswerSelectDirectory(std::optional<std::string> dir) { DirAnswers_.push_back(std::move(dir)); }
+    void AnswerColor(std::optional<TColor> color) { ColorAnswers_.push_back(color); }
+    void AnswerFont(std::optional<FontChoice> font) { FontAnswers_.push_back(std::move(font)); }
+    void AnswerPrint(std::optional<PrintChoice> choice) { PrintAnswers_.push_back(choice); }
+    void AnswerPrinterSetup(bool confirmed) { SetupAnswers_.push_back(confirmed); }
 
     // What was asked.
-    const std::vector<ShownMessage> &Messages() const { return messages_; }
-    const std::vector<FileDialogRequest> &OpenRequests() const { return openRequests_; }
-    const std::vector<FileDialogRequest> &SaveRequests() const { return saveRequests_; }
-    const std::vector<std::string> &DirectoryStarts() const { return dirStarts_; }
-    const std::vector<TColor> &ColorRequests() const { return colorRequests_; }
-    const std::vector<std::pair<FontChoice, FontDialogKind>> &FontRequests() const { return fontRequests_; }
-    const std::vector<PrintRequest> &PrintRequests() const { return printRequests_; }
-    int PrinterSetupCount() const { return setupCount_; }
-    const std::vector<FindRequest> &FindRequests() const { return findRequests_; }
+    const std::vector<ShownMessage> &Messages() const { return Messages_; }
+    const std::vector<FileDialogRequest> &OpenRequests() const { return OpenRequests_; }
+    const std::vector<FileDialogRequest> &SaveRequests() const { return SaveRequests_; }
+    const std::vector<std::string> &DirectoryStarts() const { return DirStarts_; }
+    const std::vector<TColor> &ColorRequests() const { return ColorRequests_; }
+    const std::vector<std::pair<FontChoice, FontDialogKind>> &FontRequests() const { return FontRequests_; }
+    const std::vector<PrintRequest> &PrintRequests() const { return PrintRequests_; }
+    int PrinterSetupCount() const { return SetupCount_; }
+    const std::vector<FindRequest> &FindRequests() const { return FindRequests_; }
 
     // Presses the find dialog's find-next button; fails the test when it was never shown.
     void PressFindNext(const std::string &text, bool matchCase);
@@ -61,22 +61,22 @@ class ScriptedDialogs final : public DialogService {
     void ShowFind(const FindRequest &initial, FindNextHandler onFindNext) override;
 
   private:
-    std::deque<MessageResult> messageAnswers_;
-    std::deque<std::optional<std::string>> openAnswers_, saveAnswers_, dirAnswers_;
-    std::deque<std::optional<TColor>> colorAnswers_;
-    std::deque<std::optional<FontChoice>> fontAnswers_;
-    std::deque<std::optional<PrintChoice>> printAnswers_;
-    std::deque<bool> setupAnswers_;
+    std::deque<MessageResult> MessageAnswers_;
+    std::deque<std::optional<std::string>> OpenAnswers_, SaveAnswers_, DirAnswers_;
+    std::deque<std::optional<TColor>> ColorAnswers_;
+    std::deque<std::optional<FontChoice>> FontAnswers_;
+    std::deque<std::optional<PrintChoice>> PrintAnswers_;
+    std::deque<bool> SetupAnswers_;
 
-    std::vector<ShownMessage> messages_;
-    std::vector<FileDialogRequest> openRequests_, saveRequests_;
-    std::vector<std::string> dirStarts_;
-    std::vector<TColor> colorRequests_;
-    std::vector<std::pair<FontChoice, FontDialogKind>> fontRequests_;
-    std::vector<PrintRequest> printRequests_;
-    int setupCount_ = 0;
-    std::vector<FindRequest> findRequests_;
-    FindNextHandler findNext_;
+    std::vector<ShownMessage> Messages_;
+    std::vector<FileDialogRequest> OpenRequests_, SaveRequests_;
+    std::vector<std::string> DirStarts_;
+    std::vector<TColor> ColorRequests_;
+    std::vector<std::pair<FontChoice, FontDialogKind>> FontRequests_;
+    std::vector<PrintRequest> PrintRequests_;
+    int SetupCount_ = 0;
+    std::vector<FindRequest> FindRequests_;
+    FindNextHandler FindNext_;
 };
 
 }  // namespace mervo::test

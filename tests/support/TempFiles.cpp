@@ -12,25 +12,25 @@ namespace mervo::test {
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "mervo-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern + "/";
+    Path_ = pattern + "/";
 }
 
 TempDir::~TempDir() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove_all(Path_, ec);
 }
 
 ScopedMervoHome::ScopedMervoHome(const std::string &dir) {
     if (const char *old = getenv("MERVO_HOME")) {
-        had_ = true;
-        old_ = old;
+        Had_ = true;
+        Old_ = old;
     }
     setenv("MERVO_HOME", dir.c_str(), 1);
 }
 
 ScopedMervoHome::~ScopedMervoHome() {
-    if (had_)
-        setenv("MERVO_HOME", old_.c_str(), 1);
+    if (Had_)
+        setenv("MERVO_HOME", Old_.c_str(), 1);
     else
         unsetenv("MERVO_HOME");
 }

@@ -15,12 +15,12 @@ class TempDir {
     TempDir &operator=(const TempDir &) = delete;
 
     // The directory, ending in "/".
-    const std::string &Path() const { return path_; }
+    const std::string &Path() const { return Path_; }
     // Path() + name.
-    std::string File(const std::string &name) const { return path_ + name; }
+    std::string File(const std::string &name) const { return Path_ + name; }
 
   private:
-    std::string path_;
+    std::string Path_;
 };
 
 // Sets MERVO_HOME to a directory for its lifetime and restores the old value after.
@@ -32,8 +32,8 @@ class ScopedMervoHome {
     ScopedMervoHome &operator=(const ScopedMervoHome &) = delete;
 
   private:
-    bool had_ = false;
-    std::string old_;
+    bool Had_ = false;
+    std::string Old_;
 };
 
 // Reads and writes whole files as bytes.
