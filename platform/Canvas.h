@@ -44,16 +44,36 @@ struct TTextMetrics {
     std::int32_t Overhang = 0;         // extra width synthesised bold or italic adds
 };
 
+// A font a TextMeasurer has looked up: its metrics and character advances are reached
+// through it without another look-up by description. It stays valid as long as the
+// measurer that resolved it, so documents keep it with their fonts.
+class MeasuredFont {
+  public:
+    virtual ~MeasuredFont() = default;
+    // The metrics of the font.
+    const TTextMetrics &Metrics() const { return Metrics_; }
+    // The width in pixels of Count characters from Text.
+    virtual std::int32_t Width(const char16_t *Text, std::int32_t Count) = 0;
+
+  protected:
+    TTextMetrics Metrics_;
+};
+
 // Measuring fonts without a surface: the screen's metrics, given to each document as
 // one of its host services. Fonts read their metrics once per change from it, so
 // metrics are screen metrics even while printing.
 class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
+    // The font described by Font (colour ignored); the same object for the same face,
+    // size and style, valid while this measurer lives.
+    virtual MeasuredFont &Resolve(const FontSpec &Font) = 0;
     // The metrics of Font.
-    virtual TTextMetrics MetricsOf(const FontSpec &Font) = 0;
+    TTextMetrics MetricsOf(const FontSpec &Font) { return Resolve(Font).Metrics(); }
     // The width in pixels of Count characters from Text drawn in Font.
-    virtual std::int32_t WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) = 0;
+    std::int32_t WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) {
+        return Resolve(Font).Width(Text, Count);
+    }
 };
 
 enum class BkMode { Transparent, Opaque };
@@ -67,6 +87,12 @@ class Measurer {
 
     // Makes Font the current font for measuring and text drawing (its colour is the text colour).
     virtual void SetFont(const FontSpec &Font) = 0;
+    // SetFont with the font a document's screen measurer resolved for Font: a surface
+    // that measures with the same fonts takes it instead of looking Font up.
+    virtual void SetMeasuredFont(const FontSpec &Font, MeasuredFont &Resolved) {
+        (void)Resolved;
+        SetFont(Font);
+    }
     // The current font.
     virtual const FontSpec &Font() const = 0;
     // The metrics of the current font on this surface.

@@ -12,7 +12,7 @@ void FixedMetricsCanvas::SetFont(const FontSpec &Font) {
 }
 
 TTextMetrics FixedMetricsCanvas::TextMetrics() {
-    return FixedMetricsMeasurer().MetricsOf(Font_);
+    return FixedMetricsMeasurer::Metrics(Font_);
 }
 
 std::int32_t FixedMetricsCanvas::TextWidth(const char16_t *, std::int32_t Count) {

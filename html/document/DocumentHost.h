@@ -13,7 +13,7 @@ struct DocumentHost {
     ImageLoader *Pictures = nullptr;
 };
 
-// The headless services, shared: neither keeps state.
+// The headless services, shared by every document (the fixed metrics keep one font per size).
 TextMeasurer &FixedMetricsScreen();
 ImageLoader &NoPictures();
 

@@ -146,7 +146,7 @@ void TImageObj::DetermineSize(TSectionList &Document, Measurer &AMeasurer, const
     }
     if (AltText && placeHolder) {
         FontKeeper keep(AMeasurer);
-        AMeasurer.SetFont(Run.Font->AsFontSpec());
+        Run.Font->Select(AMeasurer);
         BoxWidth += AMeasurer.TextWidth(*AltText) + 4;
         BoxHeight = std::max(BoxHeight, AMeasurer.TextMetrics().Height);
     }
@@ -196,7 +196,7 @@ void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::in
     const TColor runColor = Run.Font->Color();
     if (AltText && placeHolder) {
         FontKeeper keep(ACanvas);
-        ACanvas.SetFont(Run.Font->AsFontSpec());
+        Run.Font->Select(ACanvas);
         ACanvas.SetTextColor(runColor);
         ACanvas.SetBkMode(BkMode::Transparent);
         ACanvas.SetPen(runColor);

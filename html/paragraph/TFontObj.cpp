@@ -24,7 +24,7 @@ void TFontObj::UpdateFont(const TSectionList &Document) {
 }
 
 void TFontObj::Measure() {
-    TTextMetrics m = Font->Measurer().MetricsOf(Font->AsFontSpec());
+    const TTextMetrics &m = Font->Resolved().Metrics();
     TextHeight = m.Height;
     LineHeight = m.Height + m.ExternalLeading;
     Descent = m.Descent;

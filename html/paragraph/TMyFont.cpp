@@ -22,35 +22,52 @@ TextMeasurer &TMyFont::Measurer() const {
     return Measurer_ ? *Measurer_ : FixedMetricsScreen();
 }
 
+MeasuredFont &TMyFont::Resolved() const {
+    if (!Resolved_) Resolved_ = &Measurer().Resolve(Spec_);
+    return *Resolved_;
+}
+
+void TMyFont::UseMeasurer(TextMeasurer &AMeasurer) {
+    if (Measurer_ == &AMeasurer) return;
+    Measurer_ = &AMeasurer;
+    Resolved_ = nullptr;
+}
+
 void TMyFont::Assign(const TMyFont &Source) {
     NormalSize = Source.NormalSize;
     Fixed = Source.Fixed;
     Measurer_ = Source.Measurer_;
+    Resolved_ = Source.Resolved_;
     Spec_ = Source.Spec_;
     Changed();
 }
 
 void TMyFont::SetNormalSize(const TSectionList &Document, std::int32_t Value) {
     NormalSize = Value;
-    Measurer_ = &Document.ScreenMeasurer();
+    UseMeasurer(Document.ScreenMeasurer());
     SetSize(MulDiv(Document.FontSize, Value, 12));
 }
 
 void TMyFont::UpdateFont(const TSectionList &Document, TColor Color) {
-    Measurer_ = &Document.ScreenMeasurer();
-    Spec_.Name = Fixed ? Document.PreFontName : Document.FontName;
-    Spec_.Size = MulDiv(Document.FontSize, NormalSize, 12);
+    UseMeasurer(Document.ScreenMeasurer());
+    const std::u16string &name = Fixed ? Document.PreFontName : Document.FontName;
+    std::int32_t size = MulDiv(Document.FontSize, NormalSize, 12);
+    if (size != Spec_.Size || name != Spec_.Name) Resolved_ = nullptr;
+    Spec_.Name = name;
+    Spec_.Size = size;
     // No palette-relative flag: there is no shared palette on a true-colour display.
     Spec_.Color = Color;
     Changed();
 }
 
 void TMyFont::SetName(const std::u16string &Name) {
+    if (Name != Spec_.Name) Resolved_ = nullptr;
     Spec_.Name = Name;
     Changed();
 }
 
 void TMyFont::SetSize(std::int32_t Size) {
+    if (Size != Spec_.Size) Resolved_ = nullptr;
     Spec_.Size = Size;
     Changed();
 }
@@ -61,6 +78,7 @@ void TMyFont::SetColor(TColor Color) {
 }
 
 void TMyFont::SetStyle(TFontStyles Style) {
+    if (Style != Spec_.Style) Resolved_ = nullptr;
     Spec_.Style = Style;
     Changed();
 }

@@ -59,6 +59,12 @@ bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
 }
 
+// Readies the builder's Font to be copied into a run with Style OR-ed in: when the style
+// adds nothing, Font resolves itself once, and every run copied from it shares that.
+void ResolveForRun(const TMyFont &Font, TFontStyles Style) {
+    if ((Font.Style() | Style) == Font.Style()) Font.Resolved();
+}
+
 }  // namespace
 
 struct TSection::LayoutState {
@@ -79,6 +85,7 @@ struct TSection::RowFit {
 
 TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment AAlignment,
                    TextStyleState *State) {
+    ResolveForRun(Font, State ? State->Style : 0);
     auto font = std::make_unique<TMyFont>(Font);
     if (State) font->SetStyle(font->Style() | State->Style);
     BaseFont = std::make_unique<TMyFont>(*font);
@@ -137,6 +144,7 @@ void TSection::AddText(const std::u16string &S) {
 void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
                           const TextStyleState &State) {
     TFontObj *run;
+    ResolveForRun(NewFont, State.Style);
     if (Runs->Last().StartPos == TextLength()) {
         // No character under the last run yet: re-use it.
         run = &Runs->Last();
@@ -226,7 +234,7 @@ std::int32_t TSection::RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::
         std::int32_t index = 0;
         TFontObj &run = Runs->RunAt(q, index);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        AMeasurer.SetFont(run.Font->AsFontSpec());
+        run.Font->Select(AMeasurer);
         width =
             AddCoordinates(width, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
         q += m;
@@ -256,7 +264,7 @@ std::int32_t TSection::CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::in
         }
         TFontObj &run = Runs->RunAt(q);
         std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
-        AMeasurer.SetFont(run.Font->AsFontSpec());
+        run.Font->Select(AMeasurer);
         std::int32_t n = AMeasurer.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
         counted += n;
         if (n < m) break;
@@ -323,7 +331,7 @@ std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32
             text = true;
             run = &Runs->RunAt(q);
             m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
-            AMeasurer.SetFont(run->Font->AsFontSpec());
+            run->Font->Select(AMeasurer);
             n = AMeasurer.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
         }
         if (counted + n >= R) {
@@ -550,7 +558,7 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
         std::u16string number;
         for (char c : std::to_string(ItemNumber)) number.push_back(char16_t(c));
         number = (number + u".").substr(0, 7);
-        ACanvas.SetFont(BaseFont->AsFontSpec());
+        BaseFont->Select(ACanvas);
         if (doc.Printing) ACanvas.SetTextColor(clBlack);
         ACanvas.SetBkMode(BkMode::Transparent);
         std::int32_t w = ACanvas.TextWidth(number);
@@ -613,7 +621,7 @@ std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, Indent
                                      const TextPiece &Piece) {
     const TSectionList &doc = *Document;
     TFontObj &run = Runs->RunAt(Piece.Start);
-    ACanvas.SetFont(run.Font->AsFontSpec());
+    run.Font->Select(ACanvas);
     TColor textColor = doc.Printing ? clBlack : run.Font->Color();
     if (Piece.Selected) {
         ACanvas.SetBkMode(BkMode::Opaque);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,13 +19,19 @@ namespace mervo {
 
 // The cached data of one font: the QFont, its raw font for glyph drawing, its metrics
 // and the advance of every character measured so far.
-struct QtFontEntry {
-    explicit QtFontEntry(const QFont &AFont) : Font(AFont), Metrics(Font), Raw(QRawFont::fromFont(Font)) {
-        Text.Ascent = Metrics.ascent();
-        Text.Descent = Metrics.descent();
-        Text.Height = Text.Ascent + Text.Descent;
-        Text.ExternalLeading = std::max(0, Metrics.leading());
-        Text.Overhang = 0;
+struct QtFontEntry final : MeasuredFont {
+    explicit QtFontEntry(const QFont &AFont) : Font(AFont), QtMetrics(Font), Raw(QRawFont::fromFont(Font)) {
+        Metrics_.Ascent = QtMetrics.ascent();
+        Metrics_.Descent = QtMetrics.descent();
+        Metrics_.Height = Metrics_.Ascent + Metrics_.Descent;
+        Metrics_.ExternalLeading = std::max(0, QtMetrics.leading());
+        Metrics_.Overhang = 0;
+    }
+
+    std::int32_t Width(const char16_t *Text, std::int32_t Count) override {
+        std::int32_t w = 0;
+        for (std::int32_t i = 0; i < Count; ++i) w += Advance(Text, i, Count);
+        return w;
     }
 
     // The advance of the character at Text[I] (a surrogate pair's whole advance on its
@@ -35,7 +42,7 @@ struct QtFontEntry {
             QString pair;
             pair.append(QChar(c));
             pair.append(QChar(Chars[I + 1]));
-            return Metrics.horizontalAdvance(pair);
+            return QtMetrics.horizontalAdvance(pair);
         }
         if (c >= 0xDC00 && c < 0xE000 && I > 0 && Chars[I - 1] >= 0xD800 && Chars[I - 1] < 0xDC00) return 0;
         auto &page = Pages[c >> 8];
@@ -44,40 +51,44 @@ struct QtFontEntry {
             page->fill(-1);
         }
         std::int32_t &a = (*page)[c & 0xFF];
-        if (a < 0) a = std::max(0, Metrics.horizontalAdvance(QChar(c)));
+        if (a < 0) a = std::max(0, QtMetrics.horizontalAdvance(QChar(c)));
         return a;
     }
 
     QFont Font;
-    QFontMetrics Metrics;
+    QFontMetrics QtMetrics;
     QRawFont Raw;
-    TTextMetrics Text;
     // Advances by character, in pages of 256 made on first use.
     std::array<std::unique_ptr<std::array<std::int32_t, 256>>, 256> Pages;
 };
 
 namespace {
 
-// Entries are shared by every requested face that resolves to the same installed font,
-// so a page naming many unknown faces costs one small map entry per name.
-QtFontEntry &EntryFor(const FontSpec &Requested) {
-    static std::unordered_map<std::u16string, QtFontEntry *> byRequest;
-    static std::unordered_map<QString, std::unique_ptr<QtFontEntry>> byResolved;
-    std::u16string key = Requested.Name;
-    key.push_back(u'\x01');
-    key.push_back(char16_t(Requested.Size & 0xFFFF));
-    key.push_back(char16_t(Requested.Size >> 16));
-    key.push_back(char16_t(Requested.Style));
-    QtFontEntry *&entry = byRequest[key];
-    if (!entry) {
-        QFont font = ToQFont(Requested);
-        QString resolved = QFontInfo(font).family() + QChar(1) + QString::number(font.pixelSize()) +
-                           QChar(1) + QString::number(Requested.Style);
-        auto &slot = byResolved[resolved];
-        if (!slot) slot = std::make_unique<QtFontEntry>(font);
-        entry = slot.get();
+// Requests are keyed by face, size and style; the colour plays no part in measuring.
+struct ShapeHash {
+    std::size_t operator()(const FontSpec &Font) const {
+        return std::hash<std::u16string_view>()(Font.Name) ^ (std::size_t(std::uint32_t(Font.Size)) << 8) ^
+               Font.Style;
     }
-    return *entry;
+};
+struct ShapeEqual {
+    bool operator()(const FontSpec &A, const FontSpec &B) const { return A.SameShape(B); }
+};
+
+// Entries are shared by every requested face that resolves to the same installed font,
+// so a page naming many unknown faces costs one small map entry per name. A request
+// already seen is found without building a key.
+QtFontEntry &EntryFor(const FontSpec &Requested) {
+    static std::unordered_map<FontSpec, QtFontEntry *, ShapeHash, ShapeEqual> byRequest;
+    static std::unordered_map<QString, std::unique_ptr<QtFontEntry>> byResolved;
+    if (auto known = byRequest.find(Requested); known != byRequest.end()) return *known->second;
+    QFont font = ToQFont(Requested);
+    QString resolved = QFontInfo(font).family() + QChar(1) + QString::number(font.pixelSize()) + QChar(1) +
+                       QString::number(Requested.Style);
+    auto &slot = byResolved[resolved];
+    if (!slot) slot = std::make_unique<QtFontEntry>(font);
+    byRequest.emplace(Requested, slot.get());
+    return *slot;
 }
 
 QString ToQString(const char16_t *Text, std::int32_t Count) {
@@ -167,15 +178,8 @@ QFont ToQFont(const FontSpec &Requested) {
     return font;
 }
 
-TTextMetrics QtMeasurer::MetricsOf(const FontSpec &Font) {
-    return EntryFor(Font).Text;
-}
-
-std::int32_t QtMeasurer::WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) {
-    QtFontEntry &e = EntryFor(Font);
-    std::int32_t w = 0;
-    for (std::int32_t i = 0; i < Count; ++i) w += e.Advance(Text, i, Count);
-    return w;
+MeasuredFont &QtMeasurer::Resolve(const FontSpec &Font) {
+    return EntryFor(Font);
 }
 
 QtCanvas::QtCanvas(QPainter *Painter) : Painter_(Painter) {}
@@ -190,16 +194,26 @@ void QtCanvas::SetFont(const FontSpec &Font) {
     TextColor_ = Font.Color;
 }
 
+void QtCanvas::SetMeasuredFont(const FontSpec &Font, MeasuredFont &Resolved) {
+    // Fonts resolved by the Qt measurer are this canvas's own entries.
+    auto *entry = dynamic_cast<QtFontEntry *>(&Resolved);
+    if (!entry) {
+        SetFont(Font);
+        return;
+    }
+    Entry_ = entry;
+    Font_ = Font;
+    TextColor_ = Font.Color;
+}
+
 TTextMetrics QtCanvas::TextMetrics() {
     if (!Entry_) Entry_ = &EntryFor(Font_);
-    return Entry_->Text;
+    return Entry_->Metrics();
 }
 
 std::int32_t QtCanvas::TextWidth(const char16_t *Text, std::int32_t Count) {
     if (!Entry_) Entry_ = &EntryFor(Font_);
-    std::int32_t w = 0;
-    for (std::int32_t i = 0; i < Count; ++i) w += Entry_->Advance(Text, i, Count);
-    return w;
+    return Entry_->Width(Text, Count);
 }
 
 std::int32_t QtCanvas::FitChars(const char16_t *Text, std::int32_t Count, std::int32_t MaxWidth) {
@@ -219,7 +233,8 @@ void QtCanvas::TextOut(std::int32_t X, std::int32_t BaselineY, const char16_t *T
     QtFontEntry &e = *Entry_;
     std::int32_t width = TextWidth(Text, Count);
     if (BkMode_ == BkMode::Opaque)
-        Painter_->fillRect(QRect(X, BaselineY - e.Text.Ascent, width, e.Text.Height), ToQColor(BkColor_));
+        Painter_->fillRect(QRect(X, BaselineY - e.Metrics().Ascent, width, e.Metrics().Height),
+                           ToQColor(BkColor_));
     Painter_->setPen(ToQColor(TextColor_));
     Painter_->setFont(e.Font);
 

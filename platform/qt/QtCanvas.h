@@ -27,8 +27,7 @@ QFont ToQFont(const FontSpec &Font);
 // Measuring with the Qt fonts; install as the screen measurer in the program.
 class QtMeasurer : public TextMeasurer {
   public:
-    TTextMetrics MetricsOf(const FontSpec &Font) override;
-    std::int32_t WidthOf(const FontSpec &Font, const char16_t *Text, std::int32_t Count) override;
+    MeasuredFont &Resolve(const FontSpec &Font) override;
 };
 
 class QtCanvas : public Canvas {
@@ -38,6 +37,7 @@ class QtCanvas : public Canvas {
     ~QtCanvas() override;
 
     void SetFont(const FontSpec &Font) override;
+    void SetMeasuredFont(const FontSpec &Font, MeasuredFont &Resolved) override;
     const FontSpec &Font() const override { return Font_; }
     TTextMetrics TextMetrics() override;
     std::int32_t TextWidth(const char16_t *Text, std::int32_t Count) override;

@@ -1,6 +1,8 @@
 // Hit testing, find, copy, copies for printing, drawing of selections and pages, and
 // the document's own operations.
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "html/document/EProcessError.h"
 #include "html/image/TStringBitmapList.h"
@@ -371,15 +373,22 @@ TEST_F(LayoutTest, BackgroundSettings) {
 // A screen whose fonts are twice their point size high.
 class TallScreen final : public TextMeasurer {
   public:
-    TTextMetrics MetricsOf(const FontSpec &Font) override {
-        TTextMetrics m;
-        m.Height = 2 * Font.Size;
-        m.Ascent = m.Height;
-        return m;
+    MeasuredFont &Resolve(const FontSpec &Font) override {
+        auto &font = BySize_[Font.Size];
+        if (!font) font = std::make_unique<TallFont>(Font.Size);
+        return *font;
     }
-    std::int32_t WidthOf(const FontSpec &, const char16_t *, std::int32_t Count) override {
-        return 6 * Count;
-    }
+
+  private:
+    class TallFont final : public MeasuredFont {
+      public:
+        explicit TallFont(std::int32_t Size) {
+            Metrics_.Height = 2 * Size;
+            Metrics_.Ascent = Metrics_.Height;
+        }
+        std::int32_t Width(const char16_t *, std::int32_t Count) override { return 6 * Count; }
+    };
+    std::map<std::int32_t, std::unique_ptr<TallFont>> BySize_;
 };
 
 // Counts the pictures it is asked to decode and decodes none.

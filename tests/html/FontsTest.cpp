@@ -1,4 +1,9 @@
 // Fonts, font runs, run lookup, text fitting and the builder's font stack.
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "tests/html/LayoutFixture.h"
 
 namespace mervo::test {
@@ -46,6 +51,84 @@ TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
     EXPECT_EQ(copy->TextHeight, 24);
     run.Font->SetSize(8);
     EXPECT_EQ(copy->TextHeight, 24);  // copies are independent
+}
+
+// A screen on which face, size and style each change a font's height; it counts the
+// look-ups it is asked for.
+class ShapeScreen final : public TextMeasurer {
+  public:
+    MeasuredFont &Resolve(const FontSpec &Font) override {
+        ++Lookups;
+        for (auto &[spec, font] : Fonts_)
+            if (spec.SameShape(Font)) return *font;
+        Fonts_.emplace_back(Font, std::make_unique<ShapeFont>(Font));
+        return *Fonts_.back().second;
+    }
+    int Lookups = 0;
+
+  private:
+    class ShapeFont final : public MeasuredFont {
+      public:
+        explicit ShapeFont(const FontSpec &Font) {
+            Metrics_.Height = Font.Size + 10 * Font.Style + (Font.Name == u"Courier New" ? 100 : 0);
+            Metrics_.Ascent = Metrics_.Height;
+        }
+        std::int32_t Width(const char16_t *, std::int32_t Count) override { return Count; }
+    };
+    std::vector<std::pair<FontSpec, std::unique_ptr<ShapeFont>>> Fonts_;
+};
+
+// A run keeps the font its measurer resolved: every change of face, size or style must
+// reach its metrics, a colour change must not cost a look-up, and copies share it.
+TEST(ResolvedFontTest, RunMetricsFollowEveryChangeOfShape) {
+    ShapeScreen screen;
+    TSectionList doc(DocumentHost{&screen, nullptr});
+    doc.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
+    FontStack fonts(doc);
+    TFontObj run(std::make_unique<TMyFont>(fonts.Top()), 0);
+    EXPECT_EQ(run.TextHeight, 12);
+    struct Step {
+        const char *What;
+        std::function<void(TMyFont &)> Change;
+        std::int32_t Height;
+        bool LooksUp;
+    } steps[] = {
+        {"bold", [](TMyFont &f) { f.SetStyle(fsBold); }, 22, true},
+        {"same style again", [](TMyFont &f) { f.SetStyle(fsBold); }, 22, false},
+        {"colour", [](TMyFont &f) { f.SetColor(clRed); }, 22, false},
+        {"size", [](TMyFont &f) { f.SetSize(20); }, 30, true},
+        {"face", [](TMyFont &f) { f.SetName(u"Courier New"); }, 130, true},
+        {"document fonts", [&doc](TMyFont &f) { f.UpdateFont(doc, clBlack); }, 22, true},
+        {"normal size", [&doc](TMyFont &f) { f.SetNormalSize(doc, 24); }, 34, true},
+        {"assigned", [&fonts](TMyFont &f) { f.Assign(fonts.Top()); }, 12, true},
+    };
+    for (const Step &step : steps) {
+        int before = screen.Lookups;
+        step.Change(*run.Font);
+        EXPECT_EQ(run.TextHeight, step.Height) << step.What;
+        EXPECT_EQ(screen.Lookups > before, step.LooksUp) << step.What;
+    }
+    int before = screen.Lookups;
+    TMyFont copy(*run.Font);
+    EXPECT_EQ(copy.Resolved().Metrics().Height, 12);
+    EXPECT_EQ(screen.Lookups, before);
+}
+
+// Paragraphs and runs made from the same builder font look it up once between them.
+TEST(ResolvedFontTest, RunsFromOneBuilderFontShareOneLookup) {
+    ShapeScreen screen;
+    TSectionList doc(DocumentHost{&screen, nullptr});
+    doc.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
+    FontStack fonts(doc);
+    int before = screen.Lookups;
+    for (int i = 0; i < 3; ++i) {
+        TSection p(0, fonts.Top(), u"", TAlignment::Left, &fonts.State);
+        p.AddText(u"text");
+        p.ChangeFont(doc, fonts.Top(), fonts.State);
+        EXPECT_EQ(p.Runs->Count(), 2);
+        EXPECT_EQ(p.Runs->Last().TextHeight, 12);
+    }
+    EXPECT_EQ(screen.Lookups, before + 1);
 }
 
 TEST_F(LayoutTest, FontChangeBeforeAnyTextReusesTheRun) {
