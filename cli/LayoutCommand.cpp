@@ -145,11 +145,14 @@ int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &op
 // The dump of the laid-out document and the targets of its "#name" links, where the
 // viewer would scroll to.
 void PrintDump(const TSectionList &Document, const TNameList &Names, DumpRuns Runs) {
-    std::string dump = DumpLayout(Document, Runs);
+    DumpWriter writer(Runs);
+    DumpLayout(Document, writer);
     for (const auto &[name, section] : Names)
-        dump += "anchor " + DumpQuote(name.data(), std::int32_t(name.size())) +
-                " top=" + std::to_string(section->Top) + "\n";
-    std::fwrite(dump.data(), 1, dump.size(), stdout);
+        writer.Begin("anchor")
+            .Quoted(name.data(), std::int32_t(name.size()))
+            .Field("top", section->Top)
+            .End();
+    std::fwrite(writer.Text().data(), 1, writer.Text().size(), stdout);
 }
 
 int RunLayout(const std::vector<std::string> &args) {

@@ -143,8 +143,9 @@ std::int32_t THorzLine::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager 
 
 void THorzLine::Dump(DumpWriter &Writer) const {
     // A percentage over 100 leaves the width unset (-1): no "%" then.
-    Writer.Line(DumpHead() + " size=" + std::to_string(RuleSize) + " width=" + std::to_string(RuleWidth) +
-                (RulePercent && RuleWidth > 0 ? "%" : ""));
+    DumpHead(Writer).Field("size", RuleSize).Field("width", RuleWidth);
+    if (RulePercent && RuleWidth > 0) Writer.Append("%");
+    Writer.End();
 }
 
 }  // namespace mervo

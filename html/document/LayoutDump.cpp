@@ -1,6 +1,6 @@
 #include "html/document/LayoutDump.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "html/document/TSectionList.h"
 #include "html/paragraph/TInlineObj.h"
@@ -8,66 +8,115 @@
 
 namespace mervo {
 
-void DumpWriter::Line(const std::string &Text) {
-    Text_.append(std::size_t(Depth_) * 2, ' ');
-    Text_.append(Text);
-    Text_.push_back('\n');
+namespace {
+
+// The escape of a character that is not written as itself, or nullptr.
+const char *EscapeOf(char16_t C) {
+    switch (C) {
+        case ImageChar:
+            return "{img}";
+        case ControlChar:
+            return "{ctl}";
+        case u'\\':
+            return "\\\\";
+        case u'"':
+            return "\\\"";
+        case u'\n':
+            return "\\n";
+        case u'\r':
+            return "\\r";
+        case u'\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
 }
 
-std::string DumpQuote(const char16_t *Text, std::int32_t Count) {
-    std::string out = "\"";
+bool IsPlainAscii(char16_t C) {
+    return C >= 0x20 && C < 0x80 && C != u'\\' && C != u'"';
+}
+
+void AppendControlEscape(std::string &Out, char16_t C) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const char escape[] = {'\\', 'x', Hex[(C >> 4) & 0xF], Hex[C & 0xF]};
+    Out.append(escape, sizeof escape);
+}
+
+}  // namespace
+
+DumpWriter &DumpWriter::Begin(std::string_view Head) {
+    Text_.append(std::size_t(Depth_) * 2, ' ');
+    Text_.append(Head);
+    return *this;
+}
+
+DumpWriter &DumpWriter::Field(std::string_view Name, std::int64_t Value) {
+    Text_.push_back(' ');
+    Text_.append(Name);
+    Text_.push_back('=');
+    return Number(Value);
+}
+
+DumpWriter &DumpWriter::Number(std::int64_t Value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, Value);
+    Text_.append(digits, result.ptr);
+    return *this;
+}
+
+DumpWriter &DumpWriter::Append(std::string_view Text) {
+    Text_.append(Text);
+    return *this;
+}
+
+DumpWriter &DumpWriter::Quoted(const char16_t *Text, std::int32_t Count) {
+    Text_.push_back(' ');
+    AppendDumpQuote(Text_, Text, Count);
+    return *this;
+}
+
+void AppendDumpQuote(std::string &Out, const char16_t *Text, std::int32_t Count) {
+    Out.push_back('"');
     for (std::int32_t i = 0; i < Count; ++i) {
-        char16_t c = Text[i];
-        switch (c) {
-            case ImageChar:
-                out += "{img}";
-                continue;
-            case ControlChar:
-                out += "{ctl}";
-                continue;
-            case u'\\':
-                out += "\\\\";
-                continue;
-            case u'"':
-                out += "\\\"";
-                continue;
-            case u'\n':
-                out += "\\n";
-                continue;
-            case u'\r':
-                out += "\\r";
-                continue;
-            case u'\t':
-                out += "\\t";
-                continue;
-            default:
-                break;
-        }
-        if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", unsigned(c));
-            out += buf;
+        const char16_t c = Text[i];
+        if (IsPlainAscii(c)) {
+            Out.push_back(char(c));
+        } else if (const char *escape = EscapeOf(c)) {
+            Out.append(escape);
+        } else if (c < 0x20) {
+            AppendControlEscape(Out, c);
         } else {
             // A surrogate pair goes out as one character, a lone surrogate as U+FFFD.
             const bool pair =
                 c >= 0xD800 && c < 0xDC00 && i + 1 < Count && Text[i + 1] >= 0xDC00 && Text[i + 1] < 0xE000;
-            AppendUtf8(out, std::u16string_view(Text + i, pair ? 2 : 1));
+            AppendUtf8(Out, std::u16string_view(Text + i, pair ? 2 : 1));
             i += pair ? 1 : 0;
         }
     }
-    out += "\"";
+    Out.push_back('"');
+}
+
+std::string DumpQuote(const char16_t *Text, std::int32_t Count) {
+    std::string out;
+    AppendDumpQuote(out, Text, Count);
     return out;
+}
+
+void DumpLayout(const TSectionList &Document, DumpWriter &Writer) {
+    Writer.Begin("TSectionList")
+        .Field("height", Document.LayoutHeight)
+        .Field("positions", Document.PosCount)
+        .End();
+    Writer.Indent();
+    Document.DumpSections(Writer);
+    for (const auto &map : Document.MapList) map->Dump(Writer);
+    Writer.Outdent();
 }
 
 std::string DumpLayout(const TSectionList &Document, DumpRuns Runs) {
     DumpWriter writer(Runs);
-    writer.Line("TSectionList height=" + std::to_string(Document.LayoutHeight) +
-                " positions=" + std::to_string(Document.PosCount));
-    writer.Indent();
-    Document.DumpSections(writer);
-    for (const auto &map : Document.MapList) map->Dump(writer);
-    writer.Outdent();
-    return writer.Text();
+    DumpLayout(Document, writer);
+    return writer.TakeText();
 }
 
 }  // namespace mervo

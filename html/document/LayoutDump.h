@@ -26,6 +26,7 @@
 // a control place-holder {ctl}. Text is written as UTF-8.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace mervo {
 
@@ -34,17 +35,33 @@ class TSectionList;
 // Whether a dump lists the font runs of every paragraph after its rows.
 enum class DumpRuns { No, Yes };
 
+// Writes dump lines straight into one buffer: a line is begun, given its fields and
+// ended, with numbers formatted in place.
 class DumpWriter {
   public:
     explicit DumpWriter(DumpRuns Runs = DumpRuns::No) : Runs(Runs) {}
-    // Writes one line at the current depth.
-    void Line(const std::string &Text);
+    // Begins a line at the current depth with Head.
+    DumpWriter &Begin(std::string_view Head);
+    // Appends " Name=Value".
+    DumpWriter &Field(std::string_view Name, std::int64_t Value);
+    // Appends Value in decimal.
+    DumpWriter &Number(std::int64_t Value);
+    // Appends Text as it is.
+    DumpWriter &Append(std::string_view Text);
+    // Appends a space and Count characters of Text quoted as DumpQuote does.
+    DumpWriter &Quoted(const char16_t *Text, std::int32_t Count);
+    // Ends the line.
+    void End() { Text_.push_back('\n'); }
+    // Writes one whole line at the current depth.
+    void Line(std::string_view Text) { Begin(Text).End(); }
     // Lines written until the matching Outdent are indented two more spaces.
     void Indent() { ++Depth_; }
     void Outdent() {
         if (Depth_ > 0) --Depth_;
     }
     const std::string &Text() const { return Text_; }
+    // The text written, moved out.
+    std::string TakeText() { return std::move(Text_); }
 
     const DumpRuns Runs;
 
@@ -55,8 +72,12 @@ class DumpWriter {
 
 // Row text for a dump line: quoted, escaped, place-holders named, UTF-8.
 std::string DumpQuote(const char16_t *Text, std::int32_t Count);
+// DumpQuote appended to Out.
+void AppendDumpQuote(std::string &Out, const char16_t *Text, std::int32_t Count);
 
-// The dump of Document as last laid out (every line ends with a newline).
+// Writes the dump of Document as last laid out into Writer (every line ends with a newline).
+void DumpLayout(const TSectionList &Document, DumpWriter &Writer);
+// The dump of Document as last laid out.
 std::string DumpLayout(const TSectionList &Document, DumpRuns Runs = DumpRuns::No);
 
 }  // namespace mervo

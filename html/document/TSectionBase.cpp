@@ -26,13 +26,12 @@ void TSectionBase::SetParent(TSectionList *Doc) {
     UpdateHeight();
 }
 
-std::string TSectionBase::DumpHead() const {
-    return std::string(ClassName()) + " top=" + std::to_string(Top) +
-           " height=" + std::to_string(SectionHeight);
+DumpWriter &TSectionBase::DumpHead(DumpWriter &Writer) const {
+    return Writer.Begin(ClassName()).Field("top", Top).Field("height", SectionHeight);
 }
 
 void TSectionBase::Dump(DumpWriter &Writer) const {
-    Writer.Line(DumpHead());
+    DumpHead(Writer).End();
 }
 
 }  // namespace mervo

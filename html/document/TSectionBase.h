@@ -92,8 +92,8 @@ class TSectionBase {
   protected:
     // The base part of a copy: SectionHeight.
     void CopyBase(const TSectionBase &T) { SectionHeight = T.SectionHeight; }
-    // "<ClassName> top=T height=H" with the base keys.
-    std::string DumpHead() const;
+    // Begins the section's dump line: "<ClassName> top=T height=H".
+    DumpWriter &DumpHead(DumpWriter &Writer) const;
 };
 
 }  // namespace mervo

@@ -107,14 +107,16 @@ bool TMapItem::GetTarget(std::int32_t X, std::int32_t Y, std::u16string &Target)
 }
 
 void TMapItem::Dump(DumpWriter &Writer) const {
-    Writer.Line("map name=" + ToUtf8(MapName));
+    Writer.Begin("map name=").Append(ToUtf8(MapName)).End();
     Writer.Indent();
     for (const TArea &area : Areas) {
         const TAreaRegion &r = area.Region;
-        Writer.Line(std::string("area shape=") + ShapeName(r.Shape()) + " left=" + std::to_string(r.Left()) +
-                    " top=" + std::to_string(r.Top()) + " right=" + std::to_string(r.Right()) +
-                    " bottom=" + std::to_string(r.Bottom()) + " " +
-                    DumpQuote(area.Target.data(), std::int32_t(area.Target.size())));
+        Writer.Begin("area shape=").Append(ShapeName(r.Shape()));
+        Writer.Field("left", r.Left())
+            .Field("top", r.Top())
+            .Field("right", r.Right())
+            .Field("bottom", r.Bottom());
+        Writer.Quoted(area.Target.data(), std::int32_t(area.Target.size())).End();
     }
     Writer.Outdent();
 }

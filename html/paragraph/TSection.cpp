@@ -35,15 +35,15 @@ const char *PlacementName(TPlacement Placement) {
 }
 
 // A font run as the layout dump lists it: where it starts, its point size and style.
-std::string DescribeRun(const TFontObj &Run) {
+void DumpRun(DumpWriter &Writer, const TFontObj &Run) {
     const TMyFont &font = *Run.Font;
-    std::string line = "run at=" + std::to_string(Run.StartPos) + " size=" + std::to_string(font.Size());
-    if (font.Fixed) line += " fixed";
-    if (font.Style() & fsBold) line += " bold";
-    if (font.Style() & fsItalic) line += " italic";
-    if (font.Style() & fsUnderline) line += " underline";
-    if (font.Style() & fsStrikeOut) line += " strike";
-    return line;
+    Writer.Begin("run").Field("at", Run.StartPos).Field("size", font.Size());
+    if (font.Fixed) Writer.Append(" fixed");
+    if (font.Style() & fsBold) Writer.Append(" bold");
+    if (font.Style() & fsItalic) Writer.Append(" italic");
+    if (font.Style() & fsUnderline) Writer.Append(" underline");
+    if (font.Style() & fsStrikeOut) Writer.Append(" strike");
+    Writer.End();
 }
 
 bool IsPlaceholder(char16_t C) {
@@ -844,29 +844,33 @@ std::int32_t TSection::RowTopAt(std::int32_t Y) const {
     return t;
 }
 
-void TSection::Dump(DumpWriter &Writer) const {
-    Writer.Line(DumpHead() + " first=" + std::to_string(FirstPos) + " count=" + std::to_string(PosCount) +
-                " level=" + std::to_string(ListLevel) + " align=" + std::to_string(KindNumber(Alignment)));
-    Writer.Indent();
-    for (const LineRec &row : Rows) {
-        Writer.Line("row top=" + std::to_string(row.FlowTop) + " left=" + std::to_string(row.RowLeft) +
-                    " height=" + std::to_string(row.RowHeight) + " above=" + std::to_string(row.ExtraAbove) +
-                    " below=" + std::to_string(row.ExtraBelow) + " chars=" + std::to_string(row.CharCount) +
-                    " " + DumpQuote(TextBuf.data() + row.TextStart, row.CharCount));
-        for (const auto &image : Images->Items)
-            if (row.TextStart <= image->TextPos && image->TextPos < row.TextStart + row.CharCount)
-                Writer.Line("img left=" + std::to_string(image->LaidLeft) + " top=" +
-                            std::to_string(image->LaidTop) + " width=" + std::to_string(image->BoxWidth) +
-                            " height=" + std::to_string(image->BoxHeight) +
-                            " placement=" + PlacementName(image->Placement));
-        for (const TInlineControl *control : Controls.Items)
-            if (row.TextStart <= control->Pos && control->Pos < row.TextStart + row.CharCount)
-                Writer.Line(
-                    "ctl pos=" + std::to_string(control->Pos) + " width=" + std::to_string(control->Width()) +
-                    " height=" + std::to_string(control->Height()) + (control->BoxControl ? " box" : ""));
+void TSection::DumpRow(DumpWriter &Writer, const LineRec &Row) const {
+    Writer.Begin("row").Field("top", Row.FlowTop).Field("left", Row.RowLeft).Field("height", Row.RowHeight);
+    Writer.Field("above", Row.ExtraAbove).Field("below", Row.ExtraBelow).Field("chars", Row.CharCount);
+    Writer.Quoted(TextBuf.data() + Row.TextStart, Row.CharCount).End();
+    const auto inRow = [&Row](std::int32_t Pos) {
+        return Row.TextStart <= Pos && Pos < Row.TextStart + Row.CharCount;
+    };
+    for (const auto &image : Images->Items) {
+        if (!inRow(image->TextPos)) continue;
+        Writer.Begin("img").Field("left", image->LaidLeft).Field("top", image->LaidTop);
+        Writer.Field("width", image->BoxWidth).Field("height", image->BoxHeight);
+        Writer.Append(" placement=").Append(PlacementName(image->Placement)).End();
     }
+    for (const TInlineControl *control : Controls.Items) {
+        if (!inRow(control->Pos)) continue;
+        Writer.Begin("ctl").Field("pos", control->Pos).Field("width", control->Width());
+        Writer.Field("height", control->Height()).Append(control->BoxControl ? " box" : "").End();
+    }
+}
+
+void TSection::Dump(DumpWriter &Writer) const {
+    DumpHead(Writer).Field("first", FirstPos).Field("count", PosCount).Field("level", ListLevel);
+    Writer.Field("align", KindNumber(Alignment)).End();
+    Writer.Indent();
+    for (const LineRec &row : Rows) DumpRow(Writer, row);
     if (Writer.Runs == DumpRuns::Yes)
-        for (std::int32_t i = 0; i < Runs->Count(); ++i) Writer.Line(DescribeRun((*Runs)[i]));
+        for (std::int32_t i = 0; i < Runs->Count(); ++i) DumpRun(Writer, (*Runs)[i]);
     Writer.Outdent();
 }
 

@@ -121,6 +121,8 @@ class TSection : public TSectionBase {
   private:
     struct LayoutState;
     struct RowFit;
+    // Writes Row's dump line, then the lines of the images and controls standing in it.
+    void DumpRow(DumpWriter &Writer, const LineRec &Row) const;
     // Sizes the images for this layout; the widest of Width and every object's box.
     std::int32_t SizeObjects(Measurer &AMeasurer, std::int32_t Width);
     // How many of the R characters from P fit into W pixels (objects and floats included).

@@ -182,36 +182,33 @@ std::vector<std::int32_t> ThtmlTable::ColumnWidths() const {
 // --- dump ------------------------------------------------------------------------------
 
 void ThtmlTable::Dump(DumpWriter &Writer) const {
-    std::string cols;
+    DumpHead(Writer).Field("left", LaidLeft).Append(" cols=");
     for (std::size_t i = 0; i < Columns.size(); ++i) {
-        if (i) cols += ',';
-        cols += std::to_string(Columns[i].Width);
+        if (i) Writer.Append(",");
+        Writer.Number(Columns[i].Width);
     }
-    Writer.Line(DumpHead() + " left=" + std::to_string(LaidLeft) + " cols=" + cols +
-                " width=" + std::to_string(TableWidth));
+    Writer.Field("width", TableWidth).End();
     Writer.Indent();
     auto dumpCaption = [&] {
         if (!Caption->HasContent()) return;
-        Writer.Line("caption height=" + std::to_string(CaptionHeight));
+        Writer.Begin("caption").Field("height", CaptionHeight).End();
         Writer.Indent();
         Caption->Cell->DumpSections(Writer);
         Writer.Outdent();
     };
     if (CaptionOnTop) dumpCaption();
     for (const auto &row : Rows) {
-        Writer.Line("tr height=" + std::to_string(row->RowHeight));
+        Writer.Begin("tr").Field("height", row->RowHeight).End();
         Writer.Indent();
         for (std::int32_t i = 0; i < row->Count(); ++i) {
             const TCellObj &cell = (*row)[i];
-            std::string col = "td col=" + std::to_string(i);
+            Writer.Begin("td").Field("col", i);
             if (cell.IsPlaceHolder()) {
-                Writer.Line(col + " placeholder");
+                Writer.Append(" placeholder").End();
                 continue;
             }
-            Writer.Line(
-                col + " left=" + std::to_string(cell.CellLeft) + " colspan=" + std::to_string(cell.ColSpan) +
-                " rowspan=" + std::to_string(cell.RowSpan) + " width=" + std::to_string(cell.CellWidth) +
-                " height=" + std::to_string(cell.CellHeight));
+            Writer.Field("left", cell.CellLeft).Field("colspan", cell.ColSpan).Field("rowspan", cell.RowSpan);
+            Writer.Field("width", cell.CellWidth).Field("height", cell.CellHeight).End();
             Writer.Indent();
             cell.Cell->DumpSections(Writer);
             Writer.Outdent();
