@@ -11,6 +11,7 @@
 #include "html/image/TStringBitmapList.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "tests/html/ImageFixture.h"
+#include "tests/support/TempFiles.h"
 
 namespace mervo::test {
 namespace {
@@ -181,6 +182,44 @@ TEST(ImageCacheFiles, WithoutRequestTheResolvedFileIsRead) {
     EXPECT_EQ(cache.GetPicture(u" Pics\\x.gif", NoPictures(), transp, mask), nullptr);
     ASSERT_EQ(resolved.size(), 1u);
     EXPECT_EQ(resolved[0], u" Pics\\x.gif");
+}
+
+// Counts the pictures it is asked to decode and decodes none.
+class RefusingLoader final : public ImageLoader {
+  public:
+    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
+        ++Asked;
+        return nullptr;
+    }
+    int Asked = 0;
+};
+
+// A page naming one missing or broken picture hundreds of times looks for it once per
+// document, however the source is spelled; the next document looks again.
+TEST(ImageCacheFiles, APictureNotFoundIsRememberedForTheDocument) {
+    TempDir dir;
+    WriteFileText(dir.File("broken.gif"), "not a picture");
+    TStringBitmapList cache;
+    std::vector<std::u16string> resolved;
+    cache.ResolveFileName = [&](const std::u16string &src) {
+        resolved.push_back(src);
+        return src.find(u"broken") != std::u16string::npos ? dir.File("broken.gif") : dir.File("missing.gif");
+    };
+    RefusingLoader loader;
+    std::uint8_t transp = 0;
+    const Bitmap *mask = nullptr;
+    const auto lookFor = [&](const char16_t *src) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.GetPicture(src, loader, transp, mask), nullptr);
+    };
+    for (int load = 1; load <= 2; ++load) {
+        lookFor(u"missing.gif");
+        lookFor(u" MISSING.GIF");
+        lookFor(u"broken.gif");
+        lookFor(u"other/../broken.gif");  // another source, the same file: not decoded again
+        EXPECT_EQ(resolved.size(), std::size_t(3 * load));
+        EXPECT_EQ(loader.Asked, load);
+        cache.AgeAll();
+    }
 }
 
 TEST(ImageCacheFiles, ThrowingRequestGivesNoPicture) {
