@@ -2,6 +2,27 @@
 
 namespace mervo {
 
+TAttributeList::TAttributeList(const TAttributeList &Other) {
+    *this = Other;
+}
+
+TAttributeList &TAttributeList::operator=(const TAttributeList &Other) {
+    if (this == &Other) return *this;
+    Clear();
+    if (Other.Owned.empty()) {
+        Items = Other.Items;
+        return *this;
+    }
+    for (const TAttribute &attribute : Other.Items)
+        AddOwned(attribute.Symbol, attribute.Number, attribute.Text);
+    return *this;
+}
+
+void TAttributeList::AddOwned(THtmlSymbol symbol, std::int32_t number, std::u16string_view text) {
+    const std::u16string &kept = Owned.emplace_back(text);
+    Items.push_back(TAttribute{symbol, number, kept});
+}
+
 const TAttribute *TAttributeList::Find(THtmlSymbol symbol) const {
     for (const TAttribute &attribute : Items) {
         if (attribute.Symbol == symbol) return &attribute;

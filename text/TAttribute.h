@@ -2,7 +2,9 @@
 // A tag's attributes as the lexer read them, in the order they were written.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/HtmlSymbols.h"
@@ -22,21 +24,38 @@ struct TAttribute {
     /// bare BORDER is 1.
     std::int32_t Number = 0;
     /// The value as written (quoted values trimmed, number values upper-cased), full length.
-    std::u16string Text;
+    /// A view: the lexer's values stay valid until it is closed, so what is kept longer
+    /// is copied.
+    std::u16string_view Text;
 };
 
-/// The attributes of one tag; owns its entries.
+/// The attributes of one tag. The texts are views (see TAttribute), except those added
+/// with AddOwned, which the list keeps.
 class TAttributeList {
   public:
+    TAttributeList() = default;
+    TAttributeList(TAttributeList &&) = default;
+    TAttributeList &operator=(TAttributeList &&) = default;
+    /// A copy keeps its own copies of the texts the other list owned.
+    TAttributeList(const TAttributeList &Other);
+    TAttributeList &operator=(const TAttributeList &Other);
+    ~TAttributeList() = default;
+
     /// The first attribute with this symbol, or nullptr when the tag has none.
     const TAttribute *Find(THtmlSymbol symbol) const;
     /// Sets attribute to the first attribute with this symbol and returns true; false
     /// (attribute untouched) when there is none.
     bool Find(THtmlSymbol symbol, const TAttribute *&attribute) const;
     /// Removes every attribute.
-    void Clear() { Items.clear(); }
-    /// Appends an attribute after those already in the list.
-    void Add(TAttribute attribute) { Items.push_back(std::move(attribute)); }
+    void Clear() {
+        Items.clear();
+        Owned.clear();
+    }
+    /// Appends an attribute after those already in the list; its text must outlive the
+    /// list's use.
+    void Add(const TAttribute &attribute) { Items.push_back(attribute); }
+    /// Appends an attribute whose text the list keeps a copy of (lists made by hand).
+    void AddOwned(THtmlSymbol symbol, std::int32_t number, std::u16string_view text);
 
     /// The number of attributes.
     std::size_t Count() const { return Items.size(); }
@@ -50,6 +69,7 @@ class TAttributeList {
 
   private:
     std::vector<TAttribute> Items;
+    std::deque<std::u16string> Owned;  // a deque: growing it never moves a kept text
 };
 
 }  // namespace mervo

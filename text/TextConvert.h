@@ -27,17 +27,19 @@ constexpr char LowerAscii(char C) {
 constexpr char16_t LowerAscii(char16_t C) {
     return C >= u'A' && C <= u'Z' ? char16_t(C - u'A' + u'a') : C;
 }
-inline std::u16string UpperAscii(std::u16string Text) {
-    for (char16_t &c : Text) c = UpperAscii(c);
-    return Text;
+inline std::u16string UpperAscii(std::u16string_view Text) {
+    std::u16string upper(Text);
+    for (char16_t &c : upper) c = UpperAscii(c);
+    return upper;
 }
 inline std::string UpperAscii(std::string Text) {
     for (char &c : Text) c = UpperAscii(c);
     return Text;
 }
-inline std::u16string LowerAscii(std::u16string Text) {
-    for (char16_t &c : Text) c = LowerAscii(c);
-    return Text;
+inline std::u16string LowerAscii(std::u16string_view Text) {
+    std::u16string lower(Text);
+    for (char16_t &c : lower) c = LowerAscii(c);
+    return lower;
 }
 inline std::string LowerAscii(std::string Text) {
     for (char &c : Text) c = LowerAscii(c);

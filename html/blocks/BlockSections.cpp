@@ -20,7 +20,7 @@ void AddLineBreak(TSectionList *Document) {
 
 }  // namespace
 
-std::int32_t AttributeNumber(const std::u16string &Text, std::int32_t Default) {
+std::int32_t AttributeNumber(std::u16string_view Text, std::int32_t Default) {
     std::size_t i = 0;
     while (i < Text.size() && (Text[i] == u' ' || Text[i] == u'\t')) ++i;
     bool negative = false;
@@ -72,7 +72,7 @@ void THeadingSpace::UpdateHeight() {
 
 // ---------------------------------------------------------------- THorzLine
 
-THorzLine::THorzLine(const std::u16string *SizeText, const std::u16string *WidthText) {
+THorzLine::THorzLine(const std::u16string_view *SizeText, const std::u16string_view *WidthText) {
     if (SizeText) {
         std::int32_t size = AttributeNumber(*SizeText, 0);
         if (size >= 1 && size <= 20) RuleSize = size;
@@ -80,7 +80,7 @@ THorzLine::THorzLine(const std::u16string *SizeText, const std::u16string *Width
     if (WidthText) {
         std::int32_t width = AttributeNumber(*WidthText, 0);
         if (width > 0) {
-            if (WidthText->find(u'%') == std::u16string::npos) {
+            if (WidthText->find(u'%') == std::u16string_view::npos) {
                 RuleWidth = width;
             } else {
                 RulePercent = true;

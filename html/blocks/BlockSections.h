@@ -39,7 +39,7 @@ class THorzLine : public TSectionBase {
     // SIZE and WIDTH values as written in the tag, nullptr when absent. SIZE counts
     // only from 1 to 20 (else 2 pixels); WIDTH only when its number is > 0, as a
     // percentage when its text holds "%" (then only up to 100).
-    THorzLine(const std::u16string *SizeText, const std::u16string *WidthText);
+    THorzLine(const std::u16string_view *SizeText, const std::u16string_view *WidthText);
     // SIZE and WIDTH read from a tag's attributes.
     explicit THorzLine(const TAttributeList &Attributes);
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
@@ -60,6 +60,6 @@ class THorzLine : public TSectionBase {
 
 // The number an attribute value starts with (leading blanks and a sign allowed), or
 // Default when it has none.
-std::int32_t AttributeNumber(const std::u16string &Text, std::int32_t Default);
+std::int32_t AttributeNumber(std::u16string_view Text, std::int32_t Default);
 
 }  // namespace mervo

@@ -7,7 +7,7 @@ namespace mervo {
 namespace {
 
 // Text lower-cased in ASCII and cut to 9 characters, as the words are compared.
-std::u16string Word(const std::u16string &Text) {
+std::u16string Word(std::u16string_view Text) {
     return LowerAscii(Text.substr(0, 9));
 }
 
@@ -33,7 +33,7 @@ TVerticalAlignment VerticalAlignment(const TAttributeList &Attributes, TVertical
     return Default;
 }
 
-bool IsBottom(const std::u16string &Text) {
+bool IsBottom(std::u16string_view Text) {
     return LowerAscii(Text) == u"bottom";
 }
 

@@ -20,6 +20,6 @@ std::optional<TAlignment> CellAlignment(const TAttributeList &Attributes);
 // VALIGN: "top" 0, "middle" 1, "bottom" 2, anything else or none Default.
 TVerticalAlignment VerticalAlignment(const TAttributeList &Attributes, TVerticalAlignment Default);
 // True when Text is "bottom" in any letter case.
-bool IsBottom(const std::u16string &Text);
+bool IsBottom(std::u16string_view Text);
 
 }  // namespace mervo

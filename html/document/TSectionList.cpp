@@ -60,9 +60,9 @@ void TSectionList::SetBackground(TColor Color) {
     if (OnBackgroundChange) OnBackgroundChange(*this);
 }
 
-void TSectionList::SetBackgroundName(const std::u16string &Name) {
+void TSectionList::SetBackgroundName(std::u16string_view Name) {
     BackgroundBitmap = nullptr;
-    BackgroundName = Name;
+    BackgroundName = std::u16string(Name);
 }
 
 const Bitmap *TSectionList::GetBackgroundBitmap() {

@@ -38,7 +38,7 @@ class TSectionList : public TCell, public PaintContext {
     // Background := Color; OnBackgroundChange is called.
     void SetBackground(TColor Color);
     // Forgets the background picture and remembers Name to load it later.
-    void SetBackgroundName(const std::u16string &Name);
+    void SetBackgroundName(std::u16string_view Name);
     // Loads the background picture through the image cache when images are shown and
     // it is not loaded yet; the picture or nullptr.
     const Bitmap *GetBackgroundBitmap();

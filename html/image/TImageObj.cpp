@@ -16,7 +16,7 @@ namespace {
 // and heights in the layout far from overflow.
 constexpr std::int32_t MaxAttrSize = 32767;
 
-std::u16string Trimmed(const std::u16string &S) {
+std::u16string_view Trimmed(std::u16string_view S) {
     std::size_t b = 0, e = S.size();
     while (b < e && S[b] <= u' ') ++b;
     while (e > b && S[e - 1] <= u' ') --e;

@@ -16,7 +16,7 @@ constexpr std::size_t MaxPieceLength = 15;
 enum class TAreaShape { Rectangle, Circle, Polygon };
 
 // The shape a SHAPE value names by its first four letters; others keep Current.
-TAreaShape ShapeNamed(const std::u16string &Value, TAreaShape Current) {
+TAreaShape ShapeNamed(std::u16string_view Value, TAreaShape Current) {
     const std::u16string head = LowerAscii(Value.substr(0, 4));
     if (head == u"circ") return TAreaShape::Circle;
     if (head == u"poly") return TAreaShape::Polygon;
@@ -54,13 +54,13 @@ const char *ShapeName(TAreaRegion::TShape Shape) {
 
 }  // namespace
 
-std::vector<std::int32_t> TMapItem::ParseCoords(const std::u16string &Text) {
+std::vector<std::int32_t> TMapItem::ParseCoords(std::u16string_view Text) {
     std::vector<std::int32_t> numbers;
     std::size_t start = 0;
     while (numbers.size() < MaxCoords && start <= Text.size()) {
         std::size_t comma = Text.find(u',', start);
-        if (comma == std::u16string::npos) comma = Text.size();
-        const std::u16string_view piece = std::u16string_view(Text).substr(start, comma - start);
+        if (comma == std::u16string_view::npos) comma = Text.size();
+        const std::u16string_view piece = Text.substr(start, comma - start);
         if (piece.empty()) break;
         std::int32_t n = 0;
         if (!TextToInt(piece.substr(0, MaxPieceLength), n)) n = 0;

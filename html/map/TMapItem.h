@@ -33,7 +33,7 @@ class TMapItem : public TMapBase {
     // The numbers of a COORDS value: pieces between commas, each cut to 15 characters;
     // a piece that is not a number counts 0; reading ends at an empty piece or after
     // MaxCoords numbers.
-    static std::vector<std::int32_t> ParseCoords(const std::u16string &Text);
+    static std::vector<std::int32_t> ParseCoords(std::u16string_view Text);
 
     std::vector<TArea> Areas;
 };

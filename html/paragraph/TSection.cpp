@@ -186,9 +186,8 @@ void TSection::AddControl(TInlineControl *Control) {
     AppendRaw(std::u16string(1, ControlChar));
 }
 
-void TSection::SetClear(const std::u16string &ClearValue) {
-    std::u16string v = ClearValue.substr(0, 15);
-    for (char16_t &c : v) c = LowerAscii(c);
+void TSection::SetClear(std::u16string_view ClearValue) {
+    const std::u16string v = LowerAscii(ClearValue.substr(0, 15));
     ClearSide = v == u"left" ? TClearSide::Left : v == u"right" ? TClearSide::Right : TClearSide::Both;
 }
 

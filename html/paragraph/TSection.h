@@ -57,7 +57,7 @@ class TSection : public TSectionBase {
     // Adds a form control (owned by its form) at the current end of the text.
     void AddControl(TInlineControl *Control);
     // Sets ClearSide from a CLEAR value: "left" 1, "right" 2, anything else 3 (case ignored).
-    void SetClear(const std::u16string &ClearValue);
+    void SetClear(std::u16string_view ClearValue);
     // SetClear with the CLEAR attribute of a line break's attributes, when present.
     void SetClear(const TAttributeList &Attributes);
     // Stores a single space in an empty paragraph (an empty line keeps a row's height);

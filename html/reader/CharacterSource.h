@@ -57,6 +57,17 @@ class TCharacterSource {
         return false;
     }
 
+    /// Takes the run of ordinary characters (see TakeOrdinary) up to, not including,
+    /// StopA or StopB or the first character that is not ordinary, and returns it as a
+    /// view that stays valid until the source is closed. A line-by-line source of UTF-8
+    /// lines decodes each line into a buffer of its own: it takes nothing.
+    std::u16string_view TakeOrdinaryRun(char16_t StopA, char16_t StopB) {
+        if (Lines8) return {};
+        const char16_t *start = Pos;
+        while (Pos < End && *Pos >= 32 && *Pos != u'<' && *Pos != StopA && *Pos != StopB) ++Pos;
+        return {start, std::size_t(Pos - start)};
+    }
+
     /// The kind of the source opened last.
     TKind Kind() const { return SourceKind; }
     /// The encoding a file or buffer was decoded from (UTF-8 for lines).

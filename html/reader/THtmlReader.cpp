@@ -52,18 +52,18 @@ bool ChunkFull(const std::u16string &text, std::size_t limit) {
     return text.size() >= limit && !(text.size() == limit && IsHighSurrogate(text.back()));
 }
 
-// Removes leading and trailing characters of code 32 or below.
-void TrimControlsAndBlanks(std::u16string &text) {
+// Text without its leading and trailing characters of code 32 or below.
+std::u16string_view TrimControlsAndBlanks(std::u16string_view text) {
     std::size_t first = 0;
     while (first < text.size() && text[first] <= 32) ++first;
     std::size_t last = text.size();
     while (last > first && text[last - 1] <= 32) --last;
-    text = text.substr(first, last - first);
+    return text.substr(first, last - first);
 }
 
 // Number of an attribute value: a trailing "%" is ignored; 0 when it does not convert.
 // Clamped here, once, so that no arithmetic on attribute numbers can overflow.
-std::int32_t ValueNumber(const std::u16string &text) {
+std::int32_t ValueNumber(std::u16string_view text) {
     std::u16string_view digits = text;
     if (!digits.empty() && digits.back() == u'%') digits.remove_suffix(1);
     std::int32_t value;
@@ -92,6 +92,7 @@ void THtmlReader::ResetState() {
     TokenText.clear();
     HeadingLevel = 0;
     Attributes.Clear();
+    KeptValues_.Clear();
     TagId.clear();
 }
 
@@ -263,7 +264,7 @@ void THtmlReader::ReadTag() {
     TAttribute attribute;
     while (ReadAttribute(attribute)) {
         if (attribute.Symbol == syId) TagId = attribute.Text;
-        if (keep) Attributes.Add(std::move(attribute));
+        if (keep) Attributes.Add(attribute);
     }
     while (CurUpper != u'>' && CurUpper != EndOfInput) NextChar();
     if (!isEnd && (Sym == syScript || Sym == syStyle)) {
@@ -318,7 +319,7 @@ bool THtmlReader::ReadAttribute(TAttribute &attribute) {
     const std::size_t length = ReadUpperName(name, MaxAttributeName);
     attribute.Symbol = length > MaxAttributeName ? syNoAttr : LookupAttribute(std::string_view(name, length));
     SkipWhite();
-    attribute.Text.clear();
+    attribute.Text = {};
     attribute.Number = attribute.Symbol == syBorder ? 1 : 0;  // a bare BORDER means 1
     if (CurUpper == u'=') {
         NextChar();
@@ -335,9 +336,21 @@ bool THtmlReader::ReadAttribute(TAttribute &attribute) {
 }
 
 void THtmlReader::ReadQuotedValue(TAttribute &attribute) {
-    char16_t quote = CurChar;
-    NextChar();
-    std::u16string &text = attribute.Text;
+    const char16_t quote = CurChar;
+    // Most values stand in the source as they are delivered: they are handed out in
+    // place. The run stops before anything that needs the character reader (a line end,
+    // a "<" that may open a comment, the end of a line-by-line source's line).
+    std::u16string_view run;
+    if (!HasPending) run = Source.TakeOrdinaryRun(quote, quote);
+    NextChar();  // past the opening quote, or to the character after the run
+    if (CurChar == quote) {
+        NextChar();
+        attribute.Text = TrimControlsAndBlanks(run);
+        attribute.Number = ValueNumber(attribute.Text);
+        return;
+    }
+    std::u16string &text = ValueScratch_;
+    text.assign(run);
     // A ">" inside the quotes belongs to the value; line ends are dropped. The value
     // keeps its full length: a cut link target would be a broken link.
     while (CurChar != quote && CurChar != EndOfInput) {
@@ -345,12 +358,13 @@ void THtmlReader::ReadQuotedValue(TAttribute &attribute) {
         NextChar();
     }
     if (CurChar == quote) NextChar();
-    TrimControlsAndBlanks(text);
-    attribute.Number = ValueNumber(text);
+    attribute.Text = KeptValues_.Keep(TrimControlsAndBlanks(text));
+    attribute.Number = ValueNumber(attribute.Text);
 }
 
 void THtmlReader::ReadNumberValue(TAttribute &attribute) {
-    std::u16string &text = attribute.Text;
+    std::u16string &text = ValueScratch_;
+    text.clear();
     if (CurUpper == u'+' || CurUpper == u'-') {
         text += CurUpper;
         NextChar();
@@ -366,14 +380,17 @@ void THtmlReader::ReadNumberValue(TAttribute &attribute) {
         text += u'%';
         NextChar();
     }
+    attribute.Text = KeptValues_.Keep(text);
 }
 
 void THtmlReader::ReadPlainValue(TAttribute &attribute) {
-    std::u16string &text = attribute.Text;
+    std::u16string &text = ValueScratch_;
+    text.clear();
     while (CurChar != u' ' && CurChar != LineEnd && CurChar != u'>' && CurChar != EndOfInput) {
         text += CurChar;
         NextChar();
     }
+    attribute.Text = KeptValues_.Keep(text);
 }
 
 void THtmlReader::NextCharInEntity() {

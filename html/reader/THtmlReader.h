@@ -14,6 +14,7 @@
 
 #include "html/reader/CharacterSource.h"
 #include "html/reader/EParseError.h"
+#include "html/reader/TextArena.h"
 #include "text/HtmlSymbols.h"
 #include "text/TAttribute.h"
 #include "text/TextConvert.h"
@@ -84,7 +85,8 @@ class THtmlReader {
     /// 1 to 6 after a heading tag written with its digit (H1..H6, start or end), else 0.
     int HeadingLevel = 0;
     /// The attributes of the most recent tag that keeps them (see KeepsAttributes); the
-    /// tags that do not keep them leave the list as it was.
+    /// tags that do not keep them leave the list as it was. Their texts are views that
+    /// stay valid until the reader is closed or opened again.
     TAttributeList Attributes;
     /// The ID attribute of the most recent tag, of any tag; empty when it had none.
     std::u16string TagId;
@@ -111,8 +113,10 @@ class THtmlReader {
     char16_t NextRaw();
 
     TCharacterSource Source;
-    char16_t PendingChar = 0;  // one character read ahead and given back
-    bool HasPending = false;   // a pending 0 is a real character, hence the flag
+    TextArena KeptValues_;         // values that are not one piece of the source's text
+    std::u16string ValueScratch_;  // such a value while it is read
+    char16_t PendingChar = 0;      // one character read ahead and given back
+    bool HasPending = false;       // a pending 0 is a real character, hence the flag
     bool InComment = false;
     // Text was read before an unclosed comment: it is delivered first, the error next.
     bool CommentErrorPending = false;

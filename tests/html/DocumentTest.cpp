@@ -151,7 +151,7 @@ TEST_F(LayoutTest, CopiesOfEverySectionKindLayOutTheSame) {
     Para(u"plain paragraph text", TAlignment::Center);
     doc.Add(std::make_unique<TParagraphSpace>());
     doc.Add(std::make_unique<THeadingSpace>(2));
-    std::u16string width = u"50%";
+    std::u16string_view width = u"50%";
     doc.Add(std::make_unique<THorzLine>(nullptr, &width));
     auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(u"  pre   formatted");

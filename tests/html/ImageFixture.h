@@ -16,7 +16,7 @@ namespace mervo::test {
 
 inline TAttributeList Attrs(std::initializer_list<TAttribute> List) {
     TAttributeList list;
-    for (const TAttribute &a : List) list.Add(a);
+    for (const TAttribute &a : List) list.AddOwned(a.Symbol, a.Number, a.Text);
     return list;
 }
 

@@ -17,7 +17,7 @@ TEST_F(LayoutTest, DumpOfEverySectionKind) {
     auto item = std::make_unique<TOListItem>(1, 2, fonts.Top(), u"");
     item->AddText(u"item");
     doc.Add(std::move(item));
-    std::u16string width = u"50%";
+    std::u16string_view width = u"50%";
     doc.Add(std::make_unique<THorzLine>(nullptr, &width));
     auto pre = std::make_unique<TPreFormated>(0, fonts.Top(), u"", TAlignment::Left);
     pre->AddText(u"a\\b");

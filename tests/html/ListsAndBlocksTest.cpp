@@ -162,7 +162,7 @@ TEST(RuleAttributeTest, SizeAndWidth) {
         {u"x", u"0", 2, -1, false},       {nullptr, u"50%", 2, 50, true}, {nullptr, u"150%", 2, -1, true},
         {nullptr, u"700", 2, 700, false}, {nullptr, u"-5", 2, -1, false}, {u" 7 ", u"100%", 7, 100, true}};
     for (const Case &c : cases) {
-        std::u16string size = c.size ? c.size : u"", width = c.width ? c.width : u"";
+        std::u16string_view size = c.size ? c.size : u"", width = c.width ? c.width : u"";
         THorzLine rule(c.size ? &size : nullptr, c.width ? &width : nullptr);
         EXPECT_EQ(rule.RuleSize, c.ruleSize);
         EXPECT_EQ(rule.RuleWidth, c.ruleWidth);
@@ -178,7 +178,7 @@ struct RuleDrawCase {
 class RuleDrawTest : public LayoutTest, public ::testing::WithParamInterface<RuleDrawCase> {};
 
 TEST_P(RuleDrawTest, HorizontalExtent) {
-    std::u16string width = GetParam().width ? GetParam().width : u"";
+    std::u16string_view width = GetParam().width ? GetParam().width : u"";
     Add(std::make_unique<THorzLine>(nullptr, GetParam().width ? &width : nullptr));
     Layout(600);
     Draw();

@@ -16,16 +16,13 @@ namespace mervo::test {
 inline TAttributeList Attrs(std::initializer_list<std::pair<THtmlSymbol, std::u16string>> List) {
     TAttributeList list;
     for (const auto &[symbol, text] : List) {
-        TAttribute a;
-        a.Symbol = symbol;
-        a.Text = text;
+        std::int32_t number = 0;
         std::size_t i = 0;
         bool negative = i < text.size() && text[i] == u'-';
         if (negative) ++i;
         for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            a.Number = a.Number * 10 + (text[i] - u'0');
-        if (negative) a.Number = -a.Number;
-        list.Add(a);
+            number = number * 10 + (text[i] - u'0');
+        list.AddOwned(symbol, negative ? -number : number, text);
     }
     return list;
 }

@@ -75,6 +75,36 @@ TEST(LexerAttributes, LongValuesKeepTheirFullLength) {
     EXPECT_EQ(reader.Attributes[1].Text.size(), 400u);
 }
 
+// Attribute values are views of the reader's text: a value written in one piece, one
+// broken over lines, one with a comment inside and a number value all stay valid while
+// the reader goes on to later tags and lines, from every kind of source.
+TEST(LexerAttributes, ValuesStayValidUntilTheReaderCloses) {
+    const std::vector<std::string> lines = {"<A HREF=\"plain value\" TITLE=\"broken",      "over lines\"",
+                                            " NAME=\"x<!-- cut -->y\" WIDTH=50%>",         "<P ALIGN=right>",
+                                            "<IMG SRC=\"" + std::string(300, 'i') + "\">", "tail"};
+    std::string joined;
+    std::vector<std::u16string> lines16;
+    for (const std::string &line : lines) {
+        joined += line + "\n";
+        lines16.emplace_back(line.begin(), line.end());
+    }
+    const std::vector<std::u16string> expected = {u"plain value", u"brokenover lines", u"xy", u"50%"};
+    for (int source = 0; source < 3; ++source) {
+        THtmlReader reader;
+        if (source == 0) reader.OpenBuffer(joined.data(), joined.size());
+        if (source == 1) reader.OpenStrings(lines16);
+        if (source == 2) reader.OpenStrings(lines);
+        reader.NextChar();
+        reader.NextSymbol();
+        ASSERT_EQ(reader.Sym, syA) << source;
+        const TAttributeList kept = reader.Attributes;
+        while (reader.Sym != syEof) reader.NextSymbol();
+        ASSERT_EQ(kept.Count(), expected.size()) << source;
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(kept[i].Text, expected[i]) << source;
+        EXPECT_EQ(kept[3].Number, 50) << source;
+    }
+}
+
 TEST(LexerAttributes, TagsOutsideTheKeepingSetLeaveTheListAlone) {
     const char input[] = "<P ALIGN=right><B CLASS=x><HTML LANG=en>t<BR CLEAR=all>";
     THtmlReader reader;
