@@ -39,7 +39,7 @@ std::string GeneratePage(std::size_t Bytes) {
 struct LargePage {
     LargePage() {
         File = (std::filesystem::temp_directory_path() / "mervo-bench-viewer.htm").string();
-        std::ofstream(File, std::ios::binary) << GeneratePage(10 * 1024 * 1024);
+        std::ofstream(File, std::ios::binary) << GeneratePage(std::size_t(10) * 1024 * 1024);
         Viewer = std::make_unique<THTMLViewer>();
         Viewer->resize(1000, 800);
         Viewer->show();
@@ -50,9 +50,13 @@ struct LargePage {
     std::unique_ptr<THTMLViewer> Viewer;
 };
 
+// Made on first use and freed by main while the application still exists: a widget
+// outliving the QApplication crashes the process on its way out.
+std::unique_ptr<LargePage> TheLargePage;
+
 LargePage &Page() {
-    static LargePage page;
-    return page;
+    if (!TheLargePage) TheLargePage = std::make_unique<LargePage>();
+    return *TheLargePage;
 }
 
 void BM_LoadAndLayout(benchmark::State &State) {
@@ -85,5 +89,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TheLargePage.reset();
     return 0;
 }
