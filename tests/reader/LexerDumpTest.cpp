@@ -96,6 +96,7 @@ const TDumpCase Cases[] = {
     {"SingleQuotes", "<A HREF='say \"hi\"'>", S, "syA [syHref 0 \"say \\\"hi\\\"\"]\nsyEof\n"},
     {"QuotedTrimmedAndLineEndsDropped", "<A HREF=\"  a\r\nb \t\">", S, "syA [syHref 0 \"ab\"]\nsyEof\n"},
     {"QuotedKeepsCase", "<A NAME=\"MiXed\">", S, "syA [syName 0 \"MiXed\"]\nsyEof\n"},
+    {"QuotedLessThanWithoutComment", "<A HREF=\"a<b<<c\">", S, "syA [syHref 0 \"a<b<<c\"]\nsyEof\n"},
     {"QuotedEntitiesNotDecoded", "<A HREF=\"a&amp;b\">", S, "syA [syHref 0 \"a&amp;b\"]\nsyEof\n"},
     {"UnterminatedQuoteRunsToEnd", "<A HREF=\"abc>def", S, "syA [syHref 0 \"abc>def\"]\nsyEof\n"},
     {"SpacesAroundEquals", "<A HREF = x >", S, "syA [syHref 0 \"x\"]\nsyEof\n"},
