@@ -69,14 +69,9 @@ void TContentMatcher::FindSnippets(const TSnippetWords &words) {
 TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bool atEnd) {
     if (!snippetFinder_) return TScanFileResult::Found;
     snippetFinder_->Start(fromStart);
-    // In slices, so a page whose snippets come early is not made text to its end.
-    constexpr std::size_t kSlice = std::size_t{16} * 1024;
-    bool enough = false;
-    for (std::size_t at = 0; at < regionLen && !enough; at += kSlice) {
-        snippetFinder_->Feed(std::string_view(buffer_.data() + at, std::min(kSlice, regionLen - at)));
-        enough = snippetFinder_->Enough();
-    }
-    if (enough) atEnd = true;
+    // The finder makes text only where the words may be, and stops when it has them all.
+    snippetFinder_->Feed(std::string_view(buffer_.data(), regionLen));
+    if (snippetFinder_->Enough()) atEnd = true;
     std::size_t extra = 0;
     while (!atEnd && extra < kMostSnippetRead && !snippetFinder_->Enough()) {
         if (StopBetweenBlocks && StopBetweenBlocks()) break;

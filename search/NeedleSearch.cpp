@@ -47,14 +47,16 @@ struct TGroup {
     std::size_t count = 0;
     std::size_t maxLen = 0;
     std::size_t newly = 0;
-    std::vector<char> *found = nullptr;
+    std::size_t at = 0;                  // where the last needle found begins
+    std::vector<char> *found = nullptr;  // null: none is marked
     bool stopAtFirst = false;
     bool caseSense = false;
 
     // Marks slot k found and moves the last active needle into it; true when the pass
     // is over.
-    bool Hit(std::size_t k) {
-        (*found)[id[k]] = 1;
+    bool Hit(std::size_t k, std::size_t p) {
+        if (found) (*found)[id[k]] = 1;
+        at = p;
         ++newly;
         --count;
         act[k] = act[count];
@@ -70,7 +72,7 @@ struct TGroup {
                 ((unsigned char)data[p + n.text.size() - 1] | n.lastMask) != n.last ||
                 !Verify(n, data + p, caseSense))
                 continue;
-            if (Hit(k)) return true;
+            if (Hit(k, p)) return true;
             --k;  // the needle moved into slot k has not been tried here yet
         }
         return false;
@@ -228,31 +230,32 @@ void TNeedleSet::Add(const std::string &s, std::size_t keyword) {
 }
 
 std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,
-                              std::vector<char> &found, bool stopAtFirst) const {
+                              std::vector<char> *found, bool stopAtFirst, std::size_t *at) const {
     TGroup g;
-    g.found = &found;
+    g.found = found;
     g.stopAtFirst = stopAtFirst;
     g.caseSense = caseSense_;
     for (std::size_t k = 0; k < count && g.count < kGroupSize; ++k) {
         const Needle &n = needles_[ids[k]];
-        if (found[ids[k]] || n.text.empty() || n.text.size() > len) continue;
+        if ((found && (*found)[ids[k]]) || n.text.empty() || n.text.size() > len) continue;
         g.act[g.count] = &n;
         g.id[g.count++] = ids[k];
         g.maxLen = std::max(g.maxLen, n.text.size());
     }
     std::size_t p = 0;
+    bool over = false;
 #ifdef MERVO_X86_KERNELS
     // A kernel returns early when a needle is found, so it is set up again for the rest;
     // it returns with the same needles when it reaches the end of its range.
     const bool avx2 = kHasAvx2 && selectedKernel == TSearchKernel::Best;
-    while (g.count > 0 && selectedKernel != TSearchKernel::Scalar) {
+    while (!over && g.count > 0 && selectedKernel != TSearchKernel::Scalar) {
         const std::size_t active = g.count;
-        if (avx2 ? ScanAvx2(g, data, len, p) : ScanSse2(g, data, len, p)) return g.newly;
+        over = avx2 ? ScanAvx2(g, data, len, p) : ScanSse2(g, data, len, p);
         if (g.count == active) break;
     }
 #endif
-    for (; g.count > 0 && p < len; ++p)
-        if (g.TryAt(data, len, p)) break;
+    for (; !over && g.count > 0 && p < len; ++p) over = g.TryAt(data, len, p);
+    if (at && g.newly > 0) *at = g.at;
     return g.newly;
 }
 
@@ -261,15 +264,29 @@ std::size_t TNeedleSet::FindAll(const char *data, std::size_t len, const std::ve
     std::size_t newly = 0;
     for (std::size_t start = 0; start < wanted.size(); start += kGroupSize) {
         const std::size_t count = std::min(kGroupSize, wanted.size() - start);
-        newly += Group(data, len, wanted.data() + start, count, found, stopAtFirst);
+        newly += Group(data, len, wanted.data() + start, count, &found, stopAtFirst);
         if (stopAtFirst && newly > 0) break;
     }
     return newly;
 }
 
 bool TNeedleSet::Contains(std::size_t i, const char *data, std::size_t len) const {
-    std::vector<char> found(needles_.size(), 0);
-    return Group(data, len, &i, 1, found, true) > 0;
+    return Group(data, len, &i, 1, nullptr, true) > 0;
+}
+
+std::size_t TNeedleSet::FindFirst(const char *data, std::size_t len) const {
+    std::size_t first = len, longest = 0;
+    for (const Needle &n : needles_) longest = std::max(longest, n.text.size());
+    std::size_t ids[kGroupSize];
+    for (std::size_t start = 0; start < needles_.size(); start += kGroupSize) {
+        const std::size_t count = std::min(kGroupSize, needles_.size() - start);
+        for (std::size_t k = 0; k < count; ++k) ids[k] = start + k;
+        // A later group need only look before the first place found so far.
+        const std::size_t upTo = first == len ? len : std::min(len, first + longest - 1);
+        std::size_t at = 0;
+        if (Group(data, upTo, ids, count, nullptr, true, &at) > 0) first = std::min(first, at);
+    }
+    return first;
 }
 
 }  // namespace mervo

@@ -40,6 +40,9 @@ class TNeedleSet {
     std::size_t FindAll(const char *data, std::size_t len, const std::vector<std::size_t> &wanted,
                         std::vector<char> &found, bool stopAtFirst) const;
 
+    // Where the first occurrence of any needle begins in data[0, len); len when none does.
+    std::size_t FindFirst(const char *data, std::size_t len) const;
+
     // A needle as the search kernels use it.
     struct Needle {
         std::string text;    // as given, cut at the first zero byte
@@ -51,8 +54,10 @@ class TNeedleSet {
     };
 
   private:
+    // found null: every needle is looked for; at (when given) receives where the last
+    // needle found begins.
     std::size_t Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,
-                      std::vector<char> &found, bool stopAtFirst) const;
+                      std::vector<char> *found, bool stopAtFirst, std::size_t *at = nullptr) const;
 
     void Add(const std::string &s, std::size_t keyword);
 

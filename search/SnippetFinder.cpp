@@ -11,13 +11,21 @@ namespace mervo {
 
 namespace {
 
-// Text kept at most per document: a page this long has long since given its snippets
-// or holds none worth the memory.
-constexpr std::size_t kMostText = std::size_t{4} * 1024 * 1024;
-
-bool IsTextBlank(char16_t c) {
-    return c == u' ' || c == u'\n' || c == u'\t';
-}
+// Document bytes looked at most: a page this long has long since given its snippets or
+// holds none worth the memory.
+constexpr std::size_t kMostBytes = std::size_t{8} * 1024 * 1024;
+// A word is looked for by its longest piece of plain letters and digits when that has
+// at least this many; otherwise all of the document is made text.
+constexpr std::size_t kShortestPiece = 2;
+// Bytes between two places a run may start from, at least.
+constexpr std::size_t kCheckpointGap = 512;
+// Bytes before a possible hit made text at first, for the text shown before it.
+constexpr std::size_t kLookBack = 1024;
+// A run goes on to a possible hit fewer bytes ahead than this instead of stopping.
+constexpr std::size_t kRunGap = 2 * kLookBack;
+// Bytes made text at a time while a snippet is open, and when all is made text.
+constexpr std::size_t kRunStep = 512;
+constexpr std::size_t kWholeStep = std::size_t{16} * 1024;
 
 std::u16string WithBlanksRunTogether(std::u16string_view text) {
     std::u16string out;
@@ -32,6 +40,26 @@ std::u16string WithBlanksRunTogether(std::u16string_view text) {
         out += c;
     }
     return out;
+}
+
+bool IsPlainLetterOrDigit(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+// The longest run of ASCII letters and digits in the word: however a page writes the
+// word (accents as references, blanks as line ends, inline tags between its parts), it
+// keeps such a run as it is.
+std::string LongestPlainPiece(std::u16string_view word) {
+    std::string longest, piece;
+    for (char16_t c : word) {
+        if (IsPlainLetterOrDigit(c)) {
+            piece += char(c);
+            continue;
+        }
+        if (piece.size() > longest.size()) longest = piece;
+        piece.clear();
+    }
+    return piece.size() > longest.size() ? piece : longest;
 }
 
 }  // namespace
@@ -58,122 +86,243 @@ TSnippetFinder::TSnippetFinder(TSnippetWords Words) : words_(std::move(Words)) {
                      [](const std::u16string &a, const std::u16string &b) { return a.size() > b.size(); });
     if (!words_.CaseSense)
         for (std::u16string &w : words_.Words) w = LowerAscii(w);
-    for (const std::u16string &w : words_.Words) longest_ = std::max(longest_, w.size());
+    std::vector<std::string> pieces;
+    for (const std::u16string &w : words_.Words) {
+        pieces.push_back(LongestPlainPiece(w));
+        if (pieces.back().size() < kShortestPiece) return;
+        longestNeedle_ = std::max(longestNeedle_, pieces.back().size());
+    }
+    if (!pieces.empty()) needles_ = std::make_unique<TNeedleSet>(pieces, words_.CaseSense);
 }
+
+TSnippetFinder::~TSnippetFinder() = default;
 
 void TSnippetFinder::Start(bool FromDocumentStart) {
     fromStart_ = FromDocumentStart;
     started_ = false;
-    searchedTo_ = 0;
-    hits_.clear();
+    done_ = false;
+    fed_ = 0;
+    kept_.clear();
+    document_ = {};
+    candidateFrom_ = 0;
+    skimPos_ = 0;
+    checkpoints_.clear();
+    firstCheckpointStarts_ = true;
+    running_ = false;
+    havePrevious_ = false;
+    snippets_.clear();
+}
+
+void TSnippetFinder::Begin(std::string_view firstBytes) {
+    // A page that names a charset other than UTF-8 is read in windows-1252 as the
+    // reader reads it; otherwise bytes that are no UTF-8 read as windows-1252 one by one.
+    TVisibleText::TBytes kind = TVisibleText::TBytes::Utf8OrWindows1252;
+    if (fromStart_) {
+        const std::string charset = FindMetaCharset(firstBytes);
+        if (!charset.empty() && !SameTextAscii(charset, "utf-8") && !SameTextAscii(charset, "utf8"))
+            kind = TVisibleText::TBytes::Windows1252;
+    }
+    skim_.Start(kind, fromStart_);
+    checkpoints_.push_back({0, skim_});
+    if (needles_) return;
+    // Without a piece to look for, the whole document is made text.
+    run_.Start(skim_, 0, true, fromStart_);
+    running_ = true;
 }
 
 void TSnippetFinder::Feed(std::string_view Bytes) {
     if (!started_) {
         started_ = true;
-        // A page that names a charset other than UTF-8 is read in windows-1252 as the
-        // reader reads it; otherwise bytes that are no UTF-8 read as windows-1252 one by one.
-        TVisibleText::TBytes kind = TVisibleText::TBytes::Utf8OrWindows1252;
-        if (fromStart_) {
-            const std::string charset = FindMetaCharset(Bytes);
-            if (!charset.empty() && !SameTextAscii(charset, "utf-8") && !SameTextAscii(charset, "utf8"))
-                kind = TVisibleText::TBytes::Windows1252;
-        }
-        text_.Start(kind, fromStart_);
+        Begin(Bytes);
     }
-    if (words_.Words.empty() || text_.Text().size() >= kMostText) return;
-    text_.Feed(Bytes);
-    const std::size_t size = text_.Text().size();
-    if (size >= longest_) FindHits(size - longest_ + 1);
+    if (Enough()) return;
+    Bytes = Bytes.substr(0, kMostBytes - fed_);
+    fed_ += Bytes.size();
+    if (kept_.empty()) {
+        // The first piece is worked on where it lies: most pages give their snippets early.
+        document_ = Bytes;
+        Process(false);
+        if (!Complete()) {
+            kept_.assign(Bytes);
+            document_ = kept_;
+        }
+        return;
+    }
+    kept_.append(Bytes);
+    document_ = kept_;
+    Process(false);
 }
 
-bool TSnippetFinder::Enough() {
-    if (words_.Words.empty() || text_.Text().size() >= kMostText) return true;
-    return Windows(searchedTo_, false).size() == kMostSnippets;
+bool TSnippetFinder::Complete() const {
+    return done_ || snippets_.size() == kMostSnippets;
+}
+
+bool TSnippetFinder::Enough() const {
+    return words_.Words.empty() || Complete() || fed_ >= kMostBytes;
 }
 
 std::vector<TSnippet> TSnippetFinder::Finish() {
-    std::vector<TSnippet> snippets;
-    if (words_.Words.empty() || !started_) return snippets;
-    text_.Finish();
-    FindHits(text_.Text().size());
-    for (const TWindow &w : Windows(text_.Text().size(), true)) snippets.push_back(MakeSnippet(w));
-    return snippets;
-}
-
-std::size_t TSnippetFinder::MatchAt(const std::u16string &text, std::size_t at) const {
-    const char16_t c = words_.CaseSense ? text[at] : LowerAscii(text[at]);
-    for (const std::u16string &w : words_.Words) {
-        if (w[0] != c || text.size() - at < w.size()) continue;
-        std::size_t k = 1;
-        if (words_.CaseSense)
-            while (k < w.size() && text[at + k] == w[k]) ++k;
-        else
-            while (k < w.size() && LowerAscii(text[at + k]) == w[k]) ++k;
-        if (k == w.size()) return k;
+    if (words_.Words.empty() || !started_) return {};
+    if (!Complete()) {
+        document_ = kept_;
+        Process(true);
     }
-    return 0;
+    return std::move(snippets_);
 }
 
-void TSnippetFinder::FindHits(std::size_t upTo) {
-    const std::u16string &text = text_.Text();
-    std::size_t at = searchedTo_;
-    while (at < upTo) {
-        if (const std::size_t n = MatchAt(text, at)) {
-            hits_.emplace_back(at, at + n);
-            at += n;
-        } else {
-            ++at;
-        }
+void TSnippetFinder::Process(bool atEnd) {
+    while (!Complete())
+        if (!(running_ ? StepRunning(atEnd) : StepSkimming(atEnd))) return;
+}
+
+// Where a word may begin next: a piece of one outside what is made text already; npos
+// when the bytes fed hold none (yet).
+std::size_t TSnippetFinder::NextCandidate(bool atEnd) {
+    const std::size_t size = document_.size();
+    if (candidateFrom_ < size) {
+        const std::size_t found = needles_->FindFirst(document_.data() + candidateFrom_, size - candidateFrom_);
+        if (found < size - candidateFrom_) return candidateFrom_ + found;
     }
-    searchedTo_ = std::max(searchedTo_, at);
+    // One may still begin in the last bytes and end in the next piece.
+    const std::size_t rest = atEnd ? 0 : longestNeedle_ - 1;
+    if (size > rest) candidateFrom_ = std::max(candidateFrom_, size - rest);
+    return std::string_view::npos;
 }
 
-std::vector<TSnippetFinder::TWindow> TSnippetFinder::Windows(std::size_t limit, bool final) const {
-    const std::u16string &text = text_.Text();
-    std::vector<TWindow> windows;
-    std::size_t next = 0;
-    while (windows.size() < kMostSnippets && next < hits_.size()) {
-        const auto [begin, end] = hits_[next];
-        // A little of the text before the hit, from the start of a word.
-        std::size_t from = begin > kLeadLength ? begin - kLeadLength : 0;
-        if (from > 0 && !IsTextBlank(text[from - 1]))
-            for (std::size_t p = from; p < begin; ++p)
-                if (IsTextBlank(text[p])) {
-                    from = p + 1;
-                    break;
-                }
-        std::size_t to = from + kSnippetLength;
-        // Not final: the text and the hits up to the snippet's end must be known.
-        if (!final && to + 1 > limit) break;
-        to = std::min(to, text.size());
-        if (to < text.size() && !IsTextBlank(text[to]))
-            for (std::size_t p = to; p > end; --p)
-                if (IsTextBlank(text[p - 1])) {
-                    to = p - 1;
-                    break;
-                }
-        to = std::max(to, end);
-        while (next < hits_.size() && hits_[next].first < to) to = std::max(to, hits_[next++].second);
-        windows.push_back({from, to});
+bool TSnippetFinder::StepSkimming(bool atEnd) {
+    const std::size_t candidate = NextCandidate(atEnd);
+    if (candidate == std::string_view::npos) {
+        done_ = atEnd;
+        return false;
     }
-    return windows;
+    SkimTo(candidate);
+    candidateFrom_ = candidate + 1;
+    // In a tag, a comment, a script or the title, it is no text.
+    if (skim_.InText()) StartRun(candidate);
+    return true;
 }
 
-TSnippet TSnippetFinder::MakeSnippet(const TWindow &w) const {
-    const std::u16string &text = text_.Text();
-    std::size_t from = w.From, to = w.To;
-    while (from < to && IsTextBlank(text[from])) ++from;
-    while (to > from && IsTextBlank(text[to - 1])) --to;
-    TSnippet s;
-    s.Text = text.substr(from, to - from);
-    std::replace(s.Text.begin(), s.Text.end(), u'\n', u' ');
-    for (const auto &[b, e] : hits_)
-        if (b >= from && e <= to) s.Hits.emplace_back(b - from, e - from);
-    const std::size_t firstText = text.find_first_not_of(u" \n");
-    s.CutBefore = firstText < from || !fromStart_;
-    s.CutAfter = text.find_first_not_of(u" \n", to) != std::u16string::npos;
-    return s;
+void TSnippetFinder::SkimTo(std::size_t to) {
+    while (skimPos_ < to) {
+        std::size_t mark = checkpoints_.back().Pos + kCheckpointGap;
+        if (mark <= skimPos_) mark = skimPos_ + kCheckpointGap / 4;
+        mark = std::min(mark, to);
+        skim_.Skip(document_.substr(skimPos_, mark - skimPos_));
+        skimPos_ = mark;
+        if (skimPos_ == to || !skim_.InText() || skim_.Waiting()) continue;
+        // A run may start at the next tag: the text from there on is the document's.
+        const std::size_t tag = document_.find('<', skimPos_);
+        if (tag >= to) continue;
+        skimPos_ = tag;
+        checkpoints_.push_back({tag, skim_});
+    }
+}
+
+void TSnippetFinder::StartRun(std::size_t candidate) {
+    runCandidate_ = candidate;
+    lookBackSteps_ = 0;
+    // The last checkpoint far enough before the candidate to show the text before a hit.
+    const std::size_t before = candidate > kLookBack ? candidate - kLookBack : 0;
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), before,
+                                        [](std::size_t pos, const TCheckpoint &c) { return pos < c.Pos; });
+    const std::size_t i = after == checkpoints_.begin() ? 0 : std::size_t(after - checkpoints_.begin()) - 1;
+    if (i == 0 && !firstCheckpointStarts_)
+        ContinuePreviousRun();
+    else
+        RunFrom(i);
+}
+
+void TSnippetFinder::RunFrom(std::size_t checkpoint) {
+    runCheckpoint_ = checkpoint;
+    const TCheckpoint &c = checkpoints_[checkpoint];
+    run_.Start(c.Reader, c.Pos, checkpoint == 0 && firstCheckpointStarts_, fromStart_);
+    running_ = true;
+    ConvertThrough(runCandidate_);
+}
+
+// The run's first hit comes too early to show the text before it: it starts again further
+// back, or goes on from the run before.
+void TSnippetFinder::LookFurtherBack() {
+    if (runCheckpoint_ == 0) {
+        run_.TakeLeadAsKnown();
+        return;
+    }
+    lookBackSteps_ = lookBackSteps_ == 0 ? 2 : lookBackSteps_ * 2;
+    const std::size_t i = runCheckpoint_ > lookBackSteps_ ? runCheckpoint_ - lookBackSteps_ : 0;
+    if (i == 0 && !firstCheckpointStarts_)
+        ContinuePreviousRun();
+    else
+        RunFrom(i);
+}
+
+void TSnippetFinder::ContinuePreviousRun() {
+    run_ = std::move(previous_);
+    havePrevious_ = false;
+    runCheckpoint_ = 0;
+    running_ = true;
+    ConvertThrough(runCandidate_);
+}
+
+void TSnippetFinder::ConvertThrough(std::size_t candidate) {
+    run_.Convert(document_, std::min(document_.size(), candidate + longestNeedle_), words_);
+}
+
+bool TSnippetFinder::StepRunning(bool atEnd) {
+    switch (run_.TakeSnippets(snippets_, kMostSnippets)) {
+        case TSnippetRun::TNeed::LeadText:
+            LookFurtherBack();
+            return true;
+        case TSnippetRun::TNeed::Text:
+            return ReadOn(atEnd, kRunStep);
+        case TSnippetRun::TNeed::Nothing:
+            break;
+    }
+    if (Complete()) return true;
+    if (!needles_) return ReadOn(atEnd, kWholeStep);
+    const std::size_t candidate = NextCandidate(atEnd);
+    if (candidate != std::string_view::npos && candidate < run_.Pos() + kRunGap) {
+        // Near enough: making the text between costs less than starting again.
+        candidateFrom_ = candidate + 1;
+        ConvertThrough(candidate);
+        return true;
+    }
+    // A hit may begin in the last characters made.
+    if (!run_.HitsFound(words_)) return ReadOn(atEnd, kRunStep);
+    if (candidate == std::string_view::npos) {
+        done_ = atEnd;
+        return false;
+    }
+    EndRun();
+    return true;
+}
+
+// Makes text of up to `step` more bytes; false when the bytes fed are used up.
+bool TSnippetFinder::ReadOn(bool atEnd, std::size_t step) {
+    if (run_.Pos() < document_.size()) {
+        run_.Convert(document_, std::min(document_.size(), run_.Pos() + step), words_);
+        return true;
+    }
+    if (!atEnd) return false;
+    if (run_.Finished()) {
+        done_ = true;
+        return true;
+    }
+    run_.FinishText(words_);
+    return true;
+}
+
+void TSnippetFinder::EndRun() {
+    running_ = false;
+    skim_ = run_.Reader();
+    skim_.ClearText();
+    skimPos_ = run_.Pos();
+    if (!run_.AnyHit()) return;
+    // Runs start after it from now on, or go on from it.
+    previous_ = std::move(run_);
+    havePrevious_ = true;
+    checkpoints_.clear();
+    checkpoints_.push_back({skimPos_, skim_});
+    firstCheckpointStarts_ = false;
 }
 
 std::string SnippetHtml(const TSnippet &Snippet) {

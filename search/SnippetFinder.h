@@ -4,11 +4,14 @@
 // the bytes the scanner has read, so a found file is not read a second time.
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "search/NeedleSearch.h"
+#include "search/SnippetRun.h"
 #include "search/VisibleText.h"
 
 namespace mervo {
@@ -44,6 +47,9 @@ class TSnippetFinder {
     static constexpr std::size_t kLeadLength = 60;
 
     explicit TSnippetFinder(TSnippetWords Words);
+    ~TSnippetFinder();
+    TSnippetFinder(const TSnippetFinder &) = delete;
+    TSnippetFinder &operator=(const TSnippetFinder &) = delete;
 
     // Starts on a document. FromDocumentStart false: the bytes fed begin somewhere in
     // its middle. First bytes decide how the rest is decoded when they are the start.
@@ -51,27 +57,61 @@ class TSnippetFinder {
     void Feed(std::string_view Bytes);
     // True when the text fed so far gives every snippet the finder makes: reading on
     // would change nothing.
-    bool Enough();
+    bool Enough() const;
     // The snippets of everything fed; the document ends there.
     std::vector<TSnippet> Finish();
 
   private:
-    struct TWindow {
-        std::size_t From, To;
+    // A place where a run may start: the reader as it stands before a tag there.
+    struct TCheckpoint {
+        std::size_t Pos;
+        TVisibleText Reader;
     };
-    void FindHits(std::size_t upTo);
-    std::size_t MatchAt(const std::u16string &text, std::size_t at) const;
-    // The snippet windows the hits found so far give, within text [0, limit).
-    std::vector<TWindow> Windows(std::size_t limit, bool final) const;
-    TSnippet MakeSnippet(const TWindow &w) const;
+    bool Complete() const;
+    void Begin(std::string_view firstBytes);
+    void Process(bool atEnd);
+    bool StepSkimming(bool atEnd);
+    bool StepRunning(bool atEnd);
+    bool ReadOn(bool atEnd, std::size_t to);
+    std::size_t NextCandidate(bool atEnd);
+    void SkimTo(std::size_t to);
+    void StartRun(std::size_t candidate);
+    void RunFrom(std::size_t checkpoint);
+    void LookFurtherBack();
+    void ContinuePreviousRun();
+    void ConvertThrough(std::size_t candidate);
+    void EndRun();
 
     TSnippetWords words_;
-    std::size_t longest_ = 0;
+    // The longest piece of plain letters and digits of each word, which every way of
+    // writing it in HTML keeps; null when a word has none worth looking for, and all of
+    // the document is made text.
+    std::unique_ptr<TNeedleSet> needles_;
+    std::size_t longestNeedle_ = 0;
     bool fromStart_ = true;
     bool started_ = false;
-    TVisibleText text_;
-    std::size_t searchedTo_ = 0;  // hits starting before this are found
-    std::vector<std::pair<std::size_t, std::size_t>> hits_;
+    bool done_ = false;
+    std::size_t fed_ = 0;
+    std::string kept_;  // the bytes fed, when one piece did not give every snippet
+    std::string_view document_;
+    std::size_t candidateFrom_ = 0;  // the next place a word may begin is at or after this
+
+    // Between runs, a reader skims the bytes, leaving checkpoints where a run may start.
+    TVisibleText skim_;
+    std::size_t skimPos_ = 0;
+    std::vector<TCheckpoint> checkpoints_;
+    bool firstCheckpointStarts_ = true;  // checkpoints_[0] is the document's start
+
+    bool running_ = false;
+    TSnippetRun run_;
+    std::size_t runCheckpoint_ = 0;
+    std::size_t runCandidate_ = 0;
+    std::size_t lookBackSteps_ = 0;
+    // The last run that held hits: a run that cannot start after it goes on from it.
+    TSnippetRun previous_;
+    bool havePrevious_ = false;
+
+    std::vector<TSnippet> snippets_;
 };
 
 // The snippet as a line of the results page: its text escaped for HTML, the hits in

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "text/EntityTable.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
@@ -46,21 +50,96 @@ constexpr std::array<std::string_view, 37> kBlockTags = {
 static_assert(std::is_sorted(kSkippedContent.begin(), kSkippedContent.end()));
 static_assert(std::is_sorted(kBlockTags.begin(), kBlockTags.end()));
 
-// The names are sorted.
-bool IsOneOf(std::string_view name, const auto &names) {
-    return std::binary_search(names.begin(), names.end(), name);
+// A tag name of letters and digits, up to kLongestTagName of them, as one number that
+// sorts as the names do: six bits a character, in either letter case.
+constexpr std::uint64_t PackedName(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < kLongestTagName; ++i) {
+        if (i == name.size()) return key << (6 * (kLongestTagName - i));
+        const char c = UpperAscii(name[i]);
+        key = (key << 6) | (c >= 'A' ? std::uint64_t(c - 'A' + 11) : std::uint64_t(c - '0' + 1));
+    }
+    return key;
 }
 
-// Where `what` (upper case) starts in `in` from `at`, ignoring ASCII letter case; npos
-// when it does not.
+constexpr auto kPackedBlockTags = [] {
+    std::array<std::uint64_t, kBlockTags.size()> keys{};
+    for (std::size_t i = 0; i < kBlockTags.size(); ++i) keys[i] = PackedName(kBlockTags[i]);
+    return keys;
+}();
+static_assert(std::is_sorted(kPackedBlockTags.begin(), kPackedBlockTags.end()));
+
+// name: letters and digits, any case.
+bool IsBlockTagName(std::string_view name) {
+    return name.size() <= kLongestTagName &&
+           std::binary_search(kPackedBlockTags.begin(), kPackedBlockTags.end(), PackedName(name));
+}
+
+// Where the first byte of in[at, size) that `match` marks in a 16-byte block is;
+// in.size() when there is none. Tags and the text between are short, so a library call
+// costs more than the search itself.
+template <typename TMatch, typename TByte>
+std::size_t FindFirstMarked(std::string_view in, std::size_t at, TMatch match, TByte isOne) {
+    std::size_t p = at;
+#ifdef __SSE2__
+    for (; p + 16 <= in.size(); p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in.data() + p));
+        if (const int mask = _mm_movemask_epi8(match(v))) return p + std::size_t(__builtin_ctz(unsigned(mask)));
+    }
+#else
+    (void)match;
+#endif
+    for (; p < in.size(); ++p)
+        if (isOne(in[p])) return p;
+    return p;
+}
+
+#ifdef __SSE2__
+using TBlock = __m128i;
+TBlock Equal(TBlock v, char c) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(c));
+}
+TBlock Either(TBlock a, TBlock b) {
+    return _mm_or_si128(a, b);
+}
+#else
+struct TBlock {};
+TBlock Equal(TBlock, char) {
+    return {};
+}
+TBlock Either(TBlock, TBlock) {
+    return {};
+}
+#endif
+
+// The next ">" or quote: what ends a stretch of names and unquoted values in a tag.
+std::size_t FindTagStop(std::string_view in, std::size_t at) {
+    return FindFirstMarked(
+        in, at, [](TBlock v) { return Either(Equal(v, '>'), Either(Equal(v, '"'), Equal(v, '\''))); },
+        [](char c) { return c == '>' || c == '"' || c == '\''; });
+}
+
+std::size_t FindByte(std::string_view in, std::size_t at, char byte) {
+    return FindFirstMarked(
+        in, at, [byte](TBlock v) { return Equal(v, byte); }, [byte](char c) { return c == byte; });
+}
+
+// Where `what` ("</" and an upper-case name) starts in `in` from `at`, ignoring ASCII
+// letter case; npos when it does not.
 std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view what) {
-    const char first[] = {what[0], LowerAscii(what[0]), '\0'};
-    for (std::size_t p = in.find_first_of(first, at); p != std::string_view::npos;
-         p = in.find_first_of(first, p + 1)) {
+    for (std::size_t p = in.find(what[0], at); p != std::string_view::npos; p = in.find(what[0], p + 1)) {
         if (in.size() - p < what.size()) return std::string_view::npos;
         if (SameTextAscii(in.substr(p, what.size()), what)) return p;
     }
     return std::string_view::npos;
+}
+
+// The name as kSkippedContent holds it when a tag of that name has skipped content;
+// empty otherwise.
+std::string_view SkippedContentName(std::string_view name) {
+    for (std::string_view skipped : kSkippedContent)
+        if (skipped.size() == name.size() && SameTextAscii(skipped, name)) return skipped;
+    return {};
 }
 
 // "&#233;" or "&#xE9;" at in[at]: its length, or 0 when there is none or the reader
@@ -193,6 +272,12 @@ void TVisibleText::Feed(std::string_view Bytes) {
     Run(joined, false);
 }
 
+void TVisibleText::Skip(std::string_view Bytes) {
+    skipping_ = true;
+    Feed(Bytes);
+    skipping_ = false;
+}
+
 void TVisibleText::Finish() {
     std::string rest = std::move(pending_);
     pending_.clear();
@@ -202,6 +287,8 @@ void TVisibleText::Finish() {
 void TVisibleText::Run(std::string_view in, bool atEnd) {
     std::size_t at = 0;
     while (at < in.size()) {
+        at = FastSteps(in, at);
+        if (at == in.size()) return;
         const std::size_t next = Step(in, at, atEnd);
         if (next == at) {
             pending_.assign(in.substr(at));
@@ -209,6 +296,63 @@ void TVisibleText::Run(std::string_view in, bool atEnd) {
         }
         at = next;
     }
+}
+
+std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
+    // Tags, plain text and blanks as the steps below take them, in one loop; the rest
+    // (references, other characters, comments, skipped content ...) goes step by step.
+    while (at < in.size()) {
+        if (state_ == TState::Tag) {
+            at = StepTag(in, at);
+            continue;
+        }
+        if (state_ != TState::Text) return at;
+        at = skipping_ ? FindByte(in, at, '<') : StepPlainText(in, at);
+        if (at == in.size() || in[at] != '<') return at;
+        const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
+        const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
+        if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
+        // Skipping, only the names of skipped content matter; the rest of another name is
+        // passed over with the tag.
+        const char first = UpperAscii(in[nameAt]);
+        if (skipping_ && (endTag || (first != 'S' && first != 'T'))) {
+            state_ = TState::Tag;
+            afterEquals_ = false;
+            at = nameAt;
+            continue;
+        }
+        std::size_t p = nameAt + 1;
+        while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
+        // A name cut by the end of the piece waits in StepMarkup.
+        if (p == in.size()) return at;
+        OpenTag(in.substr(nameAt, p - nameAt), endTag);
+        at = p;
+    }
+    return at;
+}
+
+std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {
+    while (at < in.size()) {
+        const auto c = (unsigned char)in[at];
+        if (c == '<' || c == '&' || c >= 0x80) return at;
+        if (c <= ' ') {
+            Blank();
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < in.size()) {
+            const auto d = (unsigned char)in[end];
+            if (d == '<' || d == '&' || d <= ' ' || d >= 0x80) break;
+            ++end;
+        }
+        Emit(c);
+        const std::size_t size = text_.size();
+        text_.resize(size + end - at - 1);
+        for (std::size_t i = at + 1; i < end; ++i) text_[size + i - at - 1] = char16_t((unsigned char)in[i]);
+        at = end;
+    }
+    return at;
 }
 
 std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) {
@@ -240,31 +384,40 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
 }
 
 std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
-    // Attribute names and values that are no quotes are passed over at once.
-    if (!afterEquals_) {
-        std::size_t mark = at;
-        while (mark < in.size() && in[mark] != '>' && in[mark] != '"' && in[mark] != '\'' && in[mark] != '=')
-            ++mark;
-        if (mark > at) return mark;
-    }
-    const char c = in[at];
-    if (c == '>') {
-        state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
+    // The whole tag at once. A quote opens a value only when "=" is the last thing before
+    // it other than blanks; afterEquals_ carries that from one piece to the next.
+    for (std::size_t p = at; p < in.size(); ++p) {
+        const std::size_t stop = FindTagStop(in, p);
+        for (std::size_t q = stop; q > p; --q)
+            if (!IsBlankByte(in[q - 1])) {
+                afterEquals_ = in[q - 1] == '=';
+                break;
+            }
+        if (stop == in.size()) break;
+        p = stop;
+        if (in[p] == '>') {
+            state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
+            afterEquals_ = false;
+            return p + 1;
+        }
+        if (!afterEquals_) continue;
         afterEquals_ = false;
-    } else if ((c == '"' || c == '\'') && afterEquals_) {
-        quote_ = c;
-        state_ = TState::Quoted;
-    } else if (c == '=') {
-        afterEquals_ = true;
-    } else if (!IsBlankByte(c)) {
-        afterEquals_ = false;
+        const std::size_t close = FindByte(in, p + 1, in[p]);
+        if (close == in.size()) {
+            quote_ = in[p];
+            state_ = TState::Quoted;
+            return in.size();
+        }
+        p = close;
     }
-    return at + 1;
+    return in.size();
 }
 
 std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atEnd) {
     const char c = in[at];
     if (c == '<') return StepMarkup(in, at, atEnd);
+    // Neither a reference nor a character holds a "<": skipped text ends at the next one.
+    if (skipping_) return std::min(in.find('<', at), in.size());
     if (c == '&') return StepReference(in, at, atEnd);
     if (IsBlankByte(c) || (unsigned char)c < 32) {
         Blank();
@@ -300,14 +453,17 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
     }
     std::size_t p = nameAt;
     while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
-    const std::string name = p - nameAt <= kLongestTagName
-                                 ? UpperAscii(std::string(in.substr(nameAt, p - nameAt)))
-                                 : std::string();
-    if (IsOneOf(name, kBlockTags)) Break();
-    if (!endTag && IsOneOf(name, kSkippedContent)) rawEnd_ = "</" + name;
+    OpenTag(in.substr(nameAt, p - nameAt), endTag);
+    return p;
+}
+
+void TVisibleText::OpenTag(std::string_view name, bool endTag) {
+    if (!skipping_ && IsBlockTagName(name)) Break();
+    if (!endTag)
+        if (const std::string_view skipped = SkippedContentName(name); !skipped.empty())
+            rawEnd_ = "</" + std::string(skipped);
     state_ = TState::Tag;
     afterEquals_ = false;
-    return p;
 }
 
 std::size_t TVisibleText::StepRawText(std::string_view in, std::size_t at, bool atEnd) {
@@ -318,7 +474,7 @@ std::size_t TVisibleText::StepRawText(std::string_view in, std::size_t at, bool 
         return atEnd ? in.size() : std::max(at, in.size() < keep ? 0 : in.size() - keep);
     }
     rawEnd_.clear();
-    Break();
+    if (!skipping_) Break();
     state_ = TState::Tag;
     return end + 2;
 }
@@ -355,7 +511,7 @@ std::size_t TVisibleText::StepCharacter(std::string_view in, std::size_t at, boo
 
 void TVisibleText::Emit(char32_t c) {
     // A byte-order mark is no character of the text.
-    if (c == 0xFEFF) return;
+    if (c == 0xFEFF || skipping_) return;
     if (blank_ && !text_.empty() && text_.back() != u' ' && text_.back() != u'\n') text_ += u' ';
     blank_ = false;
     if (c < 0x10000) {

@@ -28,11 +28,27 @@ class TVisibleText {
     void Feed(std::string_view Bytes);
     // The document ends: what waits is taken as it is.
     void Finish();
+    // Follows the next bytes as Feed does, but only where tags, comments and skipped
+    // content begin and end: no text is made. A reader copied after Skip and fed from
+    // there makes the text that follows those bytes.
+    void Skip(std::string_view Bytes);
+    // Between tags, outside comments and skipped content: the next bytes may be text.
+    bool InText() const { return state_ == TState::Text; }
+    // Bytes wait for the next piece: a tag name, a reference or a character cut short.
+    bool Waiting() const { return !pending_.empty(); }
+    // Forgets the text made so far; the text of the bytes fed next starts afresh.
+    void ClearText() {
+        text_.clear();
+        blank_ = false;
+    }
     const std::u16string &Text() const { return text_; }
 
   private:
     enum class TState { Text, Tag, Quoted, Comment, RawText };
     void Run(std::string_view in, bool atEnd);
+    std::size_t FastSteps(std::string_view in, std::size_t at);
+    std::size_t StepPlainText(std::string_view in, std::size_t at);
+    void OpenTag(std::string_view name, bool endTag);
     std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepTag(std::string_view in, std::size_t at);
     std::size_t StepText(std::string_view in, std::size_t at, bool atEnd);
@@ -49,6 +65,7 @@ class TVisibleText {
     char quote_ = 0;
     bool afterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
     bool startsInside_ = false;  // the first bytes may be the rest of a tag
+    bool skipping_ = false;      // within Skip: text is passed over, not made
     bool blank_ = false;         // a blank waits to be written before the next character
     std::string rawEnd_;         // "</SCRIPT" and its kind: where skipped content ends
     std::string pending_;        // bytes kept back for the next piece
