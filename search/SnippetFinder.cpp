@@ -18,13 +18,14 @@ constexpr std::size_t kMostBytes = std::size_t{8} * 1024 * 1024;
 // at least this many; otherwise all of the document is made text.
 constexpr std::size_t kShortestPiece = 2;
 // Bytes between two places a run may start from, at least.
-constexpr std::size_t kCheckpointGap = 512;
-// Bytes before a possible hit made text at first, for the text shown before it.
-constexpr std::size_t kLookBack = 1024;
+constexpr std::size_t kCheckpointGap = 256;
+// Letters of text before a possible hit made text at first, for the text shown before
+// it (TSnippetFinder::kLeadLength characters); a run starts further back when they fall short.
+constexpr std::size_t kLeadLetters = 100;
 // A run goes on to a possible hit fewer bytes ahead than this instead of stopping.
-constexpr std::size_t kRunGap = 2 * kLookBack;
+constexpr std::size_t kRunGap = 1024;
 // Bytes made text at a time while a snippet is open, and when all is made text.
-constexpr std::size_t kRunStep = 512;
+constexpr std::size_t kRunStep = 256;
 constexpr std::size_t kWholeStep = std::size_t{16} * 1024;
 
 std::u16string WithBlanksRunTogether(std::u16string_view text) {
@@ -204,27 +205,29 @@ bool TSnippetFinder::StepSkimming(bool atEnd) {
 
 void TSnippetFinder::SkimTo(std::size_t to) {
     while (skimPos_ < to) {
-        std::size_t mark = checkpoints_.back().Pos + kCheckpointGap;
-        if (mark <= skimPos_) mark = skimPos_ + kCheckpointGap / 4;
-        mark = std::min(mark, to);
+        // Pieces end before a tag: outside markup, a run may start there with the text
+        // from there on the document's.
+        std::size_t mark = std::max(checkpoints_.back().Pos + kCheckpointGap, skimPos_ + kCheckpointGap / 4);
+        if (mark < to) mark = document_.find('<', mark);
+        if (mark >= to) {
+            skim_.Skip(document_.substr(skimPos_, to - skimPos_));
+            skimPos_ = to;
+            return;
+        }
         skim_.Skip(document_.substr(skimPos_, mark - skimPos_));
         skimPos_ = mark;
-        if (skimPos_ == to || !skim_.InText() || skim_.Waiting()) continue;
-        // A run may start at the next tag: the text from there on is the document's.
-        const std::size_t tag = document_.find('<', skimPos_);
-        if (tag >= to) continue;
-        skimPos_ = tag;
-        checkpoints_.push_back({tag, skim_});
+        if (skim_.InText() && !skim_.Waiting()) checkpoints_.push_back({mark, skim_});
     }
 }
 
 void TSnippetFinder::StartRun(std::size_t candidate) {
     runCandidate_ = candidate;
     lookBackSteps_ = 0;
-    // The last checkpoint far enough before the candidate to show the text before a hit.
-    const std::size_t before = candidate > kLookBack ? candidate - kLookBack : 0;
-    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), before,
-                                        [](std::size_t pos, const TCheckpoint &c) { return pos < c.Pos; });
+    // The last checkpoint with about enough text after it to show the text before a hit.
+    const std::size_t letters = skim_.SkippedLetters();
+    const std::size_t enough = letters > kLeadLetters ? letters - kLeadLetters : 0;
+    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), enough,
+                                        [](std::size_t n, const TCheckpoint &c) { return n < c.Letters(); });
     const std::size_t i = after == checkpoints_.begin() ? 0 : std::size_t(after - checkpoints_.begin()) - 1;
     if (i == 0 && !firstCheckpointStarts_)
         ContinuePreviousRun();

@@ -66,6 +66,7 @@ class TSnippetFinder {
     struct TCheckpoint {
         std::size_t Pos;
         TVisibleText Reader;
+        std::size_t Letters() const { return Reader.SkippedLetters(); }
     };
     bool Complete() const;
     void Begin(std::string_view firstBytes);

@@ -134,6 +134,15 @@ std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view wha
     return std::string_view::npos;
 }
 
+// The next "<" from `at`, adding about the number of characters before it to `letters`:
+// the bytes after the blanks at its start.
+std::size_t FindTagCountingLetters(std::string_view in, std::size_t at, std::size_t &letters) {
+    const std::size_t tag = FindByte(in, at, '<');
+    while (at < tag && IsBlankByte(in[at])) ++at;
+    letters += tag - at;
+    return tag;
+}
+
 // The name as kSkippedContent holds it when a tag of that name has skipped content;
 // empty otherwise.
 std::string_view SkippedContentName(std::string_view name) {
@@ -254,6 +263,7 @@ void TVisibleText::Start(TBytes Bytes, bool FromDocumentStart) {
     pending_.clear();
     text_.clear();
     startsInside_ = !FromDocumentStart;
+    skippedLetters_ = 0;
 }
 
 void TVisibleText::Feed(std::string_view Bytes) {
@@ -307,7 +317,7 @@ std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
             continue;
         }
         if (state_ != TState::Text) return at;
-        at = skipping_ ? FindByte(in, at, '<') : StepPlainText(in, at);
+        at = skipping_ ? FindTagCountingLetters(in, at, skippedLetters_) : StepPlainText(in, at);
         if (at == in.size() || in[at] != '<') return at;
         const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
         const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
@@ -417,7 +427,7 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
     const char c = in[at];
     if (c == '<') return StepMarkup(in, at, atEnd);
     // Neither a reference nor a character holds a "<": skipped text ends at the next one.
-    if (skipping_) return std::min(in.find('<', at), in.size());
+    if (skipping_) return FindTagCountingLetters(in, at, skippedLetters_);
     if (c == '&') return StepReference(in, at, atEnd);
     if (IsBlankByte(c) || (unsigned char)c < 32) {
         Blank();

@@ -36,6 +36,9 @@ class TVisibleText {
     bool InText() const { return state_ == TState::Text; }
     // Bytes wait for the next piece: a tag name, a reference or a character cut short.
     bool Waiting() const { return !pending_.empty(); }
+    // Bytes other than blanks passed over in text by Skip so far: about the characters
+    // of text they hold.
+    std::size_t SkippedLetters() const { return skippedLetters_; }
     // Forgets the text made so far; the text of the bytes fed next starts afresh.
     void ClearText() {
         text_.clear();
@@ -66,6 +69,7 @@ class TVisibleText {
     bool afterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
     bool startsInside_ = false;  // the first bytes may be the rest of a tag
     bool skipping_ = false;      // within Skip: text is passed over, not made
+    std::size_t skippedLetters_ = 0;
     bool blank_ = false;         // a blank waits to be written before the next character
     std::string rawEnd_;         // "</SCRIPT" and its kind: where skipped content ends
     std::string pending_;        // bytes kept back for the next piece
