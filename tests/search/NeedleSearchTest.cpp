@@ -2,6 +2,7 @@
 // and agreement with a plain reference search wherever a match lies in the block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,17 +62,18 @@ TEST(NeedleSearch, FindAllMarksEveryStringPresentInOnePass) {
     EXPECT_EQ(set.FindAll(hay.data(), hay.size(), wanted, first, true), 1u);  // stops at the first
 }
 
-// Naive reference: ASCII folding, needle cut at its first zero byte.
-bool Reference(std::string needle, const std::string &hay, bool caseSense) {
+// Naive reference: ASCII folding, needle cut at its first zero byte. Where the needle
+// first occurs, or hay.size().
+std::size_t ReferenceAt(std::string needle, const std::string &hay, bool caseSense) {
     needle = needle.substr(0, needle.find('\0'));
-    if (needle.empty() || needle.size() > hay.size()) return false;
+    if (needle.empty() || needle.size() > hay.size()) return hay.size();
     auto fold = [&](char c) { return (!caseSense && c >= 'a' && c <= 'z') ? char(c - 32) : c; };
     for (std::size_t p = 0; p + needle.size() <= hay.size(); ++p) {
         std::size_t j = 0;
         while (j < needle.size() && fold(hay[p + j]) == fold(needle[j])) ++j;
-        if (j == needle.size()) return true;
+        if (j == needle.size()) return p;
     }
-    return false;
+    return hay.size();
 }
 
 class NeedleSearchKernel : public ::testing::TestWithParam<TSearchKernel> {
@@ -107,11 +109,16 @@ TEST_P(NeedleSearchKernel, AgreesWithReferenceAtEveryOffset) {
         for (std::size_t i = 0; i < count; ++i) wanted.push_back(i);
         std::vector<char> found(count, 0);
         set.FindAll(hay.data(), hay.size(), wanted, found, false);
+        std::size_t first = hay.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const bool expected = Reference(needles[i], hay, caseSense);
+            const std::size_t at = ReferenceAt(needles[i], hay, caseSense);
+            first = std::min(first, at);
+            const bool expected = at < hay.size();
             ASSERT_EQ(found[i] != 0, expected) << "trial " << trial << " needle " << i;
             ASSERT_EQ(set.Contains(i, hay.data(), hay.size()), expected) << "trial " << trial;
         }
+        // More needles than one pass takes: the earliest of every pass's first.
+        ASSERT_EQ(set.FindFirst(hay.data(), hay.size()), first) << "trial " << trial;
     }
 }
 
