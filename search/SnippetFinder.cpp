@@ -47,9 +47,9 @@ bool IsPlainLetterOrDigit(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-// The longest run of ASCII letters and digits in the word: however a page writes the
-// word (accents as references, blanks as line ends, inline tags between its parts), it
-// keeps such a run as it is.
+// The longest run of ASCII letters and digits in the word: however a page writes it
+// (accents as references, the blanks of a phrase as line ends or with tags between), the
+// run stays as it is, unless a tag or a reference cuts into the run itself.
 std::string LongestPlainPiece(std::u16string_view word) {
     std::string longest, piece;
     for (char16_t c : word) {
@@ -110,7 +110,6 @@ void TSnippetFinder::Start(bool FromDocumentStart) {
     checkpoints_.clear();
     firstCheckpointStarts_ = true;
     running_ = false;
-    havePrevious_ = false;
     snippets_.clear();
 }
 
@@ -181,7 +180,8 @@ void TSnippetFinder::Process(bool atEnd) {
 std::size_t TSnippetFinder::NextCandidate(bool atEnd) {
     const std::size_t size = document_.size();
     if (candidateFrom_ < size) {
-        const std::size_t found = needles_->FindFirst(document_.data() + candidateFrom_, size - candidateFrom_);
+        const std::size_t found =
+            needles_->FindFirst(document_.data() + candidateFrom_, size - candidateFrom_);
         if (found < size - candidateFrom_) return candidateFrom_ + found;
     }
     // One may still begin in the last bytes and end in the next piece.
@@ -260,7 +260,6 @@ void TSnippetFinder::LookFurtherBack() {
 
 void TSnippetFinder::ContinuePreviousRun() {
     run_ = std::move(previous_);
-    havePrevious_ = false;
     runCheckpoint_ = 0;
     running_ = true;
     ConvertThrough(runCandidate_);
@@ -322,7 +321,6 @@ void TSnippetFinder::EndRun() {
     if (!run_.AnyHit()) return;
     // Runs start after it from now on, or go on from it.
     previous_ = std::move(run_);
-    havePrevious_ = true;
     checkpoints_.clear();
     checkpoints_.push_back({skimPos_, skim_});
     firstCheckpointStarts_ = false;

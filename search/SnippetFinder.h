@@ -73,7 +73,7 @@ class TSnippetFinder {
     void Process(bool atEnd);
     bool StepSkimming(bool atEnd);
     bool StepRunning(bool atEnd);
-    bool ReadOn(bool atEnd, std::size_t to);
+    bool ReadOn(bool atEnd, std::size_t step);
     std::size_t NextCandidate(bool atEnd);
     void SkimTo(std::size_t to);
     void StartRun(std::size_t candidate);
@@ -84,8 +84,8 @@ class TSnippetFinder {
     void EndRun();
 
     TSnippetWords words_;
-    // The longest piece of plain letters and digits of each word, which every way of
-    // writing it in HTML keeps; null when a word has none worth looking for, and all of
+    // The longest piece of plain letters and digits of each word, which the ways of
+    // writing it in HTML keep; null when a word has none worth looking for, and all of
     // the document is made text.
     std::unique_ptr<TNeedleSet> needles_;
     std::size_t longestNeedle_ = 0;
@@ -110,7 +110,6 @@ class TSnippetFinder {
     std::size_t lookBackSteps_ = 0;
     // The last run that held hits: a run that cannot start after it goes on from it.
     TSnippetRun previous_;
-    bool havePrevious_ = false;
 
     std::vector<TSnippet> snippets_;
 };

@@ -95,7 +95,8 @@ TSnippetRun::TNeed TSnippetRun::TakeSnippets(std::vector<TSnippet> &Out, std::si
         TWindow window{};
         if (!WindowAt(next, window)) return TNeed::Text;
         // Whether the document's text goes on after the snippet.
-        if (!finished_ && text.find_first_not_of(u" \n", window.To) == std::u16string::npos) return TNeed::Text;
+        if (!finished_ && text.find_first_not_of(u" \n", window.To) == std::u16string::npos)
+            return TNeed::Text;
         Out.push_back(MakeSnippet(window));
         nextHit_ = next;
         leadKnown_ = true;

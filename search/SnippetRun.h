@@ -70,7 +70,7 @@ class TSnippetRun {
     bool leadKnown_ = false;  // the text before its hits is the document's
     bool finished_ = false;
     std::size_t searchedTo_ = 0;  // hits starting before this are found
-    std::size_t nextHit_ = 0;  // the first hit in no snippet yet
+    std::size_t nextHit_ = 0;     // the first hit in no snippet yet
     std::vector<std::pair<std::size_t, std::size_t>> hits_;
 };
 

@@ -84,7 +84,8 @@ std::size_t FindFirstMarked(std::string_view in, std::size_t at, TMatch match, T
 #ifdef __SSE2__
     for (; p + 16 <= in.size(); p += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in.data() + p));
-        if (const int mask = _mm_movemask_epi8(match(v))) return p + std::size_t(__builtin_ctz(unsigned(mask)));
+        if (const int mask = _mm_movemask_epi8(match(v)))
+            return p + std::size_t(__builtin_ctz(unsigned(mask)));
     }
 #else
     (void)match;
@@ -319,26 +320,31 @@ std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
         if (state_ != TState::Text) return at;
         at = skipping_ ? FindTagCountingLetters(in, at, skippedLetters_) : StepPlainText(in, at);
         if (at == in.size() || in[at] != '<') return at;
-        const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
-        const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
-        if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
-        // Skipping, only the names of skipped content matter; the rest of another name is
-        // passed over with the tag.
-        const char first = UpperAscii(in[nameAt]);
-        if (skipping_ && (endTag || (first != 'S' && first != 'T'))) {
-            state_ = TState::Tag;
-            afterEquals_ = false;
-            at = nameAt;
-            continue;
-        }
-        std::size_t p = nameAt + 1;
-        while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
-        // A name cut by the end of the piece waits in StepMarkup.
-        if (p == in.size()) return at;
-        OpenTag(in.substr(nameAt, p - nameAt), endTag);
-        at = p;
+        const std::size_t next = FastTagStart(in, at);
+        if (next == at) return at;
+        at = next;
     }
     return at;
+}
+
+std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
+    const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
+    const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
+    if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
+    // Skipping, only the names of skipped content matter; the rest of another name is
+    // passed over with the tag.
+    const char first = UpperAscii(in[nameAt]);
+    if (skipping_ && (endTag || (first != 'S' && first != 'T'))) {
+        state_ = TState::Tag;
+        afterEquals_ = false;
+        return nameAt;
+    }
+    std::size_t p = nameAt + 1;
+    while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
+    // A name cut by the end of the piece waits in StepMarkup.
+    if (p == in.size()) return at;
+    OpenTag(in.substr(nameAt, p - nameAt), endTag);
+    return p;
 }
 
 std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {

@@ -50,6 +50,9 @@ class TVisibleText {
     enum class TState { Text, Tag, Quoted, Comment, RawText };
     void Run(std::string_view in, bool atEnd);
     std::size_t FastSteps(std::string_view in, std::size_t at);
+    // A tag's start at in[at] ("<"), taken at once: after its name; `at` when StepMarkup
+    // must decide.
+    std::size_t FastTagStart(std::string_view in, std::size_t at);
     std::size_t StepPlainText(std::string_view in, std::size_t at);
     void OpenTag(std::string_view name, bool endTag);
     std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
@@ -70,9 +73,9 @@ class TVisibleText {
     bool startsInside_ = false;  // the first bytes may be the rest of a tag
     bool skipping_ = false;      // within Skip: text is passed over, not made
     std::size_t skippedLetters_ = 0;
-    bool blank_ = false;         // a blank waits to be written before the next character
-    std::string rawEnd_;         // "</SCRIPT" and its kind: where skipped content ends
-    std::string pending_;        // bytes kept back for the next piece
+    bool blank_ = false;   // a blank waits to be written before the next character
+    std::string rawEnd_;   // "</SCRIPT" and its kind: where skipped content ends
+    std::string pending_;  // bytes kept back for the next piece
     std::u16string text_;
 };
 

@@ -56,11 +56,14 @@ std::string Markup(int count) {
 }
 
 const std::vector<std::string> kThreePlaces = {
-    "... w35 w36 w37 w38 w39 w40 w41 w42 w43 w44 w45 w46 w47 w48 w49 <B>tea</B> w100 w101 w102 w103 w104 w105 "
+    "... w35 w36 w37 w38 w39 w40 w41 w42 w43 w44 w45 w46 w47 w48 w49 <B>tea</B> w100 w101 w102 w103 w104 "
+    "w105 "
     "w106 w107 w108 w109 w110 w111 w112 w113 w114 w115 w116 w117 w118 ...",
-    "... w138 w139 w140 w141 w142 w143 w144 w145 w146 w147 w148 w149 <B>tea</B> w200 w201 w202 w203 w204 w205 "
+    "... w138 w139 w140 w141 w142 w143 w144 w145 w146 w147 w148 w149 <B>tea</B> w200 w201 w202 w203 w204 "
+    "w205 "
     "w206 w207 w208 w209 w210 w211 w212 w213 w214 w215 w216 w217 w218 ...",
-    "... w238 w239 w240 w241 w242 w243 w244 w245 w246 w247 w248 w249 <B>tea</B> w300 w301 w302 w303 w304 w305 "
+    "... w238 w239 w240 w241 w242 w243 w244 w245 w246 w247 w248 w249 <B>tea</B> w300 w301 w302 w303 w304 "
+    "w305 "
     "w306 w307 w308 w309 w310 w311 w312 w313 w314 w315 w316 w317 w318 ..."};
 
 const std::vector<TSnippetCase> kCases = {
@@ -126,50 +129,51 @@ const std::vector<TSnippetCase> kCases = {
      {"black <B>tea</B> with <B>milk</B>"}},
     {"AtMostThreePlaces",
      Words(0, 50) + "tea " + Words(100, 50) + "tea " + Words(200, 50) + "tea " + Words(300, 50) + "tea",
-     "tea",
-     false,
-     false,
-     kThreePlaces},
+     "tea", false, false, kThreePlaces},
     // Long pages: text is made only around the places where the word may be.
     {"PlacesFarApartInMarkup",
      Words(0, 50) + "tea " + Markup(100) + Words(100, 50) + "tea " + Markup(100) + Words(200, 50) + "tea " +
          Words(300, 50) + "tea",
-     "tea",
-     false,
-     false,
-     kThreePlaces},
+     "tea", false, false, kThreePlaces},
     {"AHitBehindMuchMarkupAScriptAndComments",
-     "<html><head><title>tea</title><script>if (a > b) tea('<p>tea</p>');</script><style>p{tea}</style></head>"
+     "<html><head><title>tea</title><script>if (a > b) "
+     "tea('<p>tea</p>');</script><style>p{tea}</style></head>"
      "<body><!-- tea > <p>tea</p> -->" +
          Markup(200) + "<p>" + Words(0, 30) + "tea " + Words(30, 40) + "</p>",
      "tea",
      false,
      false,
-     {"... w15 w16 w17 w18 w19 w20 w21 w22 w23 w24 w25 w26 w27 w28 w29 <B>tea</B> w30 w31 w32 w33 w34 w35 w36 w37 "
+     {"... w15 w16 w17 w18 w19 w20 w21 w22 w23 w24 w25 w26 w27 w28 w29 <B>tea</B> w30 w31 w32 w33 w34 w35 "
+      "w36 w37 "
       "w38 w39 w40 w41 w42 w43 w44 w45 w46 w47 w48 w49 w50 w51 w52 w53 ..."}},
     {"TheTextBeforeAHitLiesBeyondMuchMarkup",
      "<p>" + Words(0, 20) + Markup(100) + " tea " + Words(20, 40),
      "tea",
      false,
      false,
-     {"... w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 <B>tea</B> w20 w21 w22 w23 w24 w25 w26 w27 "
+     {"... w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 <B>tea</B> w20 w21 w22 w23 w24 w25 w26 "
+      "w27 "
       "w28 w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 w41 w42 w43 ..."}},
     {"TagsInALongCommentAreNoText",
-     "<!-- " + [] {
-         std::string tags;
-         for (int i = 0; i < 100; ++i) tags += "<p>tea</p> ";
-         return tags;
-     }() + " --><p>cup of tea</p>",
+     "<!-- " +
+         [] {
+             std::string tags;
+             for (int i = 0; i < 100; ++i) tags += "<p>tea</p> ";
+             return tags;
+         }() +
+         " --><p>cup of tea</p>",
      "tea",
      false,
      false,
      {"cup of <B>tea</B>"}},
     {"APhraseAcrossLinesBehindMarkup",
-     Markup(50) + "<p>Drink <i>green\n   tea</i> daily, " + Words(0, 20) + "</p>" + Markup(50) + "<p>green tea</p>",
+     Markup(50) + "<p>Drink <i>green\n   tea</i> daily, " + Words(0, 20) + "</p>" + Markup(50) +
+         "<p>green tea</p>",
      "green tea",
      true,
      false,
-     {"Drink <B>green tea</B> daily, w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 <B>green "
+     {"Drink <B>green tea</B> daily, w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 "
+      "<B>green "
       "tea</B>"}},
     {"Windows1252BehindMarkup",
      "<meta charset=\"windows-1252\">" + Markup(100) + "<p>un caf\xE9 cr\xE8me</p>",
