@@ -125,14 +125,14 @@ std::unique_ptr<TSectionBase> TSection::CreateCopy(TSectionList *ADocument) cons
     return std::unique_ptr<TSectionBase>(new TSection(ADocument, *this));
 }
 
-void TSection::AppendRaw(const std::u16string &S) {
+void TSection::AppendRaw(std::u16string_view S) {
     if (S.empty()) return;
     TextBuf.append(S);
     PosCount = TextLength();
     OnlyFloats_ = false;
 }
 
-void TSection::AddText(const std::u16string &S) {
+void TSection::AddText(std::u16string_view S) {
     if (S.empty()) return;
     std::size_t skip = 0;
     if ((TextBuf.empty() || TextBuf.back() == u' ') && S[0] == u' ') skip = 1;
@@ -875,7 +875,7 @@ void TSection::Dump(DumpWriter &Writer) const {
 
 // ---------------------------------------------------------------- preformatted text
 
-void TPreFormated::AddText(const std::u16string &S) {
+void TPreFormated::AddText(std::u16string_view S) {
     AppendRaw(S);
 }
 

@@ -45,7 +45,7 @@ class TSection : public TSectionBase {
              TextStyleState *State = nullptr);
 
     // Appends text (the leading-space rules apply). The whole text is kept.
-    virtual void AddText(const std::u16string &S);
+    virtual void AddText(std::u16string_view S);
     // A font change at the current end of the text (re-uses a run that holds no
     // character yet; a link continues across the change).
     void ChangeFont(const TSectionList &Document, const TMyFont &NewFont, const TextStyleState &State);
@@ -116,7 +116,7 @@ class TSection : public TSectionBase {
     // Whether layout fits rows into 32000 pixels (preformatted text).
     virtual bool IsPreformatted() const { return false; }
     // Appends S without the leading-space rules.
-    void AppendRaw(const std::u16string &S);
+    void AppendRaw(std::u16string_view S);
 
   private:
     struct LayoutState;
@@ -165,7 +165,7 @@ class TPreFormated : public TSection {
   public:
     using TSection::TSection;
     // Appends text without the leading-space rule.
-    void AddText(const std::u16string &S) override;
+    void AddText(std::u16string_view S) override;
     std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;

@@ -49,12 +49,10 @@ class TCharacterSource {
     /// Takes the next character when it is an ordinary one, needing no normalisation:
     /// not a control character below 32 (line ends, tab, the end marker) and not "<".
     /// Returns false, taking nothing, otherwise.
-    bool TakeOrdinary(char16_t &c) {
-        if (Pos < End && *Pos >= 32 && *Pos != u'<') {
-            c = *Pos++;
-            return true;
-        }
-        return false;
+    /// Returns where the character stands in the source's text, or nullptr.
+    const char16_t *TakeOrdinary() {
+        if (Pos < End && *Pos >= 32 && *Pos != u'<') return Pos++;
+        return nullptr;
     }
 
     /// Takes the run of ordinary characters (see TakeOrdinary) up to, not including,
@@ -62,11 +60,22 @@ class TCharacterSource {
     /// view that stays valid until the source is closed. A line-by-line source of UTF-8
     /// lines decodes each line into a buffer of its own: it takes nothing.
     std::u16string_view TakeOrdinaryRun(char16_t StopA, char16_t StopB) {
-        if (Lines8) return {};
+        if (!InPlace()) return {};
         const char16_t *start = Pos;
         while (Pos < End && *Pos >= 32 && *Pos != u'<' && *Pos != StopA && *Pos != StopB) ++Pos;
         return {start, std::size_t(Pos - start)};
     }
+
+    /// True when the source's text stays where it is until the source is closed, so
+    /// views of it may be handed out: not for UTF-8 lines, decoded one at a time.
+    bool InPlace() const { return Lines8 == nullptr; }
+    /// The end of the text the read position is in (a file's or buffer's whole text, or
+    /// the current line).
+    const char16_t *TextEnd() const { return End; }
+    /// True when the end of that text is the end of the input (a file or buffer).
+    bool TextEndIsInputEnd() const { return SourceKind == TKind::File || SourceKind == TKind::Buffer; }
+    /// Moves the read position forward to At, within the current text.
+    void SkipTo(const char16_t *At) { Pos = At; }
 
     /// The kind of the source opened last.
     TKind Kind() const { return SourceKind; }

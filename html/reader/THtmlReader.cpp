@@ -71,6 +71,23 @@ std::int32_t ValueNumber(std::u16string_view text) {
     return std::clamp(value, -MaxAttributeNumber, MaxAttributeNumber);
 }
 
+// What the character at P (before End) means for text handed out in place: it belongs
+// to the chunk, ends it, or would be changed or cut by the character reader.
+enum class TInPlace { Take, Stop, GiveUp };
+TInPlace InPlaceStep(const char16_t *P, const char16_t *End) {
+    const char16_t c = *P;
+    if (c == u'<') {
+        // "<!" may open a comment that the character reader would cut out.
+        return P + 1 == End || P[1] == u'!' ? TInPlace::GiveUp : TInPlace::Stop;
+    }
+    if (c == 9 || c == 10 || c == 13) return TInPlace::GiveUp;  // a tab or a line end becomes a blank
+    if (IsStopChar(c)) return TInPlace::Stop;
+    // A single blank stands as it is; a run of blanks, or one before a line end, a
+    // comment or the end of a line, becomes one blank.
+    if (c == u' ' && (P + 1 == End || P[1] <= u' ' || P[1] == u'<')) return TInPlace::GiveUp;
+    return TInPlace::Take;
+}
+
 // A numeric character reference that decodes: 9, 10, and any code point from 32 up
 // that is not a surrogate.
 bool IsDecodableCode(char32_t code) {
@@ -82,6 +99,7 @@ bool IsDecodableCode(char32_t code) {
 // ---- Sources ----
 
 void THtmlReader::ResetState() {
+    CurAt_ = nullptr;
     PendingChar = 0;
     HasPending = false;
     InComment = false;
@@ -89,7 +107,7 @@ void THtmlReader::ResetState() {
     CurChar = CurUpper = EndOfInput;
     CurIsTab = false;
     Sym = syEof;
-    TokenText.clear();
+    TokenBuffer_.clear();
     HeadingLevel = 0;
     Attributes.Clear();
     KeptValues_.Clear();
@@ -132,6 +150,7 @@ char16_t THtmlReader::NextRaw() {
 }
 
 void THtmlReader::ReadChar() {
+    CurAt_ = nullptr;
     char16_t c = NextRaw();
     if (c == 13 || c == 10) {
         // CR LF, LF CR, a lone CR and a lone LF each make one line end.
@@ -209,7 +228,13 @@ void THtmlReader::SkipWhite() {
 // ---- Symbols ----
 
 void THtmlReader::NextSymbol() {
-    TokenText.clear();
+    TokenText = {};
+    TokenBuffer_.clear();
+    ReadSymbol();
+    if (TokenText.empty()) TokenText = TokenBuffer_;
+}
+
+void THtmlReader::ReadSymbol() {
     if (CommentErrorPending) {
         CommentErrorPending = false;
         throw EParseError(OpenCommentMessage);
@@ -226,7 +251,7 @@ void THtmlReader::NextSymbol() {
             } else if (CurChar == u'<') {
                 ReadTag();
             } else {
-                NextSymbol();
+                ReadSymbol();
                 return;
             }
         }
@@ -234,7 +259,7 @@ void THtmlReader::NextSymbol() {
         ReadEntity();
     } else if (!ReadText()) {
         Sym = syChar;
-        TokenText.assign(1, CurChar);
+        TokenBuffer_.assign(1, CurChar);
         NextChar();
     }
 }
@@ -433,7 +458,7 @@ void THtmlReader::ReadNumericEntity() {
         if (digits > maxDigits) {
             // Too long to be a character: the reference stays as written, and what
             // follows is read as text.
-            TokenText = written;
+            TokenBuffer_ = written;
             return;
         }
         int d = IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10;
@@ -447,11 +472,11 @@ void THtmlReader::ReadNumericEntity() {
     if (digits > 0 && IsDecodableCode(code)) {
         // 128 to 159 are the windows-1252 characters the collections meant by them.
         if (code >= 128 && code <= 159) code = Windows1252ToUnicode((unsigned char)code);
-        AppendCodePoint(TokenText, code);
+        AppendCodePoint(TokenBuffer_, code);
         return;
     }
-    TokenText = written;
-    if (closed) TokenText += u';';
+    TokenBuffer_ = written;
+    if (closed) TokenBuffer_ += u';';
 }
 
 void THtmlReader::ReadNamedEntity() {
@@ -462,9 +487,9 @@ void THtmlReader::ReadNamedEntity() {
     while (IsUpperLetter(CurUpper) || (length > 0 && IsDigit(CurChar))) {
         if (length == MaxEntityNameLength) {
             // One character more than any name: the reference stays as written.
-            TokenText = u"&";
-            for (std::size_t i = 0; i < length; ++i) TokenText += char16_t(name[i]);
-            TokenText += CurChar;
+            TokenBuffer_ = u"&";
+            for (std::size_t i = 0; i < length; ++i) TokenBuffer_ += char16_t(name[i]);
+            TokenBuffer_ += CurChar;
             NextCharInEntity();
             return;
         }
@@ -479,47 +504,85 @@ void THtmlReader::ReadNamedEntity() {
     }
     std::string_view whole(name, length);
     if (char32_t code = LookupEntity(whole)) {
-        AppendCodePoint(TokenText, code);
+        AppendCodePoint(TokenBuffer_, code);
         return;
     }
     // "&amp2" reads as "&" followed by "2", as it did when only letters were collected.
     char32_t prefix = letters < length ? LookupEntity(whole.substr(0, letters)) : 0;
     std::size_t kept = 0;
     if (prefix) {
-        AppendCodePoint(TokenText, prefix);
+        AppendCodePoint(TokenBuffer_, prefix);
         kept = letters;
     } else {
-        TokenText = u"&";
+        TokenBuffer_ = u"&";
     }
-    for (std::size_t i = kept; i < length; ++i) TokenText += char16_t(name[i]);
-    if (closed) TokenText += u';';
+    for (std::size_t i = kept; i < length; ++i) TokenBuffer_ += char16_t(name[i]);
+    if (closed) TokenBuffer_ += u';';
 }
 
 bool THtmlReader::ReadText() {
+    if (ReadTextInPlace()) return true;
     try {
-        while (!ChunkFull(TokenText, TextChunk) && !IsStopChar(CurChar)) {
+        while (!ChunkFull(TokenBuffer_, TextChunk) && !IsStopChar(CurChar)) {
             if (CurChar == u' ' || CurChar == LineEnd) {
                 // Any run of spaces and line ends is one space.
-                TokenText += u' ';
+                TokenBuffer_ += u' ';
                 SkipWhite();
             } else {
-                TokenText += CurChar;
+                TokenBuffer_ += CurChar;
                 NextChar();
             }
         }
     } catch (const EParseError &) {
         // The text before an unclosed comment belongs to the document: hand it out
         // as this symbol and raise the error with the next one.
-        if (TokenText.empty()) throw;
+        if (TokenBuffer_.empty()) throw;
         CommentErrorPending = true;
     }
-    if (TokenText.empty()) return false;
+    if (TokenBuffer_.empty()) return false;
     Sym = syText;
     return true;
 }
 
+// Text that stands in the source as it is delivered (no line end, tab, run of blanks,
+// reference, comment or end of line in the chunk) is handed out in place. The chunk
+// ends where the character-by-character reader would end it, so the symbols are the same.
+bool THtmlReader::ReadTextInPlace() {
+    if (!CurAt_ || !Source.InPlace()) return false;
+    const char16_t *start = CurAt_;
+    const char16_t *end = Source.TextEnd();
+    const char16_t *p = start;
+    for (;; ++p) {
+        const std::size_t n = std::size_t(p - start);
+        if (n >= TextChunk && !(n == TextChunk && IsHighSurrogate(p[-1]))) break;
+        if (p == end) {
+            if (!Source.TextEndIsInputEnd()) return false;  // a line's end reads as a blank
+            break;
+        }
+        const TInPlace step = InPlaceStep(p, end);
+        if (step == TInPlace::Stop) break;
+        if (step == TInPlace::GiveUp) return false;
+    }
+    if (p == start) return false;  // a stop character first: not text
+    TokenText = std::u16string_view(start, std::size_t(p - start));
+    Sym = syText;
+    Source.SkipTo(p);
+    try {
+        NextChar();
+    } catch (const EParseError &) {
+        CommentErrorPending = true;  // as when the error comes within a chunk
+    }
+    return true;
+}
+
 void THtmlReader::NextTextAreaSymbol() {
-    TokenText.clear();
+    TokenText = {};
+    TokenBuffer_.clear();
+    ReadTextAreaSymbol();
+    TokenText = TokenBuffer_;
+}
+
+void THtmlReader::ReadTextAreaSymbol() {
     if (CommentErrorPending) {
         CommentErrorPending = false;
         throw EParseError(OpenCommentMessage);
@@ -534,20 +597,20 @@ void THtmlReader::NextTextAreaSymbol() {
         return;
     }
     if (CurChar == u'<') {
-        TokenText = u"<";
+        TokenBuffer_ = u"<";
         NextChar();
         // A very long "<..." is delivered in pieces rather than cut, so no text is lost.
         while (CurChar != u' ' && CurChar != LineEnd && CurChar != u'>' && CurChar != EndOfInput &&
-               !ChunkFull(TokenText, AreaTagChunk)) {
-            TokenText += CurChar;
+               !ChunkFull(TokenBuffer_, AreaTagChunk)) {
+            TokenBuffer_ += CurChar;
             NextChar();
         }
-        Sym = SameTextAscii(TokenText, u"</textarea") ? syEndTextarea : syOtherTag;
+        Sym = SameTextAscii(TokenBuffer_, u"</textarea") ? syEndTextarea : syOtherTag;
         return;
     }
     while (CurChar != LineEnd && CurChar != EndOfInput && CurChar != u'<' &&
-           !ChunkFull(TokenText, TextChunk)) {
-        TokenText += CurChar;
+           !ChunkFull(TokenBuffer_, TextChunk)) {
+        TokenBuffer_ += CurChar;
         NextChar();
     }
     Sym = syText;

@@ -45,13 +45,16 @@ class THtmlReader {
     /// CurUpper. Throws EParseError when the input ends inside a comment.
     void NextChar() {
         // Most characters need neither line-end nor comment handling.
-        char16_t c;
-        if (!HasPending && Source.TakeOrdinary(c)) {
-            CurChar = c;
-            CurUpper = UpperAscii(c);
-            CurIsTab = false;
-            return;
+        if (!HasPending) {
+            if (const char16_t *at = Source.TakeOrdinary()) {
+                CurChar = *at;
+                CurUpper = UpperAscii(CurChar);
+                CurIsTab = false;
+                CurAt_ = at;
+                return;
+            }
         }
+        CurAt_ = nullptr;
         NextCharSlow();
     }
     /// Calls NextChar while CurChar is a space or a line end (13).
@@ -80,8 +83,9 @@ class THtmlReader {
     bool CurIsTab = false;
     /// The current symbol.
     THtmlSymbol Sym = syEof;
-    /// The text of a syText, syChar or text-area symbol; empty for tags.
-    std::u16string TokenText;
+    /// The text of a syText, syChar or text-area symbol; empty for tags. A view, valid
+    /// until the next symbol is read: what is kept is copied.
+    std::u16string_view TokenText;
     /// 1 to 6 after a heading tag written with its digit (H1..H6, start or end), else 0.
     int HeadingLevel = 0;
     /// The attributes of the most recent tag that keeps them (see KeepsAttributes); the
@@ -92,6 +96,9 @@ class THtmlReader {
     std::u16string TagId;
 
   private:
+    void ReadSymbol();
+    bool ReadTextInPlace();
+    void ReadTextAreaSymbol();
     void ResetState();
     void NextCharSlow();
     void SkipComment();
@@ -113,6 +120,10 @@ class THtmlReader {
     char16_t NextRaw();
 
     TCharacterSource Source;
+    // Where CurChar stands in the source when it was taken as it stands there, else nullptr.
+    const char16_t *CurAt_ = nullptr;
+    // The text of a symbol that is not one piece of the source.
+    std::u16string TokenBuffer_;
     TextArena KeptValues_;         // values that are not one piece of the source's text
     std::u16string ValueScratch_;  // such a value while it is read
     char16_t PendingChar = 0;      // one character read ahead and given back

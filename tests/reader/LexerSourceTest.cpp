@@ -21,7 +21,7 @@ std::vector<std::u16string> TextChunks(THtmlReader &reader) {
     reader.NextChar();
     for (reader.NextSymbol(); reader.Sym != syEof; reader.NextSymbol()) {
         EXPECT_EQ(reader.Sym, syText);
-        chunks.push_back(reader.TokenText);
+        chunks.emplace_back(reader.TokenText);
     }
     return chunks;
 }
@@ -211,6 +211,27 @@ TEST(LexerState, OpeningASourceResetsTheState) {
 }
 
 // ---- The string-list source ----
+
+// Text is handed out in place where it stands in the source as delivered; a UTF-8
+// line source never is. Both must give the same symbols, chunk for chunk, around every
+// place where the character reader changes or cuts the text.
+TEST(LexerText, TextInPlaceGivesTheSameSymbolsAsReadOneByOne) {
+    const std::string a100(100, 'a');
+    const std::string inputs[] = {
+        "plain words and more words<P>",
+        "two  blanks, a\ttab, a\r\nline end and a blank at the end <B>",
+        "before<!-- a comment -->after <!-- x --> <I>",
+        "a < b and c > d, x&amp;y, &#233; done",
+        a100 + "b" + a100 + a100 + "<BR>",
+        std::string(99, 'z') + "\xF0\x9F\x98\x80" + "tail<P>",
+        "ends in a blank ",
+        " starts with a blank<P>\x01control",
+    };
+    for (const std::string &input : inputs) {
+        // The line source ends the line with a line end: the buffer gets one too.
+        EXPECT_EQ(DumpBytes(input + "\n"), DumpLines({input})) << input;
+    }
+}
 
 TEST(LexerLines, EachLineEndsWithALineEnd) {
     EXPECT_EQ(DumpLines({"<B>one", "", "two"}, TDumpMode::Chars), "<B>one\\r\\rtwo\\r\n");
