@@ -15,21 +15,21 @@ namespace mervo {
 bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::string &path) {
     Close();
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    fd_ = dirFd >= 0 ? ::openat(dirFd, name.c_str(), flags) : ::open(path.c_str(), flags);
-    if (fd_ < 0) return false;
+    Fd_ = dirFd >= 0 ? ::openat(dirFd, name.c_str(), flags) : ::open(path.c_str(), flags);
+    if (Fd_ < 0) return false;
     // The name was a regular file when listed, but may have become a device or a link to
     // one since (/dev/zero never ends); only a regular file is read.
     struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(Fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         Close();
         return false;
     }
-    if (!checkedAny_ || st.st_dev != checkedDevice_) {
-        checkedIsKernel_ = IsKernelFileSystem(fd_);
-        checkedDevice_ = st.st_dev;
-        checkedAny_ = true;
+    if (!CheckedAny_ || st.st_dev != CheckedDevice_) {
+        CheckedIsKernel_ = IsKernelFileSystem(Fd_);
+        CheckedDevice_ = st.st_dev;
+        CheckedAny_ = true;
     }
-    if (checkedIsKernel_) {
+    if (CheckedIsKernel_) {
         Close();
         return false;
     }
@@ -38,76 +38,76 @@ bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::strin
 
 std::ptrdiff_t TPosixFileReader::Read(char *buffer, std::size_t size) {
     while (true) {
-        const ssize_t n = ::read(fd_, buffer, size);
+        const ssize_t n = ::read(Fd_, buffer, size);
         if (n >= 0 || errno != EINTR) return n < 0 ? -1 : n;
     }
 }
 
 void TPosixFileReader::Close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (Fd_ >= 0) ::close(Fd_);
+    Fd_ = -1;
 }
 
 TContentMatcher::TContentMatcher(const TNeedleSet &needles, TSearchType searchType, TFileReader &reader)
-    : needles_(needles), searchType_(searchType), reader_(reader), found_(needles.Count(), 0) {
+    : Needles_(needles), SearchType_(searchType), Reader_(reader), Found_(needles.Count(), 0) {
     std::size_t longest = 0;
     for (std::size_t i = 0; i < needles.Count(); ++i) longest = std::max(longest, needles.Text(i).size());
     // Room for the carried tail of the previous block, one block, and a closing zero.
-    buffer_.resize((longest > 0 ? longest - 1 : 0) + kBlockSize + 1);
-    remaining_.reserve(needles.Count());
+    Buffer_.resize((longest > 0 ? longest - 1 : 0) + kBlockSize + 1);
+    Remaining_.reserve(needles.Count());
     std::size_t keywords = 0;
     for (std::size_t i = 0; i < needles.Count(); ++i) keywords = std::max(keywords, needles.KeywordOf(i) + 1);
-    keywordFound_.assign(keywords, 0);
+    KeywordFound_.assign(keywords, 0);
 }
 
 TContentMatcher::~TContentMatcher() = default;
 
 void TContentMatcher::FindSnippets(const TSnippetWords &words) {
-    snippetFinder_ = std::make_unique<TSnippetFinder>(words);
+    SnippetFinder_ = std::make_unique<TSnippetFinder>(words);
 }
 
 TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bool atEnd) {
-    if (!snippetFinder_) return TScanFileResult::Found;
-    snippetFinder_->Start(fromStart);
+    if (!SnippetFinder_) return TScanFileResult::Found;
+    SnippetFinder_->Start(fromStart);
     // The finder makes text only where the words may be, and stops when it has them all.
-    snippetFinder_->Feed(std::string_view(buffer_.data(), regionLen));
-    if (snippetFinder_->Enough()) atEnd = true;
+    SnippetFinder_->Feed(std::string_view(Buffer_.data(), regionLen));
+    if (SnippetFinder_->Enough()) atEnd = true;
     std::size_t extra = 0;
-    while (!atEnd && extra < kMostSnippetRead && !snippetFinder_->Enough()) {
+    while (!atEnd && extra < kMostSnippetRead && !SnippetFinder_->Enough()) {
         if (StopBetweenBlocks && StopBetweenBlocks()) break;
-        const std::ptrdiff_t n = reader_.Read(buffer_.data(), kBlockSize);
+        const std::ptrdiff_t n = Reader_.Read(Buffer_.data(), kBlockSize);
         if (n <= 0) break;
-        snippetFinder_->Feed(std::string_view(buffer_.data(), std::size_t(n)));
+        SnippetFinder_->Feed(std::string_view(Buffer_.data(), std::size_t(n)));
         extra += std::size_t(n);
     }
-    snippets_ = snippetFinder_->Finish();
+    Snippets_ = SnippetFinder_->Finish();
     return TScanFileResult::Found;
 }
 
 TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, const std::string &path,
                                           std::int64_t knownSize) {
-    if (!reader_.Open(dirFd, name, path)) return TScanFileResult::CannotOpen;
+    if (!Reader_.Open(dirFd, name, path)) return TScanFileResult::CannotOpen;
     // The reader is closed however the scan ends, an event handler's exception included.
     struct TCloser {
         TFileReader &reader;
         ~TCloser() { reader.Close(); }
-    } closer{reader_};
+    } closer{Reader_};
     return Scan(path, knownSize);
 }
 
 TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t knownSize) {
-    remaining_.clear();
-    snippets_.clear();
-    for (std::size_t i = 0; i < needles_.Count(); ++i) remaining_.push_back(i);
-    std::fill(found_.begin(), found_.end(), 0);
-    std::fill(keywordFound_.begin(), keywordFound_.end(), 0);
+    Remaining_.clear();
+    Snippets_.clear();
+    for (std::size_t i = 0; i < Needles_.Count(); ++i) Remaining_.push_back(i);
+    std::fill(Found_.begin(), Found_.end(), 0);
+    std::fill(KeywordFound_.begin(), KeywordFound_.end(), 0);
 
-    char *const buf = buffer_.data();
+    char *const buf = Buffer_.data();
     std::size_t carry = 0;  // bytes of the previous block kept in front of this one
     std::int64_t total = 0;
     std::int32_t blockNumber = 0;
     while (true) {
-        const std::ptrdiff_t n = reader_.Read(buf + carry, kBlockSize);
+        const std::ptrdiff_t n = Reader_.Read(buf + carry, kBlockSize);
         if (n < 0) return TScanFileResult::ReadError;
         if (n == 0) break;
         ++blockNumber;
@@ -119,10 +119,10 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         if (SearchBlock(path, buf, regionLen, std::string_view(buf + carry, std::size_t(n)), blockNumber))
             return Found(regionLen, blockNumber == 1, atEnd);
         // Keywords found in this block are not looked for again, in none of their forms.
-        for (std::size_t i : remaining_)
-            if (found_[i]) keywordFound_[needles_.KeywordOf(i)] = 1;
-        std::erase_if(remaining_, [&](std::size_t i) { return keywordFound_[needles_.KeywordOf(i)] != 0; });
-        if (searchType_ == st_And && remaining_.empty()) return Found(regionLen, blockNumber == 1, atEnd);
+        for (std::size_t i : Remaining_)
+            if (Found_[i]) KeywordFound_[Needles_.KeywordOf(i)] = 1;
+        std::erase_if(Remaining_, [&](std::size_t i) { return KeywordFound_[Needles_.KeywordOf(i)] != 0; });
+        if (SearchType_ == st_And && Remaining_.empty()) return Found(regionLen, blockNumber == 1, atEnd);
 
         carry = KeepTail(regionLen);
         if (atEnd) break;
@@ -135,33 +135,33 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
 // could have begun there; returns its length.
 std::size_t TContentMatcher::KeepTail(std::size_t regionLen) {
     std::size_t longest = 0;
-    for (std::size_t i : remaining_) longest = std::max(longest, needles_.Text(i).size());
+    for (std::size_t i : Remaining_) longest = std::max(longest, Needles_.Text(i).size());
     const std::size_t keep = std::min(longest > 0 ? longest - 1 : 0, regionLen);
-    std::memmove(buffer_.data(), buffer_.data() + regionLen - keep, keep);
+    std::memmove(Buffer_.data(), Buffer_.data() + regionLen - keep, keep);
     return keep;
 }
 
 // Searches one block (with the carried tail in front); true when the file is decided
-// as found for st_Or. For st_And, found strings are marked in found_.
+// as found for st_Or. For st_And, found strings are marked in Found_.
 bool TContentMatcher::SearchBlock(const std::string &path, const char *region, std::size_t regionLen,
                                   std::string_view block, std::int32_t blockNumber) {
     const bool anyEvent =
         (OnBeforeBufferScan && *OnBeforeBufferScan) || (OnAfterBufferScan && *OnAfterBufferScan);
     if (!anyEvent) {
         const std::size_t newly =
-            needles_.FindAll(region, regionLen, remaining_, found_, searchType_ == st_Or);
-        return searchType_ == st_Or && newly > 0;
+            Needles_.FindAll(region, regionLen, Remaining_, Found_, SearchType_ == st_Or);
+        return SearchType_ == st_Or && newly > 0;
     }
-    for (std::size_t i : remaining_) {
-        const std::string_view text = needles_.Text(i);
+    for (std::size_t i : Remaining_) {
+        const std::string_view text = Needles_.Text(i);
         if (OnBeforeBufferScan && *OnBeforeBufferScan)
-            (*OnBeforeBufferScan)(path, text, block, blockNumber, needles_.CaseSense());
-        const bool found = needles_.Contains(i, region, regionLen);
+            (*OnBeforeBufferScan)(path, text, block, blockNumber, Needles_.CaseSense());
+        const bool found = Needles_.Contains(i, region, regionLen);
         if (OnAfterBufferScan && *OnAfterBufferScan)
-            (*OnAfterBufferScan)(path, text, block, blockNumber, needles_.CaseSense(), found);
+            (*OnAfterBufferScan)(path, text, block, blockNumber, Needles_.CaseSense(), found);
         if (!found) continue;
-        if (searchType_ == st_Or) return true;
-        found_[i] = 1;
+        if (SearchType_ == st_Or) return true;
+        Found_[i] = 1;
     }
     return false;
 }

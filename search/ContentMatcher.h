@@ -51,11 +51,11 @@ class TPosixFileReader : public TFileReader {
     void Close() override;
 
   private:
-    int fd_ = -1;
+    int Fd_ = -1;
     // The last file system looked at, so a scan asks once per device, not per file.
-    dev_t checkedDevice_ = 0;
-    bool checkedIsKernel_ = true;
-    bool checkedAny_ = false;
+    dev_t CheckedDevice_ = 0;
+    bool CheckedIsKernel_ = true;
+    bool CheckedAny_ = false;
 };
 
 // Stopped: the stop check asked to end the scan before the file was read to its end.
@@ -78,7 +78,7 @@ class TContentMatcher {
     // Makes every found file's snippets from the blocks read for it (see TakeSnippets).
     void FindSnippets(const TSnippetWords &words);
     // The snippets of the file ScanFile last found; empty without FindSnippets.
-    std::vector<TSnippet> TakeSnippets() { return std::move(snippets_); }
+    std::vector<TSnippet> TakeSnippets() { return std::move(Snippets_); }
 
     // Not owned; either may be null or empty. With either set, each block is searched
     // string by string so the events see every step.
@@ -102,15 +102,15 @@ class TContentMatcher {
     // are not complete; the file's result stays Found whatever happens here.
     TScanFileResult Found(std::size_t regionLen, bool fromStart, bool atEnd);
 
-    const TNeedleSet &needles_;
-    TSearchType searchType_;
-    TFileReader &reader_;
-    std::vector<char> buffer_;
-    std::vector<std::size_t> remaining_;  // indexes of strings not found yet in this file
-    std::vector<char> found_;             // by needle
-    std::vector<char> keywordFound_;      // by keyword: any one of its forms was found
-    std::unique_ptr<TSnippetFinder> snippetFinder_;
-    std::vector<TSnippet> snippets_;
+    const TNeedleSet &Needles_;
+    TSearchType SearchType_;
+    TFileReader &Reader_;
+    std::vector<char> Buffer_;
+    std::vector<std::size_t> Remaining_;  // indexes of strings not found yet in this file
+    std::vector<char> Found_;             // by needle
+    std::vector<char> KeywordFound_;      // by keyword: any one of its forms was found
+    std::unique_ptr<TSnippetFinder> SnippetFinder_;
+    std::vector<TSnippet> Snippets_;
 };
 
 }  // namespace mervo

@@ -19,24 +19,24 @@ static const char *const kMovedReason = "moved while it was scanned";
 // An open file descriptor, closed when it goes.
 class TDirectoryWalker::TFd {
   public:
-    explicit TFd(int fd = -1) : fd_(fd) {}
+    explicit TFd(int fd = -1) : Fd_(fd) {}
     ~TFd() { Reset(); }
     TFd(const TFd &) = delete;
     TFd &operator=(const TFd &) = delete;
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
+    int Get() const { return Fd_; }
+    bool Valid() const { return Fd_ >= 0; }
     void Reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
+        if (Fd_ >= 0) ::close(Fd_);
+        Fd_ = fd;
     }
     int Release() {
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = Fd_;
+        Fd_ = -1;
         return fd;
     }
 
   private:
-    int fd_;
+    int Fd_;
 };
 
 // Links are not followed: a link to a directory is no way into it.
@@ -56,12 +56,12 @@ static bool IsOtherKernelFileSystem(int fd, dev_t parentDevice) {
 }
 
 TDirectoryWalker::TDirectoryWalker(TWalkOptions options, TWalkVisitor &visitor)
-    : options_(std::move(options)), visitor_(visitor), uid_(::geteuid()) {
-    groups_.push_back(::getegid());
+    : Options_(std::move(options)), Visitor_(visitor), Uid_(::geteuid()) {
+    Groups_.push_back(::getegid());
     const int n = ::getgroups(0, nullptr);
     if (n > 0) {
         std::vector<gid_t> more(static_cast<std::size_t>(n));
-        if (::getgroups(n, more.data()) == n) groups_.insert(groups_.end(), more.begin(), more.end());
+        if (::getgroups(n, more.data()) == n) Groups_.insert(Groups_.end(), more.begin(), more.end());
     }
 }
 
@@ -70,9 +70,9 @@ TDirectoryWalker::TDirectoryWalker(TWalkOptions options, TWalkVisitor &visitor)
 std::uint8_t TDirectoryWalker::AttrOf(const std::string &name, const struct stat &st) const {
     std::uint8_t attr = 0;
     mode_t writeBit = S_IWOTH;
-    if (st.st_uid == uid_)
+    if (st.st_uid == Uid_)
         writeBit = S_IWUSR;
-    else if (std::find(groups_.begin(), groups_.end(), st.st_gid) != groups_.end())
+    else if (std::find(Groups_.begin(), Groups_.end(), st.st_gid) != Groups_.end())
         writeBit = S_IWGRP;
     if (!(st.st_mode & writeBit)) attr |= faReadOnly;
     if (!name.empty() && name[0] == '.') attr |= faHidden;
@@ -93,27 +93,27 @@ std::optional<TDirectoryWalker::TEntryStatus> TDirectoryWalker::StatEntry(int di
 }
 
 TWalkStep TDirectoryWalker::Walk(const std::string &root) {
-    path_ = root;
-    if (path_.empty() || path_.back() != '/') path_ += '/';
-    levels_.clear();
-    visitor_.EnterDirectory(path_);
-    TFd fd(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.Valid()) return visitor_.DirectoryError(path_, std::strerror(errno));
-    if (IsKernelFileSystem(fd.Get())) return visitor_.DirectoryError(path_, kKernelFileSystemReason);
+    Path_ = root;
+    if (Path_.empty() || Path_.back() != '/') Path_ += '/';
+    Levels_.clear();
+    Visitor_.EnterDirectory(Path_);
+    TFd fd(::open(Path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid()) return Visitor_.DirectoryError(Path_, std::strerror(errno));
+    if (IsKernelFileSystem(fd.Get())) return Visitor_.DirectoryError(Path_, kKernelFileSystemReason);
     if (ScanDirectory(fd.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
     return WalkBelow(fd);
 }
 
 // The subdirectories of every level, depth first, without recursion: the depth of a
-// tree is bounded only by its file system. fd is the directory of levels_.back() at the
+// tree is bounded only by its file system. fd is the directory of Levels_.back() at the
 // top of each turn; only that one directory is open.
 TWalkStep TDirectoryWalker::WalkBelow(TFd &fd) {
-    while (!levels_.empty()) {
-        TLevel &top = levels_.back();
-        path_.resize(top.pathLength);
+    while (!Levels_.empty()) {
+        TLevel &top = Levels_.back();
+        Path_.resize(top.pathLength);
         if (top.next == top.subdirs.size()) {
-            levels_.pop_back();
-            if (levels_.empty()) break;
+            Levels_.pop_back();
+            if (Levels_.empty()) break;
             if (ReturnToParent(fd) == TWalkStep::Stop) return TWalkStep::Stop;
             continue;
         }
@@ -134,25 +134,25 @@ TWalkStep TDirectoryWalker::VisitSubdirectory(TFd &fd, dev_t parentDevice, const
         child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
         if (child.Valid() && IsKernelFileSystem(child.Get())) return TWalkStep::Continue;
     }
-    if (visitor_.Subdirectory(path_, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
+    if (Visitor_.Subdirectory(Path_, sub.rec) == TWalkStep::Stop) return TWalkStep::Stop;
     if (!child.Valid()) child.Reset(OpenSubdirectory(fd.Get(), sub.rec.Name));
     const int openError = errno;
     if (child.Valid() && IsOtherKernelFileSystem(child.Get(), parentDevice)) return TWalkStep::Continue;
-    path_ += sub.rec.Name;
-    path_ += '/';
-    visitor_.EnterDirectory(path_);
-    if (!child.Valid()) return visitor_.DirectoryError(path_, std::strerror(openError));
-    const std::size_t depth = levels_.size();
+    Path_ += sub.rec.Name;
+    Path_ += '/';
+    Visitor_.EnterDirectory(Path_);
+    if (!child.Valid()) return Visitor_.DirectoryError(Path_, std::strerror(openError));
+    const std::size_t depth = Levels_.size();
     if (ScanDirectory(child.Get()) == TWalkStep::Stop) return TWalkStep::Stop;
     // The child has subdirectories of its own: it becomes the open directory.
-    if (levels_.size() > depth) fd.Reset(child.Release());
+    if (Levels_.size() > depth) fd.Reset(child.Release());
     return TWalkStep::Continue;
 }
 
-// fd is a directory just finished; its parent is levels_.back(). ".." leads there unless
+// fd is a directory just finished; its parent is Levels_.back(). ".." leads there unless
 // the directory was moved meanwhile, which the parent's identity shows.
 TWalkStep TDirectoryWalker::ReturnToParent(TFd &fd) {
-    const TLevel &parent = levels_.back();
+    const TLevel &parent = Levels_.back();
     TFd up(::openat(fd.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (IsDirectory(up.Get(), parent.device, parent.inode)) {
         fd.Reset(up.Release());
@@ -161,24 +161,24 @@ TWalkStep TDirectoryWalker::ReturnToParent(TFd &fd) {
     return ReopenFromRoot(fd);
 }
 
-// Finds the way from the root down to levels_.back() again, name by name. A directory
+// Finds the way from the root down to Levels_.back() again, name by name. A directory
 // on the way that is not the one walked before is given up with everything below it.
 TWalkStep TDirectoryWalker::ReopenFromRoot(TFd &fd) {
     TFd dir;
-    for (std::size_t i = 0; i < levels_.size(); ++i) {
-        const TLevel &level = levels_[i];
+    for (std::size_t i = 0; i < Levels_.size(); ++i) {
+        const TLevel &level = Levels_[i];
         TFd next;
         if (i == 0) {
-            next.Reset(::open(path_.substr(0, level.pathLength).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            next.Reset(::open(Path_.substr(0, level.pathLength).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         } else {
-            const std::size_t from = levels_[i - 1].pathLength;
-            next.Reset(OpenSubdirectory(dir.Get(), path_.substr(from, level.pathLength - from - 1)));
+            const std::size_t from = Levels_[i - 1].pathLength;
+            next.Reset(OpenSubdirectory(dir.Get(), Path_.substr(from, level.pathLength - from - 1)));
         }
         if (!IsDirectory(next.Get(), level.device, level.inode)) {
-            path_.resize(level.pathLength);
-            levels_.resize(i);
+            Path_.resize(level.pathLength);
+            Levels_.resize(i);
             fd.Reset(dir.Release());
-            return visitor_.DirectoryError(path_, kMovedReason);
+            return Visitor_.DirectoryError(Path_, kMovedReason);
         }
         dir.Reset(next.Release());
     }
@@ -206,12 +206,12 @@ std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
     std::vector<TSearchRec> candidates;
     // Each entry is looked at once, however many masks it matches.
     std::vector<char> seen(entries.size(), 0);
-    for (const TFileMask &mask : options_.Masks) {
+    for (const TFileMask &mask : Options_.Masks) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TEntry &entry = entries[i];
             const unsigned char t = entry.type;
             if (seen[i] || (t != DT_REG && t != DT_LNK && t != DT_UNKNOWN)) continue;
-            if (entry.name[0] == '.' && !options_.IncludeHidden) continue;
+            if (entry.name[0] == '.' && !Options_.IncludeHidden) continue;
             if (!mask.Matches(entry.name)) continue;
             seen[i] = 1;
             // A link counts as the file it names; one to anything but a regular file, or
@@ -226,13 +226,13 @@ std::vector<TSearchRec> TDirectoryWalker::CollectCandidates(int dirFd,
 TWalkStep TDirectoryWalker::VisitCandidates(const std::string &dir, int dirFd,
                                             const std::vector<TSearchRec> &candidates) {
     if (candidates.empty()) return TWalkStep::Continue;
-    visitor_.DirectoryCandidates(dir, dirFd, candidates);
+    Visitor_.DirectoryCandidates(dir, dirFd, candidates);
     struct TDone {
         TWalkVisitor &v;
         ~TDone() { v.CandidatesDone(); }
-    } done{visitor_};
+    } done{Visitor_};
     for (std::size_t j = 0; j < candidates.size(); ++j)
-        if (visitor_.Candidate(TCandidate{dir, candidates[j], dirFd, j}) == TWalkStep::Stop)
+        if (Visitor_.Candidate(TCandidate{dir, candidates[j], dirFd, j}) == TWalkStep::Stop)
             return TWalkStep::Stop;
     return TWalkStep::Continue;
 }
@@ -250,28 +250,28 @@ std::vector<TDirectoryWalker::TSubdir> TDirectoryWalker::CollectSubdirectories(
     return subdirs;
 }
 
-// Lists the directory open as dirFd (path_), hands its candidates to the visitor, and
+// Lists the directory open as dirFd (Path_), hands its candidates to the visitor, and
 // queues its subdirectories as a new level when there are any.
 TWalkStep TDirectoryWalker::ScanDirectory(int dirFd) {
     struct stat dirStat;
-    if (::fstat(dirFd, &dirStat) != 0) return visitor_.DirectoryError(path_, std::strerror(errno));
+    if (::fstat(dirFd, &dirStat) != 0) return Visitor_.DirectoryError(Path_, std::strerror(errno));
     // The listing reads through a copy of the descriptor, which closedir closes.
     const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     DIR *listing = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!listing) {
         const int error = errno;
         if (listFd >= 0) ::close(listFd);
-        return visitor_.DirectoryError(path_, std::strerror(error));
+        return Visitor_.DirectoryError(Path_, std::strerror(error));
     }
     std::vector<TEntry> entries = ListEntries(listing);
     ::closedir(listing);
 
-    if (VisitCandidates(path_, dirFd, CollectCandidates(dirFd, entries)) == TWalkStep::Stop)
+    if (VisitCandidates(Path_, dirFd, CollectCandidates(dirFd, entries)) == TWalkStep::Stop)
         return TWalkStep::Stop;
-    if (!options_.IncSubDir) return TWalkStep::Continue;
+    if (!Options_.IncSubDir) return TWalkStep::Continue;
     std::vector<TSubdir> subdirs = CollectSubdirectories(dirFd, entries);
     if (!subdirs.empty())
-        levels_.push_back(TLevel{path_.size(), dirStat.st_dev, dirStat.st_ino, std::move(subdirs)});
+        Levels_.push_back(TLevel{Path_.size(), dirStat.st_dev, dirStat.st_ino, std::move(subdirs)});
     return TWalkStep::Continue;
 }
 

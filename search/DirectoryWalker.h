@@ -77,7 +77,7 @@ class TDirectoryWalker {
     };
     // A directory on the way down from the root whose subdirectories are being walked.
     struct TLevel {
-        std::size_t pathLength;  // path_ up to and including this directory's "/"
+        std::size_t pathLength;  // Path_ up to and including this directory's "/"
         dev_t device;
         ino_t inode;
         std::vector<TSubdir> subdirs;
@@ -105,14 +105,14 @@ class TDirectoryWalker {
     std::optional<TEntryStatus> StatEntry(int dirFd, const std::string &name, TLinks links) const;
     std::uint8_t AttrOf(const std::string &name, const struct stat &st) const;
 
-    TWalkOptions options_;
-    TWalkVisitor &visitor_;
-    uid_t uid_;
-    std::vector<gid_t> groups_;
+    TWalkOptions Options_;
+    TWalkVisitor &Visitor_;
+    uid_t Uid_;
+    std::vector<gid_t> Groups_;
     // The walk in progress: the path of the directory being handled (ending with "/")
     // and the directories above it whose subdirectories are not all walked yet.
-    std::string path_;
-    std::vector<TLevel> levels_;
+    std::string Path_;
+    std::vector<TLevel> Levels_;
 };
 
 }  // namespace mervo

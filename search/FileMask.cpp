@@ -31,26 +31,26 @@ bool WildcardMatch(std::string_view pattern, std::string_view text) {
 // with them: "*.htm" finds ".html".
 constexpr std::size_t kShortExtensionLength = 3;
 
-TFileMask::TFileMask(std::string_view mask) : mask_(mask) {
-    size_t dot = mask_.rfind('.');
+TFileMask::TFileMask(std::string_view mask) : Mask_(mask) {
+    size_t dot = Mask_.rfind('.');
     if (dot != std::string::npos) {
-        base_ = mask_.substr(0, dot);
-        ext_ = mask_.substr(dot + 1);
-        shortExtension_ = ext_.size() == kShortExtensionLength && ext_.find('*') == std::string::npos;
+        Base_ = Mask_.substr(0, dot);
+        Ext_ = Mask_.substr(dot + 1);
+        ShortExtension_ = Ext_.size() == kShortExtensionLength && Ext_.find('*') == std::string::npos;
     }
 }
 
 bool TFileMask::Matches(std::string_view name) const {
-    if (WildcardMatch(mask_, name)) return true;
+    if (WildcardMatch(Mask_, name)) return true;
     // "x.*" also finds "x" without any extension, so "*.*" finds every name.
-    if (mask_.size() >= 2 && mask_.compare(mask_.size() - 2, 2, ".*") == 0 &&
-        WildcardMatch(std::string_view(mask_).substr(0, mask_.size() - 2), name))
+    if (Mask_.size() >= 2 && Mask_.compare(Mask_.size() - 2, 2, ".*") == 0 &&
+        WildcardMatch(std::string_view(Mask_).substr(0, Mask_.size() - 2), name))
         return true;
-    if (shortExtension_) {
+    if (ShortExtension_) {
         size_t dot = name.rfind('.');
         if (dot == std::string_view::npos || name.size() - dot - 1 <= kShortExtensionLength) return false;
-        return WildcardMatch(base_, name.substr(0, dot)) &&
-               WildcardMatch(ext_, name.substr(dot + 1, kShortExtensionLength));
+        return WildcardMatch(Base_, name.substr(0, dot)) &&
+               WildcardMatch(Ext_, name.substr(dot + 1, kShortExtensionLength));
     }
     return false;
 }

@@ -15,13 +15,13 @@ class TFileMask {
 
     // True when the file name (no directory part) matches this mask.
     bool Matches(std::string_view name) const;
-    const std::string &Text() const { return mask_; }
+    const std::string &Text() const { return Mask_; }
 
   private:
-    std::string mask_;
+    std::string Mask_;
     // The mask's part before and after its last ".", used by the three-character rule.
-    std::string base_, ext_;
-    bool shortExtension_ = false;
+    std::string Base_, Ext_;
+    bool ShortExtension_ = false;
 };
 
 // Splits FileSpecs at ";" from the left; blanks around each mask are dropped and empty

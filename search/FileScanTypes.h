@@ -16,16 +16,16 @@ class TFileType {
   public:
     constexpr TFileType() = default;
     constexpr TFileType(std::initializer_list<TFileAttr> attrs) {
-        for (TFileAttr a : attrs) bits_ |= Bit(a);
+        for (TFileAttr a : attrs) Bits_ |= Bit(a);
     }
-    constexpr bool Contains(TFileAttr a) const { return (bits_ & Bit(a)) != 0; }
-    constexpr void Include(TFileAttr a) { bits_ |= Bit(a); }
-    constexpr void Exclude(TFileAttr a) { bits_ &= std::uint8_t(~Bit(a)); }
+    constexpr bool Contains(TFileAttr a) const { return (Bits_ & Bit(a)) != 0; }
+    constexpr void Include(TFileAttr a) { Bits_ |= Bit(a); }
+    constexpr void Exclude(TFileAttr a) { Bits_ &= std::uint8_t(~Bit(a)); }
     constexpr bool operator==(const TFileType &) const = default;
 
   private:
     static constexpr std::uint8_t Bit(TFileAttr a) { return std::uint8_t(1u << a); }
-    std::uint8_t bits_ = 0;
+    std::uint8_t Bits_ = 0;
 };
 
 enum TSearchType : std::uint8_t { st_And, st_Or };

@@ -196,14 +196,14 @@ void SelectSearchKernel(TSearchKernel kernel) {
     selectedKernel = kernel;
 }
 
-TNeedleSet::TNeedleSet(const std::vector<std::string> &strings, bool caseSense) : caseSense_(caseSense) {
-    needles_.reserve(strings.size());
+TNeedleSet::TNeedleSet(const std::vector<std::string> &strings, bool caseSense) : CaseSense_(caseSense) {
+    Needles_.reserve(strings.size());
     for (std::size_t k = 0; k < strings.size(); ++k) Add(strings[k], k);
 }
 
 TNeedleSet::TNeedleSet(const std::vector<std::string> &keywords,
                        const std::vector<std::vector<std::string>> &forms, bool caseSense)
-    : caseSense_(caseSense) {
+    : CaseSense_(caseSense) {
     for (std::size_t k = 0; k < keywords.size(); ++k) {
         Add(keywords[k], k);
         if (k < forms.size())
@@ -215,18 +215,18 @@ void TNeedleSet::Add(const std::string &s, std::size_t keyword) {
     Needle n;
     n.text = s.substr(0, s.find('\0'));
     n.folded = n.text;
-    if (!caseSense_)
+    if (!CaseSense_)
         for (char &c : n.folded) c = char(kFold.map[(unsigned char)c]);
     if (!n.text.empty()) {
         auto filterByte = [&](unsigned char c, unsigned char &value, unsigned char &mask) {
-            mask = (!caseSense_ && IsAsciiLetter(c)) ? 0x20 : 0;
+            mask = (!CaseSense_ && IsAsciiLetter(c)) ? 0x20 : 0;
             value = c | mask;
         };
         filterByte((unsigned char)n.text.front(), n.first, n.firstMask);
         filterByte((unsigned char)n.text.back(), n.last, n.lastMask);
     }
-    needles_.push_back(std::move(n));
-    keywordOf_.push_back(keyword);
+    Needles_.push_back(std::move(n));
+    KeywordOf_.push_back(keyword);
 }
 
 std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size_t *ids, std::size_t count,
@@ -234,9 +234,9 @@ std::size_t TNeedleSet::Group(const char *data, std::size_t len, const std::size
     TGroup g;
     g.found = found;
     g.stopAtFirst = stopAtFirst;
-    g.caseSense = caseSense_;
+    g.caseSense = CaseSense_;
     for (std::size_t k = 0; k < count && g.count < kGroupSize; ++k) {
-        const Needle &n = needles_[ids[k]];
+        const Needle &n = Needles_[ids[k]];
         if ((found && (*found)[ids[k]]) || n.text.empty() || n.text.size() > len) continue;
         g.act[g.count] = &n;
         g.id[g.count++] = ids[k];
@@ -276,10 +276,10 @@ bool TNeedleSet::Contains(std::size_t i, const char *data, std::size_t len) cons
 
 std::size_t TNeedleSet::FindFirst(const char *data, std::size_t len) const {
     std::size_t first = len, longest = 0;
-    for (const Needle &n : needles_) longest = std::max(longest, n.text.size());
+    for (const Needle &n : Needles_) longest = std::max(longest, n.text.size());
     std::size_t ids[kGroupSize];
-    for (std::size_t start = 0; start < needles_.size(); start += kGroupSize) {
-        const std::size_t count = std::min(kGroupSize, needles_.size() - start);
+    for (std::size_t start = 0; start < Needles_.size(); start += kGroupSize) {
+        const std::size_t count = std::min(kGroupSize, Needles_.size() - start);
         for (std::size_t k = 0; k < count; ++k) ids[k] = start + k;
         // A later group need only look before the first place found so far.
         const std::size_t upTo = first == len ? len : std::min(len, first + longest - 1);

@@ -25,10 +25,10 @@ class TNeedleSet {
     TNeedleSet(const std::vector<std::string> &keywords, const std::vector<std::vector<std::string>> &forms,
                bool caseSense);
 
-    std::size_t Count() const { return needles_.size(); }
-    std::string_view Text(std::size_t i) const { return needles_[i].text; }
-    bool CaseSense() const { return caseSense_; }
-    std::size_t KeywordOf(std::size_t i) const { return keywordOf_[i]; }
+    std::size_t Count() const { return Needles_.size(); }
+    std::string_view Text(std::size_t i) const { return Needles_[i].text; }
+    bool CaseSense() const { return CaseSense_; }
+    std::size_t KeywordOf(std::size_t i) const { return KeywordOf_[i]; }
 
     // True when needle i occurs in data[0, len). An empty needle is never found.
     bool Contains(std::size_t i, const char *data, std::size_t len) const;
@@ -61,9 +61,9 @@ class TNeedleSet {
 
     void Add(const std::string &s, std::size_t keyword);
 
-    std::vector<Needle> needles_;
-    std::vector<std::size_t> keywordOf_;
-    bool caseSense_;
+    std::vector<Needle> Needles_;
+    std::vector<std::size_t> KeywordOf_;
+    bool CaseSense_;
 };
 
 }  // namespace mervo

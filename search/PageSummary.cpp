@@ -18,8 +18,8 @@ namespace {
 constexpr std::size_t kMostLines = 100;
 // Most documents have their title and first lines within the first read; a page written
 // on few long lines is read further, up to a bound that keeps memory in check.
-constexpr std::size_t kFirstRead = 8 * 1024;
-constexpr std::size_t kMostRead = 64 * 1024 * 1024;
+constexpr std::size_t kFirstRead = std::size_t{8} * 1024;
+constexpr std::size_t kMostRead = std::size_t{64} * 1024 * 1024;
 
 std::size_t CharacterCount(std::string_view utf8) {
     return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
@@ -73,45 +73,45 @@ std::size_t FindTitleStart(const std::string &upper, std::size_t from = 0) {
 class TTitleTaker {
   public:
     void Take(std::string &line) {
-        if (state_ == TState::Done) return;
+        if (State_ == TState::Done) return;
         const std::string upper = UpperAscii(line);
         std::size_t cutFrom = 0, textFrom = 0;
-        if (state_ == TState::Before) {
+        if (State_ == TState::Before) {
             cutFrom = FindTitleStart(upper);
             if (cutFrom == std::string::npos) return;
             const std::size_t close = upper.find('>', cutFrom);
             // A start tag whose attributes run on to the next line: its text starts there.
             textFrom = close == std::string::npos ? line.size() : close + 1;
-            state_ = close == std::string::npos ? TState::InStartTag : TState::Inside;
-        } else if (state_ == TState::InStartTag) {
+            State_ = close == std::string::npos ? TState::InStartTag : TState::Inside;
+        } else if (State_ == TState::InStartTag) {
             const std::size_t close = upper.find('>');
             textFrom = close == std::string::npos ? line.size() : close + 1;
-            if (close != std::string::npos) state_ = TState::Inside;
+            if (close != std::string::npos) State_ = TState::Inside;
         }
-        if (state_ == TState::InStartTag) {
+        if (State_ == TState::InStartTag) {
             line.erase(cutFrom);
             return;
         }
         const std::size_t end = upper.find("</TITLE", textFrom);
         if (end == std::string::npos) {
-            title_.append(line, textFrom);
-            title_ += ' ';
+            Title_.append(line, textFrom);
+            Title_ += ' ';
             line.erase(cutFrom);
             return;
         }
-        title_.append(line, textFrom, end - textFrom);
+        Title_.append(line, textFrom, end - textFrom);
         line.erase(cutFrom, end - cutFrom);
-        state_ = TState::Done;
+        State_ = TState::Done;
     }
     std::string Title() const {
-        std::string title = CollapseBlanks(title_);
+        std::string title = CollapseBlanks(Title_);
         return title.empty() ? "NO TITLE" : title;
     }
 
   private:
     enum class TState { Before, InStartTag, Inside, Done };
-    TState state_ = TState::Before;
-    std::string title_;
+    TState State_ = TState::Before;
+    std::string Title_;
 };
 
 bool HasNonAscii(std::string_view bytes) {

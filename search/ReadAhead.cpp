@@ -8,122 +8,122 @@ namespace mervo {
 constexpr std::chrono::milliseconds kHostPollInterval{50};
 
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords)
-    : matcher_(needles, searchType, reader_) {
-    if (snippetWords) matcher_.FindSnippets(*snippetWords);
+    : Matcher_(needles, searchType, Reader_) {
+    if (snippetWords) Matcher_.FindSnippets(*snippetWords);
     // Started last: the worker uses the matcher from its first moment.
-    worker_ = std::thread([this] { Work(); });
-    matcher_.StopBetweenBlocks = [this] { return abandon_.load(std::memory_order_relaxed); };
+    Worker_ = std::thread([this] { Work(); });
+    Matcher_.StopBetweenBlocks = [this] { return Abandon_.load(std::memory_order_relaxed); };
 }
 
 TReadAhead::~TReadAhead() {
     Finish();
     {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
+        std::lock_guard lock(Mutex_);
+        Quit_ = true;
     }
-    workToDo_.notify_one();
-    worker_.join();
+    WorkToDo_.notify_one();
+    Worker_.join();
 }
 
 void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSearchRec> &candidates,
                        std::vector<char> wanted) {
     {
-        std::lock_guard lock(mutex_);
-        dirFd_ = dirFd;
-        dir_ = &dir;
-        candidates_ = &candidates;
-        wanted_ = std::move(wanted);
-        slots_.assign(candidates.size(), TSlot::Pending);
-        results_.assign(candidates.size(), TScanFileResult::NotFound);
-        snippets_.assign(candidates.size(), {});
-        mainAt_ = 0;
-        workerFrom_ = candidates.size();
-        abandon_ = false;
-        active_ = true;
+        std::lock_guard lock(Mutex_);
+        DirFd_ = dirFd;
+        Dir_ = &dir;
+        Candidates_ = &candidates;
+        Wanted_ = std::move(wanted);
+        Slots_.assign(candidates.size(), TSlot::Pending);
+        Results_.assign(candidates.size(), TScanFileResult::NotFound);
+        Snippets_.assign(candidates.size(), {});
+        MainAt_ = 0;
+        WorkerFrom_ = candidates.size();
+        Abandon_ = false;
+        Active_ = true;
     }
-    workToDo_.notify_one();
+    WorkToDo_.notify_one();
 }
 
 TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const std::function<bool()> &stop) {
-    std::unique_lock lock(mutex_);
-    mainAt_ = j;
-    if (slots_[j] == TSlot::Pending) {
-        slots_[j] = TSlot::Taken;
+    std::unique_lock lock(Mutex_);
+    MainAt_ = j;
+    if (Slots_[j] == TSlot::Pending) {
+        Slots_[j] = TSlot::Taken;
         lock.unlock();
-        const TSearchRec &rec = (*candidates_)[j];
-        const TScanFileResult r = own.ScanFile(dirFd_, rec.Name, *dir_ + rec.Name, rec.Size);
+        const TSearchRec &rec = (*Candidates_)[j];
+        const TScanFileResult r = own.ScanFile(DirFd_, rec.Name, *Dir_ + rec.Name, rec.Size);
         std::vector<TSnippet> snippets = own.TakeSnippets();
         lock.lock();
-        slots_[j] = TSlot::Done;
-        results_[j] = r;
-        snippets_[j] = std::move(snippets);
+        Slots_[j] = TSlot::Done;
+        Results_[j] = r;
+        Snippets_[j] = std::move(snippets);
         return r;
     }
     // The worker may be reading a large file: the host is asked between short waits, so
     // that it stays alive and can stop the scan.
     while (true) {
-        mainWaiting_ = true;
+        MainWaiting_ = true;
         const bool done =
-            workerDone_.wait_for(lock, kHostPollInterval, [&] { return slots_[j] == TSlot::Done; });
-        mainWaiting_ = false;
-        if (done) return results_[j];
+            WorkerDone_.wait_for(lock, kHostPollInterval, [&] { return Slots_[j] == TSlot::Done; });
+        MainWaiting_ = false;
+        if (done) return Results_[j];
         lock.unlock();
         const bool stopNow = stop && stop();
         lock.lock();
-        if (stopNow && slots_[j] != TSlot::Done) {
-            abandon_ = true;
+        if (stopNow && Slots_[j] != TSlot::Done) {
+            Abandon_ = true;
             return TScanFileResult::Stopped;
         }
     }
 }
 
 std::vector<TSnippet> TReadAhead::TakeSnippets(std::size_t j) {
-    std::lock_guard lock(mutex_);
-    return j < snippets_.size() ? std::move(snippets_[j]) : std::vector<TSnippet>{};
+    std::lock_guard lock(Mutex_);
+    return j < Snippets_.size() ? std::move(Snippets_[j]) : std::vector<TSnippet>{};
 }
 
 void TReadAhead::Finish() {
-    std::unique_lock lock(mutex_);
-    active_ = false;
-    abandon_ = true;
-    mainWaiting_ = true;
-    workerDone_.wait(lock, [&] { return !workerBusy_; });
-    mainWaiting_ = false;
-    candidates_ = nullptr;
-    dir_ = nullptr;
-    dirFd_ = -1;
+    std::unique_lock lock(Mutex_);
+    Active_ = false;
+    Abandon_ = true;
+    MainWaiting_ = true;
+    WorkerDone_.wait(lock, [&] { return !WorkerBusy_; });
+    MainWaiting_ = false;
+    Candidates_ = nullptr;
+    Dir_ = nullptr;
+    DirFd_ = -1;
 }
 
 // The worker takes the candidates from the end of the list backwards while the scanner
 // goes forwards, so the two meet once instead of waiting for each other at every file.
 void TReadAhead::Work() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(Mutex_);
     while (true) {
         std::size_t next = 0;
         auto findNext = [&] {
-            if (quit_ || !active_) return false;
-            while (workerFrom_ > mainAt_ + 1) {
-                next = --workerFrom_;
-                if (wanted_[next] && slots_[next] == TSlot::Pending) return true;
+            if (Quit_ || !Active_) return false;
+            while (WorkerFrom_ > MainAt_ + 1) {
+                next = --WorkerFrom_;
+                if (Wanted_[next] && Slots_[next] == TSlot::Pending) return true;
             }
             return false;
         };
-        workToDo_.wait(lock, [&] { return quit_ || findNext(); });
-        if (quit_) return;
-        slots_[next] = TSlot::Taken;
-        workerBusy_ = true;
-        const TSearchRec &rec = (*candidates_)[next];
-        const std::string path = *dir_ + rec.Name;
-        const int dirFd = dirFd_;
+        WorkToDo_.wait(lock, [&] { return Quit_ || findNext(); });
+        if (Quit_) return;
+        Slots_[next] = TSlot::Taken;
+        WorkerBusy_ = true;
+        const TSearchRec &rec = (*Candidates_)[next];
+        const std::string path = *Dir_ + rec.Name;
+        const int dirFd = DirFd_;
         lock.unlock();
-        const TScanFileResult r = matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
-        std::vector<TSnippet> snippets = matcher_.TakeSnippets();
+        const TScanFileResult r = Matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
+        std::vector<TSnippet> snippets = Matcher_.TakeSnippets();
         lock.lock();
-        slots_[next] = TSlot::Done;
-        results_[next] = r;
-        snippets_[next] = std::move(snippets);
-        workerBusy_ = false;
-        if (mainWaiting_) workerDone_.notify_one();
+        Slots_[next] = TSlot::Done;
+        Results_[next] = r;
+        Snippets_[next] = std::move(snippets);
+        WorkerBusy_ = false;
+        if (MainWaiting_) WorkerDone_.notify_one();
     }
 }
 

@@ -47,27 +47,27 @@ class TReadAhead {
     enum class TSlot : std::uint8_t { Pending, Taken, Done };
     void Work();
 
-    TPosixFileReader reader_;
-    TContentMatcher matcher_;  // the worker's own: buffers are not shared
+    TPosixFileReader Reader_;
+    TContentMatcher Matcher_;  // the worker's own: buffers are not shared
 
-    std::mutex mutex_;
-    std::condition_variable workToDo_;    // the worker waits here for a directory
-    std::condition_variable workerDone_;  // the scanner waits here for the worker
-    bool quit_ = false;
-    bool active_ = false;               // a directory is offered
-    bool workerBusy_ = false;           // the worker is testing a file of it
-    std::atomic<bool> abandon_{false};  // the worker gives up the file it reads
-    bool mainWaiting_ = false;          // the scanner waits for the worker
-    std::size_t mainAt_ = 0;            // the candidate the scanner is at; the worker stays ahead
-    std::size_t workerFrom_ = 0;  // the worker looks below this next; every slot from here on is settled
-    int dirFd_ = -1;
-    const std::string *dir_ = nullptr;
-    const std::vector<TSearchRec> *candidates_ = nullptr;
-    std::vector<char> wanted_;
-    std::vector<TSlot> slots_;
-    std::vector<TScanFileResult> results_;
-    std::vector<std::vector<TSnippet>> snippets_;
-    std::thread worker_;
+    std::mutex Mutex_;
+    std::condition_variable WorkToDo_;    // the worker waits here for a directory
+    std::condition_variable WorkerDone_;  // the scanner waits here for the worker
+    bool Quit_ = false;
+    bool Active_ = false;               // a directory is offered
+    bool WorkerBusy_ = false;           // the worker is testing a file of it
+    std::atomic<bool> Abandon_{false};  // the worker gives up the file it reads
+    bool MainWaiting_ = false;          // the scanner waits for the worker
+    std::size_t MainAt_ = 0;            // the candidate the scanner is at; the worker stays ahead
+    std::size_t WorkerFrom_ = 0;  // the worker looks below this next; every slot from here on is settled
+    int DirFd_ = -1;
+    const std::string *Dir_ = nullptr;
+    const std::vector<TSearchRec> *Candidates_ = nullptr;
+    std::vector<char> Wanted_;
+    std::vector<TSlot> Slots_;
+    std::vector<TScanFileResult> Results_;
+    std::vector<std::vector<TSnippet>> Snippets_;
+    std::thread Worker_;
 };
 
 }  // namespace mervo

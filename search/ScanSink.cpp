@@ -11,21 +11,21 @@ const char *const kLimitLine = "  *** Search Match Limit has been meet!  Search 
 const char *const kErrorScanningPrefix = "*** Error Scanning: ";
 
 TSinkAnswer TStreamSink::AddLine(TResultKind, const std::string &line) {
-    if (failed_) return TSinkAnswer::Stop;
-    std::fwrite(line.data(), 1, line.size(), stream_);
-    std::fputc('\n', stream_);
+    if (Failed_) return TSinkAnswer::Stop;
+    std::fwrite(line.data(), 1, line.size(), Stream_);
+    std::fputc('\n', Stream_);
     // A buffered stream reports a failed write when its buffer could not be emptied.
-    failed_ = std::ferror(stream_) != 0;
-    if (failed_) return TSinkAnswer::Stop;
-    ++count_;
+    Failed_ = std::ferror(Stream_) != 0;
+    if (Failed_) return TSinkAnswer::Stop;
+    ++Count_;
     return TSinkAnswer::Continue;
 }
 
 TSinkAnswer TMatchLimitSink::AddLine(TResultKind kind, const std::string &line) {
-    if (next_.AddLine(kind, line) == TSinkAnswer::Stop) return TSinkAnswer::Stop;
+    if (Next_.AddLine(kind, line) == TSinkAnswer::Stop) return TSinkAnswer::Stop;
     if (kind == TResultKind::Aborted || kind == TResultKind::LimitReached) return TSinkAnswer::Continue;
-    if (next_.LineCount() < limit_) return TSinkAnswer::Continue;
-    next_.AddLine(TResultKind::LimitReached, kLimitLine);
+    if (Next_.LineCount() < Limit_) return TSinkAnswer::Continue;
+    Next_.AddLine(TResultKind::LimitReached, kLimitLine);
     return TSinkAnswer::Stop;
 }
 

@@ -39,28 +39,28 @@ class TScanSink {
 class TResultList : public TScanSink {
   public:
     void Clear() override {
-        std::lock_guard lock(mutex_);
-        lines_.clear();
+        std::lock_guard lock(Mutex_);
+        Lines_.clear();
     }
     TSinkAnswer AddLine(TResultKind, const std::string &line) override {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(line);
+        std::lock_guard lock(Mutex_);
+        Lines_.push_back(line);
         return TSinkAnswer::Continue;
     }
     std::size_t LineCount() const override {
-        std::lock_guard lock(mutex_);
-        return lines_.size();
+        std::lock_guard lock(Mutex_);
+        return Lines_.size();
     }
     // The lines; only while no scan adds to them.
-    const std::vector<std::string> &Lines() const { return lines_; }
+    const std::vector<std::string> &Lines() const { return Lines_; }
     std::vector<std::string> Snapshot() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
+        std::lock_guard lock(Mutex_);
+        return Lines_;
     }
 
   private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
+    mutable std::mutex Mutex_;
+    std::vector<std::string> Lines_;
 };
 
 // Writes each line to a stream as it comes, so long scans show progress and memory stays
@@ -68,31 +68,31 @@ class TResultList : public TScanSink {
 // after it could not be written either.
 class TStreamSink : public TScanSink {
   public:
-    explicit TStreamSink(std::FILE *stream) : stream_(stream) {}
+    explicit TStreamSink(std::FILE *stream) : Stream_(stream) {}
     void Clear() override {}
     TSinkAnswer AddLine(TResultKind kind, const std::string &line) override;
-    std::size_t LineCount() const override { return count_; }
+    std::size_t LineCount() const override { return Count_; }
     // False once a write has failed.
-    bool Written() const { return !failed_; }
+    bool Written() const { return !Failed_; }
 
   private:
-    std::FILE *stream_;
-    std::size_t count_ = 0;
-    bool failed_ = false;
+    std::FILE *Stream_;
+    std::size_t Count_ = 0;
+    bool Failed_ = false;
 };
 
 // Passes lines on to another sink until it holds Limit lines, earlier ones included; then
 // adds the limit line and stops the scan.
 class TMatchLimitSink : public TScanSink {
   public:
-    TMatchLimitSink(TScanSink &next, std::size_t limit) : next_(next), limit_(limit) {}
-    void Clear() override { next_.Clear(); }
+    TMatchLimitSink(TScanSink &next, std::size_t limit) : Next_(next), Limit_(limit) {}
+    void Clear() override { Next_.Clear(); }
     TSinkAnswer AddLine(TResultKind kind, const std::string &line) override;
-    std::size_t LineCount() const override { return next_.LineCount(); }
+    std::size_t LineCount() const override { return Next_.LineCount(); }
 
   private:
-    TScanSink &next_;
-    std::size_t limit_;
+    TScanSink &Next_;
+    std::size_t Limit_;
 };
 
 // Which columns a match line carries.

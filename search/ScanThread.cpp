@@ -3,61 +3,61 @@
 namespace mervo {
 
 TScanThread::~TScanThread() {
-    if (!thread_.joinable()) return;
-    scan_.StopRequested = true;
-    thread_.join();
+    if (!Thread_.joinable()) return;
+    Scan_.StopRequested = true;
+    Thread_.join();
     Restore();
 }
 
 void TScanThread::Start() {
-    savedLabel_ = std::move(scan_.CurrInfoLabel);
-    savedFoundFile_ = std::move(scan_.OnFoundFile);
-    savedProcessMessages_ = std::move(scan_.OnProcessMessages);
-    scan_.CurrInfoLabel = [this](const std::string &file) {
-        std::lock_guard lock(mutex_);
-        currentFile_ = file;
+    SavedLabel_ = std::move(Scan_.CurrInfoLabel);
+    SavedFoundFile_ = std::move(Scan_.OnFoundFile);
+    SavedProcessMessages_ = std::move(Scan_.OnProcessMessages);
+    Scan_.CurrInfoLabel = [this](const std::string &file) {
+        std::lock_guard lock(Mutex_);
+        CurrentFile_ = file;
     };
-    scan_.OnFoundFile = [this](const std::string &dir, const TSearchRec &rec) {
-        ++found_;
-        if (savedFoundFile_) savedFoundFile_(dir, rec);
+    Scan_.OnFoundFile = [this](const std::string &dir, const TSearchRec &rec) {
+        ++Found_;
+        if (SavedFoundFile_) SavedFoundFile_(dir, rec);
     };
-    scan_.OnProcessMessages = nullptr;
-    done_ = false;
-    found_ = 0;
-    failure_ = nullptr;
-    hooked_ = true;
-    thread_ = std::thread([this] { Run(); });
+    Scan_.OnProcessMessages = nullptr;
+    Done_ = false;
+    Found_ = 0;
+    Failure_ = nullptr;
+    Hooked_ = true;
+    Thread_ = std::thread([this] { Run(); });
 }
 
 void TScanThread::Run() {
     try {
-        scan_.SetStartScan(true);
+        Scan_.SetStartScan(true);
     } catch (...) {
-        failure_ = std::current_exception();
+        Failure_ = std::current_exception();
     }
-    done_ = true;
+    Done_ = true;
 }
 
 void TScanThread::Wait() {
-    if (thread_.joinable()) thread_.join();
+    if (Thread_.joinable()) Thread_.join();
     Restore();
-    if (std::exception_ptr failure = std::exchange(failure_, nullptr)) std::rethrow_exception(failure);
+    if (std::exception_ptr failure = std::exchange(Failure_, nullptr)) std::rethrow_exception(failure);
 }
 
 void TScanThread::Restore() {
-    if (!hooked_) return;
-    hooked_ = false;
-    scan_.CurrInfoLabel = std::move(savedLabel_);
-    scan_.OnFoundFile = std::move(savedFoundFile_);
-    scan_.OnProcessMessages = std::move(savedProcessMessages_);
-    savedLabel_ = nullptr;
-    savedFoundFile_ = nullptr;
-    savedProcessMessages_ = nullptr;
+    if (!Hooked_) return;
+    Hooked_ = false;
+    Scan_.CurrInfoLabel = std::move(SavedLabel_);
+    Scan_.OnFoundFile = std::move(SavedFoundFile_);
+    Scan_.OnProcessMessages = std::move(SavedProcessMessages_);
+    SavedLabel_ = nullptr;
+    SavedFoundFile_ = nullptr;
+    SavedProcessMessages_ = nullptr;
 }
 
 std::string TScanThread::CurrentFile() const {
-    std::lock_guard lock(mutex_);
-    return currentFile_;
+    std::lock_guard lock(Mutex_);
+    return CurrentFile_;
 }
 
 }  // namespace mervo

@@ -17,7 +17,7 @@ namespace mervo {
 class TScanThread {
   public:
     // The scan must outlive this object; nothing else may touch it until Wait returns.
-    explicit TScanThread(TFileScan &Scan) : scan_(Scan) {}
+    explicit TScanThread(TFileScan &Scan) : Scan_(Scan) {}
     // A scan still running is asked to stop and waited for.
     ~TScanThread();
     TScanThread(const TScanThread &) = delete;
@@ -29,29 +29,29 @@ class TScanThread {
     // put back by Wait.
     void Start();
     // True once the scan has ended; Wait then returns at once.
-    bool Done() const { return done_.load(); }
+    bool Done() const { return Done_.load(); }
     // Waits for the end of the scan and rethrows what escaped it.
     void Wait();
 
     // Progress, for the window: the file being looked at and the files found so far.
     std::string CurrentFile() const;
-    std::size_t FoundCount() const { return found_.load(); }
+    std::size_t FoundCount() const { return Found_.load(); }
 
   private:
     void Run();
     void Restore();
 
-    TFileScan &scan_;
-    std::thread thread_;
-    std::atomic<bool> done_ = false;
-    std::atomic<std::size_t> found_ = 0;
-    mutable std::mutex mutex_;
-    std::string currentFile_;
-    std::exception_ptr failure_;
-    bool hooked_ = false;  // the scan's callbacks are ours until Restore
-    std::function<void(const std::string &)> savedLabel_;
-    TFoundFileEvent savedFoundFile_;
-    std::function<void()> savedProcessMessages_;
+    TFileScan &Scan_;
+    std::thread Thread_;
+    std::atomic<bool> Done_ = false;
+    std::atomic<std::size_t> Found_ = 0;
+    mutable std::mutex Mutex_;
+    std::string CurrentFile_;
+    std::exception_ptr Failure_;
+    bool Hooked_ = false;  // the scan's callbacks are ours until Restore
+    std::function<void(const std::string &)> SavedLabel_;
+    TFoundFileEvent SavedFoundFile_;
+    std::function<void()> SavedProcessMessages_;
 };
 
 }  // namespace mervo

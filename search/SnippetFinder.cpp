@@ -81,196 +81,196 @@ TSnippetWords SnippetWordsOf(std::string_view KeywordText, bool Phrase, bool Cas
     return words;
 }
 
-TSnippetFinder::TSnippetFinder(TSnippetWords Words) : words_(std::move(Words)) {
+TSnippetFinder::TSnippetFinder(TSnippetWords Words) : Words_(std::move(Words)) {
     // The longest first, so that of two words starting at one place the whole is marked.
-    std::stable_sort(words_.Words.begin(), words_.Words.end(),
+    std::stable_sort(Words_.Words.begin(), Words_.Words.end(),
                      [](const std::u16string &a, const std::u16string &b) { return a.size() > b.size(); });
-    if (!words_.CaseSense)
-        for (std::u16string &w : words_.Words) w = LowerAscii(w);
+    if (!Words_.CaseSense)
+        for (std::u16string &w : Words_.Words) w = LowerAscii(w);
     std::vector<std::string> pieces;
-    for (const std::u16string &w : words_.Words) {
+    for (const std::u16string &w : Words_.Words) {
         pieces.push_back(LongestPlainPiece(w));
         if (pieces.back().size() < kShortestPiece) return;
-        longestNeedle_ = std::max(longestNeedle_, pieces.back().size());
+        LongestNeedle_ = std::max(LongestNeedle_, pieces.back().size());
     }
-    if (!pieces.empty()) needles_ = std::make_unique<TNeedleSet>(pieces, words_.CaseSense);
+    if (!pieces.empty()) Needles_ = std::make_unique<TNeedleSet>(pieces, Words_.CaseSense);
 }
 
 TSnippetFinder::~TSnippetFinder() = default;
 
 void TSnippetFinder::Start(bool FromDocumentStart) {
-    fromStart_ = FromDocumentStart;
-    started_ = false;
-    done_ = false;
-    fed_ = 0;
-    kept_.clear();
-    document_ = {};
-    candidateFrom_ = 0;
-    skimPos_ = 0;
-    checkpoints_.clear();
-    firstCheckpointStarts_ = true;
-    running_ = false;
-    snippets_.clear();
+    FromStart_ = FromDocumentStart;
+    Started_ = false;
+    Done_ = false;
+    Fed_ = 0;
+    Kept_.clear();
+    Document_ = {};
+    CandidateFrom_ = 0;
+    SkimPos_ = 0;
+    Checkpoints_.clear();
+    FirstCheckpointStarts_ = true;
+    Running_ = false;
+    Snippets_.clear();
 }
 
 void TSnippetFinder::Begin(std::string_view firstBytes) {
     // A page that names a charset other than UTF-8 is read in windows-1252 as the
     // reader reads it; otherwise bytes that are no UTF-8 read as windows-1252 one by one.
     TVisibleText::TBytes kind = TVisibleText::TBytes::Utf8OrWindows1252;
-    if (fromStart_) {
+    if (FromStart_) {
         const std::string charset = FindMetaCharset(firstBytes);
         if (!charset.empty() && !SameTextAscii(charset, "utf-8") && !SameTextAscii(charset, "utf8"))
             kind = TVisibleText::TBytes::Windows1252;
     }
-    skim_.Start(kind, fromStart_);
-    checkpoints_.push_back({0, skim_});
-    if (needles_) return;
+    Skim_.Start(kind, FromStart_);
+    Checkpoints_.push_back({0, Skim_});
+    if (Needles_) return;
     // Without a piece to look for, the whole document is made text.
-    run_.Start(skim_, 0, true, fromStart_);
-    running_ = true;
+    Run_.Start(Skim_, 0, true, FromStart_);
+    Running_ = true;
 }
 
 void TSnippetFinder::Feed(std::string_view Bytes) {
-    if (!started_) {
-        started_ = true;
+    if (!Started_) {
+        Started_ = true;
         Begin(Bytes);
     }
     if (Enough()) return;
-    Bytes = Bytes.substr(0, kMostBytes - fed_);
-    fed_ += Bytes.size();
-    if (kept_.empty()) {
+    Bytes = Bytes.substr(0, kMostBytes - Fed_);
+    Fed_ += Bytes.size();
+    if (Kept_.empty()) {
         // The first piece is worked on where it lies: most pages give their snippets early.
-        document_ = Bytes;
+        Document_ = Bytes;
         Process(false);
         if (!Complete()) {
-            kept_.assign(Bytes);
-            document_ = kept_;
+            Kept_.assign(Bytes);
+            Document_ = Kept_;
         }
         return;
     }
-    kept_.append(Bytes);
-    document_ = kept_;
+    Kept_.append(Bytes);
+    Document_ = Kept_;
     Process(false);
 }
 
 bool TSnippetFinder::Complete() const {
-    return done_ || snippets_.size() == kMostSnippets;
+    return Done_ || Snippets_.size() == kMostSnippets;
 }
 
 bool TSnippetFinder::Enough() const {
-    return words_.Words.empty() || Complete() || fed_ >= kMostBytes;
+    return Words_.Words.empty() || Complete() || Fed_ >= kMostBytes;
 }
 
 std::vector<TSnippet> TSnippetFinder::Finish() {
-    if (words_.Words.empty() || !started_) return {};
+    if (Words_.Words.empty() || !Started_) return {};
     if (!Complete()) {
-        document_ = kept_;
+        Document_ = Kept_;
         Process(true);
     }
-    return std::move(snippets_);
+    return std::move(Snippets_);
 }
 
 void TSnippetFinder::Process(bool atEnd) {
     while (!Complete())
-        if (!(running_ ? StepRunning(atEnd) : StepSkimming(atEnd))) return;
+        if (!(Running_ ? StepRunning(atEnd) : StepSkimming(atEnd))) return;
 }
 
 // Where a word may begin next: a piece of one outside what is made text already; npos
 // when the bytes fed hold none (yet).
 std::size_t TSnippetFinder::NextCandidate(bool atEnd) {
-    const std::size_t size = document_.size();
-    if (candidateFrom_ < size) {
+    const std::size_t size = Document_.size();
+    if (CandidateFrom_ < size) {
         const std::size_t found =
-            needles_->FindFirst(document_.data() + candidateFrom_, size - candidateFrom_);
-        if (found < size - candidateFrom_) return candidateFrom_ + found;
+            Needles_->FindFirst(Document_.data() + CandidateFrom_, size - CandidateFrom_);
+        if (found < size - CandidateFrom_) return CandidateFrom_ + found;
     }
     // One may still begin in the last bytes and end in the next piece.
-    const std::size_t rest = atEnd ? 0 : longestNeedle_ - 1;
-    if (size > rest) candidateFrom_ = std::max(candidateFrom_, size - rest);
+    const std::size_t rest = atEnd ? 0 : LongestNeedle_ - 1;
+    if (size > rest) CandidateFrom_ = std::max(CandidateFrom_, size - rest);
     return std::string_view::npos;
 }
 
 bool TSnippetFinder::StepSkimming(bool atEnd) {
     const std::size_t candidate = NextCandidate(atEnd);
     if (candidate == std::string_view::npos) {
-        done_ = atEnd;
+        Done_ = atEnd;
         return false;
     }
     SkimTo(candidate);
-    candidateFrom_ = candidate + 1;
+    CandidateFrom_ = candidate + 1;
     // In a tag, a comment, a script or the title, it is no text.
-    if (skim_.InText()) StartRun(candidate);
+    if (Skim_.InText()) StartRun(candidate);
     return true;
 }
 
 void TSnippetFinder::SkimTo(std::size_t to) {
-    while (skimPos_ < to) {
+    while (SkimPos_ < to) {
         // Pieces end before a tag: outside markup, a run may start there with the text
         // from there on the document's.
-        std::size_t mark = std::max(checkpoints_.back().Pos + kCheckpointGap, skimPos_ + kCheckpointGap / 4);
-        if (mark < to) mark = document_.find('<', mark);
+        std::size_t mark = std::max(Checkpoints_.back().Pos + kCheckpointGap, SkimPos_ + kCheckpointGap / 4);
+        if (mark < to) mark = Document_.find('<', mark);
         if (mark >= to) {
-            skim_.Skip(document_.substr(skimPos_, to - skimPos_));
-            skimPos_ = to;
+            Skim_.Skip(Document_.substr(SkimPos_, to - SkimPos_));
+            SkimPos_ = to;
             return;
         }
-        skim_.Skip(document_.substr(skimPos_, mark - skimPos_));
-        skimPos_ = mark;
-        if (skim_.InText() && !skim_.Waiting()) checkpoints_.push_back({mark, skim_});
+        Skim_.Skip(Document_.substr(SkimPos_, mark - SkimPos_));
+        SkimPos_ = mark;
+        if (Skim_.InText() && !Skim_.Waiting()) Checkpoints_.push_back({mark, Skim_});
     }
 }
 
 void TSnippetFinder::StartRun(std::size_t candidate) {
-    runCandidate_ = candidate;
-    lookBackSteps_ = 0;
+    RunCandidate_ = candidate;
+    LookBackSteps_ = 0;
     // The last checkpoint with about enough text after it to show the text before a hit.
-    const std::size_t letters = skim_.SkippedLetters();
+    const std::size_t letters = Skim_.SkippedLetters();
     const std::size_t enough = letters > kLeadLetters ? letters - kLeadLetters : 0;
-    const auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), enough,
+    const auto after = std::upper_bound(Checkpoints_.begin(), Checkpoints_.end(), enough,
                                         [](std::size_t n, const TCheckpoint &c) { return n < c.Letters(); });
-    const std::size_t i = after == checkpoints_.begin() ? 0 : std::size_t(after - checkpoints_.begin()) - 1;
-    if (i == 0 && !firstCheckpointStarts_)
+    const std::size_t i = after == Checkpoints_.begin() ? 0 : std::size_t(after - Checkpoints_.begin()) - 1;
+    if (i == 0 && !FirstCheckpointStarts_)
         ContinuePreviousRun();
     else
         RunFrom(i);
 }
 
 void TSnippetFinder::RunFrom(std::size_t checkpoint) {
-    runCheckpoint_ = checkpoint;
-    const TCheckpoint &c = checkpoints_[checkpoint];
-    run_.Start(c.Reader, c.Pos, checkpoint == 0 && firstCheckpointStarts_, fromStart_);
-    running_ = true;
-    ConvertThrough(runCandidate_);
+    RunCheckpoint_ = checkpoint;
+    const TCheckpoint &c = Checkpoints_[checkpoint];
+    Run_.Start(c.Reader, c.Pos, checkpoint == 0 && FirstCheckpointStarts_, FromStart_);
+    Running_ = true;
+    ConvertThrough(RunCandidate_);
 }
 
 // The run's first hit comes too early to show the text before it: it starts again further
 // back, or goes on from the run before.
 void TSnippetFinder::LookFurtherBack() {
-    if (runCheckpoint_ == 0) {
-        run_.TakeLeadAsKnown();
+    if (RunCheckpoint_ == 0) {
+        Run_.TakeLeadAsKnown();
         return;
     }
-    lookBackSteps_ = lookBackSteps_ == 0 ? 2 : lookBackSteps_ * 2;
-    const std::size_t i = runCheckpoint_ > lookBackSteps_ ? runCheckpoint_ - lookBackSteps_ : 0;
-    if (i == 0 && !firstCheckpointStarts_)
+    LookBackSteps_ = LookBackSteps_ == 0 ? 2 : LookBackSteps_ * 2;
+    const std::size_t i = RunCheckpoint_ > LookBackSteps_ ? RunCheckpoint_ - LookBackSteps_ : 0;
+    if (i == 0 && !FirstCheckpointStarts_)
         ContinuePreviousRun();
     else
         RunFrom(i);
 }
 
 void TSnippetFinder::ContinuePreviousRun() {
-    run_ = std::move(previous_);
-    runCheckpoint_ = 0;
-    running_ = true;
-    ConvertThrough(runCandidate_);
+    Run_ = std::move(Previous_);
+    RunCheckpoint_ = 0;
+    Running_ = true;
+    ConvertThrough(RunCandidate_);
 }
 
 void TSnippetFinder::ConvertThrough(std::size_t candidate) {
-    run_.Convert(document_, std::min(document_.size(), candidate + longestNeedle_), words_);
+    Run_.Convert(Document_, std::min(Document_.size(), candidate + LongestNeedle_), Words_);
 }
 
 bool TSnippetFinder::StepRunning(bool atEnd) {
-    switch (run_.TakeSnippets(snippets_, kMostSnippets)) {
+    switch (Run_.TakeSnippets(Snippets_, kMostSnippets)) {
         case TSnippetRun::TNeed::LeadText:
             LookFurtherBack();
             return true;
@@ -280,18 +280,18 @@ bool TSnippetFinder::StepRunning(bool atEnd) {
             break;
     }
     if (Complete()) return true;
-    if (!needles_) return ReadOn(atEnd, kWholeStep);
+    if (!Needles_) return ReadOn(atEnd, kWholeStep);
     const std::size_t candidate = NextCandidate(atEnd);
-    if (candidate != std::string_view::npos && candidate < run_.Pos() + kRunGap) {
+    if (candidate != std::string_view::npos && candidate < Run_.Pos() + kRunGap) {
         // Near enough: making the text between costs less than starting again.
-        candidateFrom_ = candidate + 1;
+        CandidateFrom_ = candidate + 1;
         ConvertThrough(candidate);
         return true;
     }
     // A hit may begin in the last characters made.
-    if (!run_.HitsFound(words_)) return ReadOn(atEnd, kRunStep);
+    if (!Run_.HitsFound(Words_)) return ReadOn(atEnd, kRunStep);
     if (candidate == std::string_view::npos) {
-        done_ = atEnd;
+        Done_ = atEnd;
         return false;
     }
     EndRun();
@@ -300,30 +300,30 @@ bool TSnippetFinder::StepRunning(bool atEnd) {
 
 // Makes text of up to `step` more bytes; false when the bytes fed are used up.
 bool TSnippetFinder::ReadOn(bool atEnd, std::size_t step) {
-    if (run_.Pos() < document_.size()) {
-        run_.Convert(document_, std::min(document_.size(), run_.Pos() + step), words_);
+    if (Run_.Pos() < Document_.size()) {
+        Run_.Convert(Document_, std::min(Document_.size(), Run_.Pos() + step), Words_);
         return true;
     }
     if (!atEnd) return false;
-    if (run_.Finished()) {
-        done_ = true;
+    if (Run_.Finished()) {
+        Done_ = true;
         return true;
     }
-    run_.FinishText(words_);
+    Run_.FinishText(Words_);
     return true;
 }
 
 void TSnippetFinder::EndRun() {
-    running_ = false;
-    skim_ = run_.Reader();
-    skim_.ClearText();
-    skimPos_ = run_.Pos();
-    if (!run_.AnyHit()) return;
+    Running_ = false;
+    Skim_ = Run_.Reader();
+    Skim_.ClearText();
+    SkimPos_ = Run_.Pos();
+    if (!Run_.AnyHit()) return;
     // Runs start after it from now on, or go on from it.
-    previous_ = std::move(run_);
-    checkpoints_.clear();
-    checkpoints_.push_back({skimPos_, skim_});
-    firstCheckpointStarts_ = false;
+    Previous_ = std::move(Run_);
+    Checkpoints_.clear();
+    Checkpoints_.push_back({SkimPos_, Skim_});
+    FirstCheckpointStarts_ = false;
 }
 
 std::string SnippetHtml(const TSnippet &Snippet) {

@@ -83,35 +83,35 @@ class TSnippetFinder {
     void ConvertThrough(std::size_t candidate);
     void EndRun();
 
-    TSnippetWords words_;
+    TSnippetWords Words_;
     // The longest piece of plain letters and digits of each word, which the ways of
     // writing it in HTML keep; null when a word has none worth looking for, and all of
     // the document is made text.
-    std::unique_ptr<TNeedleSet> needles_;
-    std::size_t longestNeedle_ = 0;
-    bool fromStart_ = true;
-    bool started_ = false;
-    bool done_ = false;
-    std::size_t fed_ = 0;
-    std::string kept_;  // the bytes fed, when one piece did not give every snippet
-    std::string_view document_;
-    std::size_t candidateFrom_ = 0;  // the next place a word may begin is at or after this
+    std::unique_ptr<TNeedleSet> Needles_;
+    std::size_t LongestNeedle_ = 0;
+    bool FromStart_ = true;
+    bool Started_ = false;
+    bool Done_ = false;
+    std::size_t Fed_ = 0;
+    std::string Kept_;  // the bytes fed, when one piece did not give every snippet
+    std::string_view Document_;
+    std::size_t CandidateFrom_ = 0;  // the next place a word may begin is at or after this
 
     // Between runs, a reader skims the bytes, leaving checkpoints where a run may start.
-    TVisibleText skim_;
-    std::size_t skimPos_ = 0;
-    std::vector<TCheckpoint> checkpoints_;
-    bool firstCheckpointStarts_ = true;  // checkpoints_[0] is the document's start
+    TVisibleText Skim_;
+    std::size_t SkimPos_ = 0;
+    std::vector<TCheckpoint> Checkpoints_;
+    bool FirstCheckpointStarts_ = true;  // Checkpoints_[0] is the document's start
 
-    bool running_ = false;
-    TSnippetRun run_;
-    std::size_t runCheckpoint_ = 0;
-    std::size_t runCandidate_ = 0;
-    std::size_t lookBackSteps_ = 0;
+    bool Running_ = false;
+    TSnippetRun Run_;
+    std::size_t RunCheckpoint_ = 0;
+    std::size_t RunCandidate_ = 0;
+    std::size_t LookBackSteps_ = 0;
     // The last run that held hits: a run that cannot start after it goes on from it.
-    TSnippetRun previous_;
+    TSnippetRun Previous_;
 
-    std::vector<TSnippet> snippets_;
+    std::vector<TSnippet> Snippets_;
 };
 
 // The snippet as a line of the results page: its text escaped for HTML, the hits in

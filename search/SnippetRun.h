@@ -44,14 +44,14 @@ class TSnippetRun {
     bool HitsFound(const TSnippetWords &Words) const;
     // Takes the text before its first hit for the document's, when nothing earlier can
     // be made text.
-    void TakeLeadAsKnown() { leadKnown_ = true; }
+    void TakeLeadAsKnown() { LeadKnown_ = true; }
     // Adds the snippets that are complete to Out, up to Most in all.
     TNeed TakeSnippets(std::vector<TSnippet> &Out, std::size_t Most);
 
-    std::size_t Pos() const { return pos_; }
-    bool Finished() const { return finished_; }
-    bool AnyHit() const { return !hits_.empty(); }
-    const TVisibleText &Reader() const { return reader_; }
+    std::size_t Pos() const { return Pos_; }
+    bool Finished() const { return Finished_; }
+    bool AnyHit() const { return !Hits_.empty(); }
+    const TVisibleText &Reader() const { return Reader_; }
 
   private:
     struct TWindow {
@@ -63,15 +63,15 @@ class TSnippetRun {
     bool WindowAt(std::size_t &next, TWindow &window) const;
     TSnippet MakeSnippet(const TWindow &window) const;
 
-    TVisibleText reader_;
-    std::size_t pos_ = 0;
-    bool fromDocumentStart_ = false;
-    bool documentFromStart_ = true;
-    bool leadKnown_ = false;  // the text before its hits is the document's
-    bool finished_ = false;
-    std::size_t searchedTo_ = 0;  // hits starting before this are found
-    std::size_t nextHit_ = 0;     // the first hit in no snippet yet
-    std::vector<std::pair<std::size_t, std::size_t>> hits_;
+    TVisibleText Reader_;
+    std::size_t Pos_ = 0;
+    bool FromDocumentStart_ = false;
+    bool DocumentFromStart_ = true;
+    bool LeadKnown_ = false;  // the text before its hits is the document's
+    bool Finished_ = false;
+    std::size_t SearchedTo_ = 0;  // hits starting before this are found
+    std::size_t NextHit_ = 0;     // the first hit in no snippet yet
+    std::vector<std::pair<std::size_t, std::size_t>> Hits_;
 };
 
 }  // namespace mervo

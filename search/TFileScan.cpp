@@ -40,17 +40,17 @@ TFileScan::TFileScan() : Directory(HomeDirectory()) {}
 TFileScan::~TFileScan() = default;
 
 void TFileScan::SetStartScan(bool value) {
-    if (!value || scanning_) return;
-    scanning_ = true;
+    if (!value || Scanning_) return;
+    Scanning_ = true;
     struct TRunning {
         bool &flag;
         ~TRunning() { flag = false; }
-    } running{scanning_};
+    } running{Scanning_};
     StopRequested = false;
-    abortReported_ = false;
+    AbortReported_ = false;
     if (!AppendItems) {
-        sink_->Clear();
-        snippets_.clear();
+        Sink_->Clear();
+        Snippets_.clear();
     }
     if (OnStartSearch) OnStartSearch();
 
@@ -58,16 +58,16 @@ void TFileScan::SetStartScan(bool value) {
     struct TScanState {
         TFileScan &s;
         ~TScanState() {
-            s.readAhead_.reset();
-            s.matcher_.reset();
-            s.needles_.reset();
-            s.out_ = nullptr;
+            s.ReadAhead_.reset();
+            s.Matcher_.reset();
+            s.Needles_.reset();
+            s.Out_ = nullptr;
         }
     } state{*this};
     PrepareMatching();
     std::optional<TMatchLimitSink> limited;
-    if (MatchLimit > 0) limited.emplace(*sink_, std::size_t(MatchLimit));
-    out_ = limited ? &*limited : sink_;
+    if (MatchLimit > 0) limited.emplace(*Sink_, std::size_t(MatchLimit));
+    Out_ = limited ? &*limited : Sink_;
 
     // The one file system root stands for every drive.
     ScanRoot(SearchAllDrives ? std::string("/") : Directory);
@@ -75,17 +75,17 @@ void TFileScan::SetStartScan(bool value) {
 }
 
 void TFileScan::PrepareMatching() {
-    needles_ = std::make_unique<TNeedleSet>(SearchStrings, SearchStringForms, CaseSense);
-    matcher_ = std::make_unique<TContentMatcher>(*needles_, SearchType, *reader_);
-    matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
-    matcher_->OnAfterBufferScan = &OnAfterBufferScan;
-    matcher_->StopBetweenBlocks = [this] { return StopBetweenBlocks(); };
+    Needles_ = std::make_unique<TNeedleSet>(SearchStrings, SearchStringForms, CaseSense);
+    Matcher_ = std::make_unique<TContentMatcher>(*Needles_, SearchType, *Reader_);
+    Matcher_->OnBeforeBufferScan = &OnBeforeBufferScan;
+    Matcher_->OnAfterBufferScan = &OnAfterBufferScan;
+    Matcher_->StopBetweenBlocks = [this] { return StopBetweenBlocks(); };
     TSnippetWords words = SnippetWords;
     words.CaseSense = CaseSense;
-    if (FindSnippets) matcher_->FindSnippets(words);
+    if (FindSnippets) Matcher_->FindSnippets(words);
     if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
-        reader_ == &posixReader_)
-        readAhead_ = std::make_unique<TReadAhead>(*needles_, SearchType, FindSnippets ? &words : nullptr);
+        Reader_ == &PosixReader_)
+        ReadAhead_ = std::make_unique<TReadAhead>(*Needles_, SearchType, FindSnippets ? &words : nullptr);
 }
 
 void TFileScan::ScanRoot(const std::string &root) {
@@ -98,7 +98,7 @@ void TFileScan::ScanRoot(const std::string &root) {
 }
 
 void TFileScan::EnterDirectory(const std::string &) {
-    endOfToday_ = EndOfToday(std::time(nullptr));
+    EndOfToday_ = EndOfToday(std::time(nullptr));
 }
 
 bool TFileScan::StopBetweenBlocks() {
@@ -110,29 +110,29 @@ bool TFileScan::StopBetweenBlocks() {
 // from the results without a word.
 TWalkStep TFileScan::DirectoryError(const std::string &dir, const std::string &reason) {
     const std::string line = kErrorScanningPrefix + dir + " (" + reason + ")";
-    return out_->AddLine(TResultKind::Error, line) == TSinkAnswer::Stop ? TWalkStep::Stop
+    return Out_->AddLine(TResultKind::Error, line) == TSinkAnswer::Stop ? TWalkStep::Stop
                                                                         : TWalkStep::Continue;
 }
 
 bool TFileScan::PassesSizeAndAge(const TSearchRec &rec) const {
     // Sizes compare in 64 bits, so files of 2 GiB and more are not taken as negative.
     if (!CompareWith(rec.Size, FileSizeComp, FileSize)) return false;
-    if (FileAgeComp != fctNone && !CompareWith(AgeInDays(endOfToday_, rec.Time), FileAgeComp, FileAge))
+    if (FileAgeComp != fctNone && !CompareWith(AgeInDays(EndOfToday_, rec.Time), FileAgeComp, FileAge))
         return false;
     return true;
 }
 
 void TFileScan::DirectoryCandidates(const std::string &dir, int dirFd,
                                     const std::vector<TSearchRec> &candidates) {
-    if (!readAhead_) return;
+    if (!ReadAhead_) return;
     // The same tests Candidate makes before the content test.
     std::vector<char> wanted(candidates.size());
     for (std::size_t j = 0; j < candidates.size(); ++j) wanted[j] = PassesSizeAndAge(candidates[j]) ? 1 : 0;
-    readAhead_->Start(dirFd, dir, candidates, std::move(wanted));
+    ReadAhead_->Start(dirFd, dir, candidates, std::move(wanted));
 }
 
 void TFileScan::CandidatesDone() {
-    if (readAhead_) readAhead_->Finish();
+    if (ReadAhead_) ReadAhead_->Finish();
 }
 
 TWalkStep TFileScan::Candidate(const TCandidate &c) {
@@ -141,24 +141,24 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
 
     bool accepted = PassesSizeAndAge(c.Rec);
     if (accepted && !SearchStrings.empty()) {
-        const TScanFileResult r = readAhead_
-                                      ? readAhead_->Result(c.Index, *matcher_, matcher_->StopBetweenBlocks)
-                                      : matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        const TScanFileResult r = ReadAhead_
+                                      ? ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks)
+                                      : Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
         if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError) {
-            if (out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
+            if (Out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
                 return TWalkStep::Stop;
         }
         accepted = r == TScanFileResult::Found;
         if (accepted && FindSnippets) {
             std::vector<TSnippet> snippets =
-                readAhead_ ? readAhead_->TakeSnippets(c.Index) : matcher_->TakeSnippets();
-            if (!snippets.empty()) snippets_[path] = std::move(snippets);
+                ReadAhead_ ? ReadAhead_->TakeSnippets(c.Index) : Matcher_->TakeSnippets();
+            if (!snippets.empty()) Snippets_[path] = std::move(snippets);
         }
     }
     if (accepted) {
         if (OnFoundFile) OnFoundFile(c.Dir, c.Rec);
         const std::string line = FormatMatchLine(c.Dir, c.Rec, {IncDirName, ShowSize, ShowDate, ShowAttr});
-        if (out_->AddLine(TResultKind::Match, line) == TSinkAnswer::Stop) return TWalkStep::Stop;
+        if (Out_->AddLine(TResultKind::Match, line) == TSinkAnswer::Stop) return TWalkStep::Stop;
     }
     return AfterCandidate();
 }
@@ -170,8 +170,8 @@ TWalkStep TFileScan::AfterCandidate() {
 
 // A stop request ends the walk wherever it is seen; the abort line is written once.
 TWalkStep TFileScan::ReportAbort() {
-    if (!abortReported_) out_->AddLine(TResultKind::Aborted, kAbortLine);
-    abortReported_ = true;
+    if (!AbortReported_) Out_->AddLine(TResultKind::Aborted, kAbortLine);
+    AbortReported_ = true;
     return TWalkStep::Stop;
 }
 

@@ -93,19 +93,19 @@ class TFileScan : private TWalkVisitor {
     bool GetStartScan() const { return false; }
 
     // The result lines of the last scan (or scans, with AppendItems).
-    const std::vector<std::string> &Results() const { return results_.Lines(); }
+    const std::vector<std::string> &Results() const { return Results_.Lines(); }
     // A copy of the lines written so far; safe while the scan runs on another thread.
-    std::vector<std::string> ResultsSoFar() const { return results_.Snapshot(); }
-    void ClearResults() { results_.Clear(); }
+    std::vector<std::string> ResultsSoFar() const { return Results_.Snapshot(); }
+    void ClearResults() { Results_.Clear(); }
     // The snippets of the files found by the last scan (or scans, with AppendItems), by
     // their full names; a file without an entry has none.
-    const TSnippetMap &Snippets() const { return snippets_; }
+    const TSnippetMap &Snippets() const { return Snippets_; }
 
     // Sends the lines to another sink instead of Results; null restores Results. A sink
     // that answers Stop ends the scan at once; the scanner adds no line after it.
-    void SetSink(TScanSink *sink) { sink_ = sink ? sink : &results_; }
+    void SetSink(TScanSink *sink) { Sink_ = sink ? sink : &Results_; }
     // Reads candidates through another reader (tests); null restores the system's.
-    void SetFileReader(TFileReader *reader) { reader_ = reader ? reader : &posixReader_; }
+    void SetFileReader(TFileReader *reader) { Reader_ = reader ? reader : &PosixReader_; }
 
   private:
     void EnterDirectory(const std::string &dir) override;
@@ -123,21 +123,21 @@ class TFileScan : private TWalkVisitor {
     void PrepareMatching();
     void ScanRoot(const std::string &root);
 
-    TResultList results_;
-    TSnippetMap snippets_;
-    TScanSink *sink_ = &results_;
-    // Where the running scan writes: sink_, behind the match limit when there is one.
-    TScanSink *out_ = nullptr;
-    TPosixFileReader posixReader_;
-    TFileReader *reader_ = &posixReader_;
+    TResultList Results_;
+    TSnippetMap Snippets_;
+    TScanSink *Sink_ = &Results_;
+    // Where the running scan writes: Sink_, behind the match limit when there is one.
+    TScanSink *Out_ = nullptr;
+    TPosixFileReader PosixReader_;
+    TFileReader *Reader_ = &PosixReader_;
 
     // State of the scan in progress.
-    double endOfToday_ = 0;
-    bool abortReported_ = false;
-    bool scanning_ = false;
-    std::unique_ptr<TNeedleSet> needles_;
-    std::unique_ptr<TContentMatcher> matcher_;
-    std::unique_ptr<TReadAhead> readAhead_;
+    double EndOfToday_ = 0;
+    bool AbortReported_ = false;
+    bool Scanning_ = false;
+    std::unique_ptr<TNeedleSet> Needles_;
+    std::unique_ptr<TContentMatcher> Matcher_;
+    std::unique_ptr<TReadAhead> ReadAhead_;
 };
 
 // Compares a value with a reference by one of the five relations; fctNone accepts.

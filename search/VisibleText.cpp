@@ -253,45 +253,45 @@ std::u16string DecodeCharacterReferences(std::u16string_view Text) {
 }
 
 void TVisibleText::Start(TBytes Bytes, bool FromDocumentStart) {
-    bytes_ = Bytes;
+    Bytes_ = Bytes;
     // In the middle of a document the bytes may begin inside a tag: what comes before
     // the first ">" that no "<" precedes is taken for its rest.
-    state_ = TState::Text;
-    quote_ = 0;
-    afterEquals_ = false;
-    blank_ = false;
-    rawEnd_.clear();
-    pending_.clear();
-    text_.clear();
-    startsInside_ = !FromDocumentStart;
-    skippedLetters_ = 0;
+    State_ = TState::Text;
+    Quote_ = 0;
+    AfterEquals_ = false;
+    Blank_ = false;
+    RawEnd_.clear();
+    Pending_.clear();
+    Text_.clear();
+    StartsInside_ = !FromDocumentStart;
+    SkippedLetters_ = 0;
 }
 
 void TVisibleText::Feed(std::string_view Bytes) {
-    if (startsInside_) {
-        startsInside_ = false;
+    if (StartsInside_) {
+        StartsInside_ = false;
         const std::size_t mark = Bytes.find_first_of("<>");
         if (mark != std::string_view::npos && Bytes[mark] == '>') Bytes.remove_prefix(mark + 1);
     }
-    if (pending_.empty()) {
+    if (Pending_.empty()) {
         Run(Bytes, false);
         return;
     }
-    std::string joined = std::move(pending_);
+    std::string joined = std::move(Pending_);
     joined.append(Bytes);
-    pending_.clear();
+    Pending_.clear();
     Run(joined, false);
 }
 
 void TVisibleText::Skip(std::string_view Bytes) {
-    skipping_ = true;
+    Skipping_ = true;
     Feed(Bytes);
-    skipping_ = false;
+    Skipping_ = false;
 }
 
 void TVisibleText::Finish() {
-    std::string rest = std::move(pending_);
-    pending_.clear();
+    std::string rest = std::move(Pending_);
+    Pending_.clear();
     Run(rest, true);
 }
 
@@ -302,7 +302,7 @@ void TVisibleText::Run(std::string_view in, bool atEnd) {
         if (at == in.size()) return;
         const std::size_t next = Step(in, at, atEnd);
         if (next == at) {
-            pending_.assign(in.substr(at));
+            Pending_.assign(in.substr(at));
             return;
         }
         at = next;
@@ -313,12 +313,12 @@ std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
     // Tags, plain text and blanks as the steps below take them, in one loop; the rest
     // (references, other characters, comments, skipped content ...) goes step by step.
     while (at < in.size()) {
-        if (state_ == TState::Tag) {
+        if (State_ == TState::Tag) {
             at = StepTag(in, at);
             continue;
         }
-        if (state_ != TState::Text) return at;
-        at = skipping_ ? FindTagCountingLetters(in, at, skippedLetters_) : StepPlainText(in, at);
+        if (State_ != TState::Text) return at;
+        at = Skipping_ ? FindTagCountingLetters(in, at, SkippedLetters_) : StepPlainText(in, at);
         if (at == in.size() || in[at] != '<') return at;
         const std::size_t next = FastTagStart(in, at);
         if (next == at) return at;
@@ -334,9 +334,9 @@ std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
     // Skipping, only the names of skipped content matter; the rest of another name is
     // passed over with the tag.
     const char first = UpperAscii(in[nameAt]);
-    if (skipping_ && (endTag || (first != 'S' && first != 'T'))) {
-        state_ = TState::Tag;
-        afterEquals_ = false;
+    if (Skipping_ && (endTag || (first != 'S' && first != 'T'))) {
+        State_ = TState::Tag;
+        AfterEquals_ = false;
         return nameAt;
     }
     std::size_t p = nameAt + 1;
@@ -363,31 +363,31 @@ std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {
             ++end;
         }
         Emit(c);
-        const std::size_t size = text_.size();
-        text_.resize(size + end - at - 1);
-        for (std::size_t i = at + 1; i < end; ++i) text_[size + i - at - 1] = char16_t((unsigned char)in[i]);
+        const std::size_t size = Text_.size();
+        Text_.resize(size + end - at - 1);
+        for (std::size_t i = at + 1; i < end; ++i) Text_[size + i - at - 1] = char16_t((unsigned char)in[i]);
         at = end;
     }
     return at;
 }
 
 std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) {
-    switch (state_) {
+    switch (State_) {
         case TState::Text:
             return StepText(in, at, atEnd);
         case TState::Tag:
             return StepTag(in, at);
         case TState::Quoted: {
-            const std::size_t close = in.find(quote_, at);
+            const std::size_t close = in.find(Quote_, at);
             if (close == std::string_view::npos) return in.size();
-            state_ = TState::Tag;
-            afterEquals_ = false;
+            State_ = TState::Tag;
+            AfterEquals_ = false;
             return close + 1;
         }
         case TState::Comment: {
             const std::size_t close = in.find("-->", at);
             if (close != std::string_view::npos) {
-                state_ = TState::Text;
+                State_ = TState::Text;
                 return close + 3;
             }
             // The last two bytes may begin the end of the comment.
@@ -401,27 +401,27 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
 
 std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
     // The whole tag at once. A quote opens a value only when "=" is the last thing before
-    // it other than blanks; afterEquals_ carries that from one piece to the next.
+    // it other than blanks; AfterEquals_ carries that from one piece to the next.
     for (std::size_t p = at; p < in.size(); ++p) {
         const std::size_t stop = FindTagStop(in, p);
         for (std::size_t q = stop; q > p; --q)
             if (!IsBlankByte(in[q - 1])) {
-                afterEquals_ = in[q - 1] == '=';
+                AfterEquals_ = in[q - 1] == '=';
                 break;
             }
         if (stop == in.size()) break;
         p = stop;
         if (in[p] == '>') {
-            state_ = rawEnd_.empty() ? TState::Text : TState::RawText;
-            afterEquals_ = false;
+            State_ = RawEnd_.empty() ? TState::Text : TState::RawText;
+            AfterEquals_ = false;
             return p + 1;
         }
-        if (!afterEquals_) continue;
-        afterEquals_ = false;
+        if (!AfterEquals_) continue;
+        AfterEquals_ = false;
         const std::size_t close = FindByte(in, p + 1, in[p]);
         if (close == in.size()) {
-            quote_ = in[p];
-            state_ = TState::Quoted;
+            Quote_ = in[p];
+            State_ = TState::Quoted;
             return in.size();
         }
         p = close;
@@ -433,7 +433,7 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
     const char c = in[at];
     if (c == '<') return StepMarkup(in, at, atEnd);
     // Neither a reference nor a character holds a "<": skipped text ends at the next one.
-    if (skipping_) return FindTagCountingLetters(in, at, skippedLetters_);
+    if (Skipping_) return FindTagCountingLetters(in, at, SkippedLetters_);
     if (c == '&') return StepReference(in, at, atEnd);
     if (IsBlankByte(c) || (unsigned char)c < 32) {
         Blank();
@@ -449,7 +449,7 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
         ++end;
     }
     Emit(char32_t((unsigned char)in[at]));
-    for (std::size_t i = at + 1; i < end; ++i) text_ += char16_t((unsigned char)in[i]);
+    for (std::size_t i = at + 1; i < end; ++i) Text_ += char16_t((unsigned char)in[i]);
     return end;
 }
 
@@ -458,7 +458,7 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
     if (left < 4 + kLongestTagName && !atEnd && in.find('>', at) == std::string_view::npos) return at;
     if (left >= 2 && (in[at + 1] == '!' || in[at + 1] == '?')) {
         const bool comment = in.substr(at, 4) == "<!--";
-        state_ = comment ? TState::Comment : TState::Tag;
+        State_ = comment ? TState::Comment : TState::Tag;
         return at + (comment ? 4 : 2);
     }
     const bool endTag = left >= 2 && in[at + 1] == '/';
@@ -474,24 +474,24 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
 }
 
 void TVisibleText::OpenTag(std::string_view name, bool endTag) {
-    if (!skipping_ && IsBlockTagName(name)) Break();
+    if (!Skipping_ && IsBlockTagName(name)) Break();
     if (!endTag)
         if (const std::string_view skipped = SkippedContentName(name); !skipped.empty())
-            rawEnd_ = "</" + std::string(skipped);
-    state_ = TState::Tag;
-    afterEquals_ = false;
+            RawEnd_ = "</" + std::string(skipped);
+    State_ = TState::Tag;
+    AfterEquals_ = false;
 }
 
 std::size_t TVisibleText::StepRawText(std::string_view in, std::size_t at, bool atEnd) {
-    const std::size_t end = FindNoCase(in, at, rawEnd_);
+    const std::size_t end = FindNoCase(in, at, RawEnd_);
     if (end == std::string_view::npos) {
         // The end tag may begin in the bytes kept back.
-        const std::size_t keep = rawEnd_.size() - 1;
+        const std::size_t keep = RawEnd_.size() - 1;
         return atEnd ? in.size() : std::max(at, in.size() < keep ? 0 : in.size() - keep);
     }
-    rawEnd_.clear();
-    if (!skipping_) Break();
-    state_ = TState::Tag;
+    RawEnd_.clear();
+    if (!Skipping_) Break();
+    State_ = TState::Tag;
     return end + 2;
 }
 
@@ -512,7 +512,7 @@ std::size_t TVisibleText::StepReference(std::string_view in, std::size_t at, boo
 
 std::size_t TVisibleText::StepCharacter(std::string_view in, std::size_t at, bool atEnd) {
     const auto b = (unsigned char)in[at];
-    if (bytes_ == TBytes::Utf8OrWindows1252) {
+    if (Bytes_ == TBytes::Utf8OrWindows1252) {
         char32_t code = 0;
         const std::size_t n = Utf8Length(in, at, code);
         if (n == std::string_view::npos && !atEnd) return at;
@@ -527,23 +527,23 @@ std::size_t TVisibleText::StepCharacter(std::string_view in, std::size_t at, boo
 
 void TVisibleText::Emit(char32_t c) {
     // A byte-order mark is no character of the text.
-    if (c == 0xFEFF || skipping_) return;
-    if (blank_ && !text_.empty() && text_.back() != u' ' && text_.back() != u'\n') text_ += u' ';
-    blank_ = false;
+    if (c == 0xFEFF || Skipping_) return;
+    if (Blank_ && !Text_.empty() && Text_.back() != u' ' && Text_.back() != u'\n') Text_ += u' ';
+    Blank_ = false;
     if (c < 0x10000) {
-        text_ += char16_t(c);
+        Text_ += char16_t(c);
         return;
     }
-    AppendCodePoint(text_, c);
+    AppendCodePoint(Text_, c);
 }
 
 void TVisibleText::Break() {
-    blank_ = false;
-    if (text_.empty()) return;
-    if (text_.back() == u' ')
-        text_.back() = u'\n';
-    else if (text_.back() != u'\n')
-        text_ += u'\n';
+    Blank_ = false;
+    if (Text_.empty()) return;
+    if (Text_.back() == u' ')
+        Text_.back() = u'\n';
+    else if (Text_.back() != u'\n')
+        Text_ += u'\n';
 }
 
 }  // namespace mervo

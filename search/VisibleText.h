@@ -33,18 +33,18 @@ class TVisibleText {
     // there makes the text that follows those bytes.
     void Skip(std::string_view Bytes);
     // Between tags, outside comments and skipped content: the next bytes may be text.
-    bool InText() const { return state_ == TState::Text; }
+    bool InText() const { return State_ == TState::Text; }
     // Bytes wait for the next piece: a tag name, a reference or a character cut short.
-    bool Waiting() const { return !pending_.empty(); }
+    bool Waiting() const { return !Pending_.empty(); }
     // Bytes other than blanks passed over in text by Skip so far: about the characters
     // of text they hold.
-    std::size_t SkippedLetters() const { return skippedLetters_; }
+    std::size_t SkippedLetters() const { return SkippedLetters_; }
     // Forgets the text made so far; the text of the bytes fed next starts afresh.
     void ClearText() {
-        text_.clear();
-        blank_ = false;
+        Text_.clear();
+        Blank_ = false;
     }
-    const std::u16string &Text() const { return text_; }
+    const std::u16string &Text() const { return Text_; }
 
   private:
     enum class TState { Text, Tag, Quoted, Comment, RawText };
@@ -63,20 +63,20 @@ class TVisibleText {
     std::size_t StepCharacter(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepRawText(std::string_view in, std::size_t at, bool atEnd);
     void Emit(char32_t c);
-    void Blank() { blank_ = true; }
+    void Blank() { Blank_ = true; }
     void Break();
 
-    TBytes bytes_ = TBytes::Utf8OrWindows1252;
-    TState state_ = TState::Text;
-    char quote_ = 0;
-    bool afterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
-    bool startsInside_ = false;  // the first bytes may be the rest of a tag
-    bool skipping_ = false;      // within Skip: text is passed over, not made
-    std::size_t skippedLetters_ = 0;
-    bool blank_ = false;   // a blank waits to be written before the next character
-    std::string rawEnd_;   // "</SCRIPT" and its kind: where skipped content ends
-    std::string pending_;  // bytes kept back for the next piece
-    std::u16string text_;
+    TBytes Bytes_ = TBytes::Utf8OrWindows1252;
+    TState State_ = TState::Text;
+    char Quote_ = 0;
+    bool AfterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
+    bool StartsInside_ = false;  // the first bytes may be the rest of a tag
+    bool Skipping_ = false;      // within Skip: text is passed over, not made
+    std::size_t SkippedLetters_ = 0;
+    bool Blank_ = false;   // a blank waits to be written before the next character
+    std::string RawEnd_;   // "</SCRIPT" and its kind: where skipped content ends
+    std::string Pending_;  // bytes kept back for the next piece
+    std::u16string Text_;
 };
 
 }  // namespace mervo

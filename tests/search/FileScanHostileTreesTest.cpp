@@ -71,7 +71,7 @@ TEST(FileScanKernelFileSystems, AStartFolderOnOneGivesAnErrorLineWhicheverWayItI
 // it again the same way.
 class TDeepChain {
   public:
-    TDeepChain(const std::string &root, int depth) : root_(root), depth_(depth) {
+    TDeepChain(const std::string &root, int depth) : Root_(root), Depth_(depth) {
         int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
         for (int i = 0; i < depth && fd >= 0; ++i) {
             ::mkdirat(fd, "level", 0755);
@@ -81,20 +81,20 @@ class TDeepChain {
         }
         if (fd < 0) return;
         const int file = ::openat(fd, "bottom.htm", O_WRONLY | O_CREAT, 0644);
-        made_ = file >= 0 && ::write(file, "deep word", 9) == 9;
+        Made_ = file >= 0 && ::write(file, "deep word", 9) == 9;
         if (file >= 0) ::close(file);
         ::close(fd);
     }
     ~TDeepChain() {
-        int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY);
-        for (int i = 0; i < depth_ && fd >= 0; ++i) {
+        int fd = ::open(Root_.c_str(), O_RDONLY | O_DIRECTORY);
+        for (int i = 0; i < Depth_ && fd >= 0; ++i) {
             const int next = ::openat(fd, "level", O_RDONLY | O_DIRECTORY);
             ::close(fd);
             fd = next;
         }
         if (fd < 0) return;
         ::unlinkat(fd, "bottom.htm", 0);
-        for (int i = 0; i < depth_; ++i) {
+        for (int i = 0; i < Depth_; ++i) {
             const int up = ::openat(fd, "..", O_RDONLY | O_DIRECTORY);
             ::close(fd);
             fd = up;
@@ -102,17 +102,17 @@ class TDeepChain {
         }
         ::close(fd);
     }
-    bool Made() const { return made_; }
+    bool Made() const { return Made_; }
     std::string BottomPath() const {
-        std::string path = root_;
-        for (int i = 0; i < depth_; ++i) path += "level/";
+        std::string path = Root_;
+        for (int i = 0; i < Depth_; ++i) path += "level/";
         return path + "bottom.htm";
     }
 
   private:
-    std::string root_;
-    int depth_;
-    bool made_ = false;
+    std::string Root_;
+    int Depth_;
+    bool Made_ = false;
 };
 
 TEST(FileScanDeepTrees, FilesBelowAPathLongerThanTheSystemAllowsAreFound) {
@@ -163,16 +163,16 @@ class TCountingReader : public TFileReader {
   public:
     int reads = 0;
     bool Open(int dirFd, const std::string &name, const std::string &path) override {
-        return real_.Open(dirFd, name, path);
+        return Real_.Open(dirFd, name, path);
     }
     std::ptrdiff_t Read(char *buffer, std::size_t size) override {
         ++reads;
-        return real_.Read(buffer, size);
+        return Real_.Read(buffer, size);
     }
-    void Close() override { real_.Close(); }
+    void Close() override { Real_.Close(); }
 
   private:
-    TPosixFileReader real_;
+    TPosixFileReader Real_;
 };
 
 TEST(FileScanStop, AStopRequestIsHonouredBetweenTheBlocksOfOneFile) {

@@ -54,17 +54,17 @@ class TFaultyReader : public TFileReader {
     bool Open(int dirFd, const std::string &name, const std::string &path) override {
         ++opens;
         if (failEveryOpen || name == failOpen) return false;
-        current_ = name;
-        return real_.Open(dirFd, name, path);
+        Current_ = name;
+        return Real_.Open(dirFd, name, path);
     }
     std::ptrdiff_t Read(char *buffer, std::size_t size) override {
-        return current_ == failRead ? -1 : real_.Read(buffer, size);
+        return Current_ == failRead ? -1 : Real_.Read(buffer, size);
     }
-    void Close() override { real_.Close(); }
+    void Close() override { Real_.Close(); }
 
   private:
-    TPosixFileReader real_;
-    std::string current_;
+    TPosixFileReader Real_;
+    std::string Current_;
 };
 
 TEST(FileScanDefaults, PropertiesStartAsDescribed) {
@@ -271,7 +271,7 @@ TEST_F(ScanFixture, AgeCountsWholeDaysToTheEndOfToday) {
     tree.Write("yesterday.txt", "");
     tree.SetTime("yesterday.txt", todayStart - 3600);
     tree.Write("old.txt", "");
-    tree.SetTime("old.txt", todayStart - 10 * 86400);
+    tree.SetTime("old.txt", todayStart - std::int64_t{10} * 86400);
     struct {
         TFileCompType comp;
         std::int32_t age;

@@ -17,7 +17,7 @@ using testing::TScanTestTree;
 class ReadAheadScan : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        tree_ = new TScanTestTree(testing::TTreePlace::MemoryWhenAvailable);
+        Tree_ = new TScanTestTree(testing::TTreePlace::MemoryWhenAvailable);
         std::mt19937 rng(99);
         const char *words[] = {"alpha", "beta", "gamma"};
         for (int d = 0; d < 6; ++d)
@@ -28,13 +28,13 @@ class ReadAheadScan : public ::testing::Test {
                 for (const char *w : words)
                     if (!text.empty() && rng() % 3 == 0) text.replace(rng() % text.size(), 0, w);
                 const char *ext = f % 4 == 0 ? ".txt" : ".htm";
-                tree_->Write(
+                Tree_->Write(
                     "d" + std::to_string(d) + (d % 2 ? "/sub/" : "/") + "f" + std::to_string(f) + ext, text);
             }
     }
     static void TearDownTestSuite() {
-        delete tree_;
-        tree_ = nullptr;
+        delete Tree_;
+        Tree_ = nullptr;
     }
     // Scans with and without ReadAhead; returns both result lists.
     std::pair<std::vector<std::string>, std::vector<std::string>> Both(
@@ -42,7 +42,7 @@ class ReadAheadScan : public ::testing::Test {
         std::vector<std::string> out[2];
         for (int readAhead = 0; readAhead < 2; ++readAhead) {
             TFileScan scan;
-            scan.Directory = tree_->Root();
+            scan.Directory = Tree_->Root();
             scan.FileSpecs = "*.htm;f1*.*";
             scan.ReadAhead = readAhead != 0;
             setUp(scan);
@@ -51,10 +51,10 @@ class ReadAheadScan : public ::testing::Test {
         }
         return {out[0], out[1]};
     }
-    static TScanTestTree *tree_;
+    static TScanTestTree *Tree_;
 };
 
-TScanTestTree *ReadAheadScan::tree_ = nullptr;
+TScanTestTree *ReadAheadScan::Tree_ = nullptr;
 
 TEST_F(ReadAheadScan, GivesTheSameLinesInTheSameOrder) {
     for (TSearchType type : {st_Or, st_And}) {

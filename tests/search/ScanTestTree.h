@@ -22,24 +22,24 @@ class TScanTestTree {
         std::filesystem::path base = std::filesystem::temp_directory_path();
         if (place == TTreePlace::MemoryWhenAvailable && ::access("/dev/shm", W_OK) == 0) base = "/dev/shm";
         std::string pattern = (base / "mervo-scan-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        root_ += '/';
+        Root_ = ::mkdtemp(pattern.data());
+        Root_ += '/';
     }
     ~TScanTestTree() {
         std::error_code ec;
         // Give back any permission a test took away, so removal works for every user.
         for (auto it = std::filesystem::recursive_directory_iterator(
-                 root_, std::filesystem::directory_options::skip_permission_denied, ec);
+                 Root_, std::filesystem::directory_options::skip_permission_denied, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             if (it->is_directory(ec) && !it->is_symlink(ec)) ::chmod(it->path().c_str(), 0755);
-        std::filesystem::remove_all(root_, ec);
+        std::filesystem::remove_all(Root_, ec);
     }
     TScanTestTree(const TScanTestTree &) = delete;
     TScanTestTree &operator=(const TScanTestTree &) = delete;
 
     // The root, ending with "/".
-    const std::string &Root() const { return root_; }
-    std::string Path(const std::string &relative) const { return root_ + relative; }
+    const std::string &Root() const { return Root_; }
+    std::string Path(const std::string &relative) const { return Root_ + relative; }
 
     // Writes a file (making its directories) and returns its full path.
     std::string Write(const std::string &relative, const std::string &content) const {
@@ -59,7 +59,7 @@ class TScanTestTree {
     }
 
   private:
-    std::string root_;
+    std::string Root_;
 };
 
 }  // namespace mervo::testing
