@@ -7,6 +7,7 @@
 #include "html/document/EProcessError.h"
 #include "html/image/TStringBitmapList.h"
 #include "tests/html/LayoutFixture.h"
+#include "tests/support/RefusingImageLoader.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempFiles.h"
 
@@ -391,22 +392,12 @@ class TallScreen final : public TextMeasurer {
     std::map<std::int32_t, std::unique_ptr<TallFont>> BySize_;
 };
 
-// Counts the pictures it is asked to decode and decodes none.
-class CountingLoader final : public ImageLoader {
-  public:
-    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
-        ++Asked;
-        return nullptr;
-    }
-    int Asked = 0;
-};
-
 // The host services belong to each document, not to the process: documents with
 // different hosts, side by side, measure and decode through their own, and a copy for
 // printing keeps its original's.
 TEST(DocumentHostTest, EachDocumentUsesItsOwnHost) {
     TallScreen tall;
-    CountingLoader loader;
+    RefusingImageLoader loader;
     TSectionList plain;
     TSectionList hosted(DocumentHost{&tall, &loader});
     TempDir dir;

@@ -11,6 +11,7 @@
 #include "html/image/TStringBitmapList.h"
 #include "platform/FixedMetricsCanvas.h"
 #include "tests/html/ImageFixture.h"
+#include "tests/support/RefusingImageLoader.h"
 #include "tests/support/TempFiles.h"
 
 namespace mervo::test {
@@ -184,16 +185,6 @@ TEST(ImageCacheFiles, WithoutRequestTheResolvedFileIsRead) {
     EXPECT_EQ(resolved[0], u" Pics\\x.gif");
 }
 
-// Counts the pictures it is asked to decode and decodes none.
-class RefusingLoader final : public ImageLoader {
-  public:
-    std::unique_ptr<Bitmap> LoadFile(const std::string &, ImageFormat, std::int64_t) override {
-        ++Asked;
-        return nullptr;
-    }
-    int Asked = 0;
-};
-
 // A page naming one missing or broken picture hundreds of times looks for it once per
 // document, however the source is spelled; the next document looks again.
 TEST(ImageCacheFiles, APictureNotFoundIsRememberedForTheDocument) {
@@ -205,7 +196,7 @@ TEST(ImageCacheFiles, APictureNotFoundIsRememberedForTheDocument) {
         resolved.push_back(src);
         return src.find(u"broken") != std::u16string::npos ? dir.File("broken.gif") : dir.File("missing.gif");
     };
-    RefusingLoader loader;
+    RefusingImageLoader loader;
     std::uint8_t transp = 0;
     const Bitmap *mask = nullptr;
     const auto lookFor = [&](const char16_t *src) {
