@@ -37,22 +37,41 @@ struct QtFontEntry final : MeasuredFont {
     // The advance of the character at Text[I] (a surrogate pair's whole advance on its
     // first unit, 0 on its second).
     std::int32_t Advance(const char16_t *Chars, std::int32_t I, std::int32_t Count) {
-        char16_t c = Chars[I];
-        if (c >= 0xD800 && c < 0xDC00 && I + 1 < Count && Chars[I + 1] >= 0xDC00 && Chars[I + 1] < 0xE000) {
+        const char16_t c = Chars[I];
+        // Layout measures every character: the usual case, a character measured before
+        // and no surrogate, is one look-up.
+        if ((c & 0xF800) != 0xD800) {
+            if (const auto *page = Pages[c >> 8].get()) {
+                const std::int32_t a = (*page)[c & 0xFF];
+                if (a >= 0) return a;
+            }
+            return MeasureChar(c);
+        }
+        return SurrogateAdvance(Chars, I, Count);
+    }
+
+    // The advance of a character not measured yet, kept for the next time.
+    std::int32_t MeasureChar(char16_t C) {
+        auto &page = Pages[C >> 8];
+        if (!page) {
+            page = std::make_unique<std::array<std::int32_t, 256>>();
+            page->fill(-1);
+        }
+        std::int32_t &a = (*page)[C & 0xFF];
+        if (a < 0) a = std::max(0, QtMetrics.horizontalAdvance(QChar(C)));
+        return a;
+    }
+
+    std::int32_t SurrogateAdvance(const char16_t *Chars, std::int32_t I, std::int32_t Count) {
+        const char16_t c = Chars[I];
+        if (c < 0xDC00 && I + 1 < Count && Chars[I + 1] >= 0xDC00 && Chars[I + 1] < 0xE000) {
             QString pair;
             pair.append(QChar(c));
             pair.append(QChar(Chars[I + 1]));
             return QtMetrics.horizontalAdvance(pair);
         }
-        if (c >= 0xDC00 && c < 0xE000 && I > 0 && Chars[I - 1] >= 0xD800 && Chars[I - 1] < 0xDC00) return 0;
-        auto &page = Pages[c >> 8];
-        if (!page) {
-            page = std::make_unique<std::array<std::int32_t, 256>>();
-            page->fill(-1);
-        }
-        std::int32_t &a = (*page)[c & 0xFF];
-        if (a < 0) a = std::max(0, QtMetrics.horizontalAdvance(QChar(c)));
-        return a;
+        if (c >= 0xDC00 && I > 0 && Chars[I - 1] >= 0xD800 && Chars[I - 1] < 0xDC00) return 0;
+        return MeasureChar(c);  // a lone surrogate
     }
 
     QFont Font;
