@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -214,13 +215,14 @@ void QtCanvas::SetFont(const FontSpec &Font) {
 }
 
 void QtCanvas::SetMeasuredFont(const FontSpec &Font, MeasuredFont &Resolved) {
-    // Fonts resolved by the Qt measurer are this canvas's own entries.
-    auto *entry = dynamic_cast<QtFontEntry *>(&Resolved);
-    if (!entry) {
+    // Fonts resolved by the Qt measurer are this canvas's own entries. The entry class
+    // is final, so comparing types is enough, and cheaper than a cast search: layout
+    // selects a font for every run it measures.
+    if (typeid(Resolved) != typeid(QtFontEntry)) {
         SetFont(Font);
         return;
     }
-    Entry_ = entry;
+    Entry_ = static_cast<QtFontEntry *>(&Resolved);
     Font_ = Font;
     TextColor_ = Font.Color;
 }
