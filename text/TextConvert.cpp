@@ -4,7 +4,36 @@
 
 namespace mervo {
 
+namespace {
+
+// Writes the UTF-8 of one code point at O and returns the position after it.
+char *PutUtf8(char32_t Cp, char *O) {
+    if (Cp < 0x80) {
+        *O++ = char(Cp);
+    } else if (Cp < 0x800) {
+        *O++ = char(0xC0 | (Cp >> 6));
+        *O++ = char(0x80 | (Cp & 0x3F));
+    } else if (Cp < 0x10000) {
+        *O++ = char(0xE0 | (Cp >> 12));
+        *O++ = char(0x80 | ((Cp >> 6) & 0x3F));
+        *O++ = char(0x80 | (Cp & 0x3F));
+    } else {
+        *O++ = char(0xF0 | (Cp >> 18));
+        *O++ = char(0x80 | ((Cp >> 12) & 0x3F));
+        *O++ = char(0x80 | ((Cp >> 6) & 0x3F));
+        *O++ = char(0x80 | (Cp & 0x3F));
+    }
+    return O;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string &Out, std::u16string_view Text) {
+    // No unit takes more than three bytes (a pair takes four for its two units), so the
+    // room is made once and written in place.
+    const std::size_t start = Out.size();
+    Out.resize(start + 3 * Text.size());
+    char *o = Out.data() + start;
     for (std::size_t i = 0; i < Text.size(); ++i) {
         char32_t cp = Text[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 &&
@@ -14,22 +43,9 @@ void AppendUtf8(std::string &Out, std::u16string_view Text) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            Out += char(cp);
-        } else if (cp < 0x800) {
-            Out += char(0xC0 | (cp >> 6));
-            Out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            Out += char(0xE0 | (cp >> 12));
-            Out += char(0x80 | ((cp >> 6) & 0x3F));
-            Out += char(0x80 | (cp & 0x3F));
-        } else {
-            Out += char(0xF0 | (cp >> 18));
-            Out += char(0x80 | ((cp >> 12) & 0x3F));
-            Out += char(0x80 | ((cp >> 6) & 0x3F));
-            Out += char(0x80 | (cp & 0x3F));
-        }
+        o = PutUtf8(cp, o);
     }
+    Out.resize(std::size_t(o - Out.data()));
 }
 
 std::string ToUtf8(std::u16string_view Text) {

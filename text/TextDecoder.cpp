@@ -116,6 +116,27 @@ void AppendUtf16(char32_t cp, char16_t *&o) {
     }
 }
 
+// The sequences most text is made of, decoded at once: two bytes (Greek, Cyrillic,
+// Hebrew, accented Latin) and three bytes with leads that need no range check of their
+// own (most of the rest of the basic plane, CJK among it). False, taking nothing, for
+// anything else, which the general reader takes.
+bool DecodeCommonSequence(const unsigned char *&p, const unsigned char *end, char16_t *&o) {
+    const unsigned char b = *p;
+    if (b >= 0xC2 && b <= 0xDF) {
+        if (end - p < 2 || (p[1] & 0xC0) != 0x80) return false;
+        *o++ = char16_t(((b & 0x1F) << 6) | (p[1] & 0x3F));
+        p += 2;
+        return true;
+    }
+    if (b >= 0xE1 && b <= 0xEF && b != 0xED) {
+        if (end - p < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return false;
+        *o++ = char16_t(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+        p += 3;
+        return true;
+    }
+    return false;
+}
+
 // Decodes UTF-8 into out. Strict: stops and returns false at the first malformed
 // sequence. Lenient: each malformed part becomes U+FFFD. sawNonAscii tells whether any
 // byte above 7F was met.
@@ -129,6 +150,7 @@ bool DecodeUtf8(std::string_view bytes, std::u16string &out, bool strict, bool &
         CopyAsciiRun(p, end, o);
         if (p == end) break;
         sawNonAscii = true;
+        if (DecodeCommonSequence(p, end, o)) continue;
         const std::optional<Utf8Lead> lead = ReadUtf8Lead(*p);
         const unsigned char *q = p + 1;
         char32_t cp = 0;

@@ -77,21 +77,25 @@ DumpWriter &DumpWriter::Quoted(const char16_t *Text, std::int32_t Count) {
 
 void AppendDumpQuote(std::string &Out, const char16_t *Text, std::int32_t Count) {
     Out.push_back('"');
-    for (std::int32_t i = 0; i < Count; ++i) {
+    for (std::int32_t i = 0; i < Count;) {
         const char16_t c = Text[i];
+        if (c >= 0x80) {
+            // Every character from 80 up goes out as UTF-8, a run at a time (a surrogate
+            // pair as one character, a lone surrogate as U+FFFD).
+            std::int32_t end = i + 1;
+            while (end < Count && Text[end] >= 0x80) ++end;
+            AppendUtf8(Out, std::u16string_view(Text + i, std::size_t(end - i)));
+            i = end;
+            continue;
+        }
         if (IsPlainAscii(c)) {
             Out.push_back(char(c));
         } else if (const char *escape = EscapeOf(c)) {
             Out.append(escape);
-        } else if (c < 0x20) {
-            AppendControlEscape(Out, c);
         } else {
-            // A surrogate pair goes out as one character, a lone surrogate as U+FFFD.
-            const bool pair =
-                c >= 0xD800 && c < 0xDC00 && i + 1 < Count && Text[i + 1] >= 0xDC00 && Text[i + 1] < 0xE000;
-            AppendUtf8(Out, std::u16string_view(Text + i, pair ? 2 : 1));
-            i += pair ? 1 : 0;
+            AppendControlEscape(Out, c);
         }
+        ++i;
     }
     Out.push_back('"');
 }
