@@ -29,11 +29,11 @@ char *PutUtf8(char32_t Cp, char *O) {
 }  // namespace
 
 void AppendUtf8(std::string &Out, std::u16string_view Text) {
-    // No unit takes more than three bytes (a pair takes four for its two units), so the
-    // room is made once and written in place.
-    const std::size_t start = Out.size();
-    Out.resize(start + 3 * Text.size());
-    char *o = Out.data() + start;
+    // Encoded into a small buffer and appended a block at a time: no unit takes more
+    // than three bytes (a pair takes four for its two units).
+    constexpr std::size_t BlockUnits = 128;
+    char block[3 * BlockUnits + 4];
+    char *o = block;
     for (std::size_t i = 0; i < Text.size(); ++i) {
         char32_t cp = Text[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 &&
@@ -44,8 +44,12 @@ void AppendUtf8(std::string &Out, std::u16string_view Text) {
             cp = 0xFFFD;
         }
         o = PutUtf8(cp, o);
+        if (o - block >= std::ptrdiff_t(3 * BlockUnits)) {
+            Out.append(block, std::size_t(o - block));
+            o = block;
+        }
     }
-    Out.resize(std::size_t(o - Out.data()));
+    Out.append(block, std::size_t(o - block));
 }
 
 std::string ToUtf8(std::u16string_view Text) {

@@ -150,7 +150,10 @@ bool DecodeUtf8(std::string_view bytes, std::u16string &out, bool strict, bool &
         CopyAsciiRun(p, end, o);
         if (p == end) break;
         sawNonAscii = true;
-        if (DecodeCommonSequence(p, end, o)) continue;
+        // Text in one script runs on in such sequences.
+        bool decoded = false;
+        while (p < end && *p >= 0x80 && DecodeCommonSequence(p, end, o)) decoded = true;
+        if (decoded) continue;
         const std::optional<Utf8Lead> lead = ReadUtf8Lead(*p);
         const unsigned char *q = p + 1;
         char32_t cp = 0;

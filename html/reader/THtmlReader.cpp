@@ -559,6 +559,7 @@ bool THtmlReader::ReadTextInPlace() {
             if (!Source.TextEndIsInputEnd()) return false;  // a line's end reads as a blank
             break;
         }
+        if (*p > u'>') continue;  // above every character that needs a look
         const TInPlace step = InPlaceStep(p, end);
         if (step == TInPlace::Stop) break;
         if (step == TInPlace::GiveUp) return false;

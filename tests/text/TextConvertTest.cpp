@@ -9,6 +9,19 @@
 namespace mervo {
 namespace {
 
+template <class Text>
+Text Repeat(const Text &Piece, int Times) {
+    Text out;
+    for (int i = 0; i < Times; ++i) out += Piece;
+    return out;
+}
+std::u16string Repeat(const char16_t *Piece, int Times) {
+    return Repeat(std::u16string(Piece), Times);
+}
+std::string Repeat(const char *Piece, int Times) {
+    return Repeat(std::string(Piece), Times);
+}
+
 TEST(TextConvert, Utf16ToUtf8KeepsEveryCharacterAndReplacesLoneSurrogates) {
     struct Case {
         std::u16string Utf16;
@@ -22,6 +35,11 @@ TEST(TextConvert, Utf16ToUtf8KeepsEveryCharacterAndReplacesLoneSurrogates) {
         {std::u16string(1, char16_t(0xD800)) + u"x", "\xEF\xBF\xBDx"},  // lone high surrogate
         {u"x" + std::u16string(1, char16_t(0xDC00)), "x\xEF\xBF\xBD"},  // lone low surrogate
         {std::u16string(1, u'\0') + u"a", std::string(1, '\0') + "a"},
+        // Long texts are encoded a block at a time: pairs and wide characters on and
+        // around the blocks' edges.
+        {Repeat(u"\u4E2D", 127) + u"\U0001F600" + Repeat(u"\u00E9", 300),
+         Repeat("\xE4\xB8\xAD", 127) + "\xF0\x9F\x98\x80" + Repeat("\xC3\xA9", 300)},
+        {Repeat(u"\U0001F600", 200), Repeat("\xF0\x9F\x98\x80", 200)},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(ToUtf8(c.Utf16), c.Utf8);
