@@ -144,12 +144,31 @@ std::size_t FindTagCountingLetters(std::string_view in, std::size_t at, std::siz
     return tag;
 }
 
-// The name as kSkippedContent holds it when a tag of that name has skipped content;
-// empty otherwise.
+constexpr auto kPackedSkippedContent = [] {
+    std::array<std::uint64_t, kSkippedContent.size()> keys{};
+    for (std::size_t i = 0; i < kSkippedContent.size(); ++i) keys[i] = PackedName(kSkippedContent[i]);
+    return keys;
+}();
+
+// The name (letters and digits) as kSkippedContent holds it when a tag of that name has
+// skipped content; empty otherwise. Every tag asks, so names are compared packed.
 std::string_view SkippedContentName(std::string_view name) {
-    for (std::string_view skipped : kSkippedContent)
-        if (skipped.size() == name.size() && SameTextAscii(skipped, name)) return skipped;
+    if (name.size() > kLongestTagName) return {};
+    const std::uint64_t key = PackedName(name);
+    for (std::size_t i = 0; i < kPackedSkippedContent.size(); ++i)
+        if (kPackedSkippedContent[i] == key) return kSkippedContent[i];
     return {};
+}
+
+// Whether the start tag whose name begins at in[at] may have skipped content, judged by
+// its first two letters (SCRIPT, STYLE, TEXTAREA, TITLE): most names are told apart
+// without reading them whole. True when the name is cut after its first letter.
+bool MayHaveSkippedContent(std::string_view in, std::size_t at) {
+    const char first = UpperAscii(in[at]);
+    if (first != 'S' && first != 'T') return false;
+    if (at + 1 == in.size()) return true;
+    const char second = UpperAscii(in[at + 1]);
+    return first == 'S' ? second == 'C' || second == 'T' : second == 'E' || second == 'I';
 }
 
 // "&#233;" or "&#xE9;" at in[at]: its length, or 0 when there is none or the reader
@@ -333,8 +352,7 @@ std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
     if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
     // Skipping, only the names of skipped content matter; the rest of another name is
     // passed over with the tag.
-    const char first = UpperAscii(in[nameAt]);
-    if (Skipping_ && (endTag || (first != 'S' && first != 'T'))) {
+    if (Skipping_ && (endTag || !MayHaveSkippedContent(in, nameAt))) {
         State_ = TState::Tag;
         AfterEquals_ = false;
         return nameAt;
@@ -404,6 +422,7 @@ std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
     // it other than blanks; AfterEquals_ carries that from one piece to the next.
     for (std::size_t p = at; p < in.size(); ++p) {
         const std::size_t stop = FindTagStop(in, p);
+        if (stop < in.size() && in[stop] == '>') return EndTag(stop);
         for (std::size_t q = stop; q > p; --q)
             if (!IsBlankByte(in[q - 1])) {
                 AfterEquals_ = in[q - 1] == '=';
@@ -411,11 +430,6 @@ std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
             }
         if (stop == in.size()) break;
         p = stop;
-        if (in[p] == '>') {
-            State_ = RawEnd_.empty() ? TState::Text : TState::RawText;
-            AfterEquals_ = false;
-            return p + 1;
-        }
         if (!AfterEquals_) continue;
         AfterEquals_ = false;
         const std::size_t close = FindByte(in, p + 1, in[p]);
@@ -424,9 +438,17 @@ std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
             State_ = TState::Quoted;
             return in.size();
         }
+        // Most often the value is the tag's last: spare a search for the ">".
+        if (close + 1 < in.size() && in[close + 1] == '>') return EndTag(close + 1);
         p = close;
     }
     return in.size();
+}
+
+std::size_t TVisibleText::EndTag(std::size_t end) {
+    State_ = RawEnd_.empty() ? TState::Text : TState::RawText;
+    AfterEquals_ = false;
+    return end + 1;
 }
 
 std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atEnd) {

@@ -57,6 +57,8 @@ class TVisibleText {
     void OpenTag(std::string_view name, bool endTag);
     std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepTag(std::string_view in, std::size_t at);
+    // The ">" at `end` ends the tag: after it.
+    std::size_t EndTag(std::size_t end);
     std::size_t StepText(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepMarkup(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepReference(std::string_view in, std::size_t at, bool atEnd);

@@ -154,6 +154,15 @@ const std::vector<TSnippetCase> kCases = {
      {"... w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 <B>tea</B> w20 w21 w22 w23 w24 w25 w26 "
       "w27 "
       "w28 w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 w41 w42 w43 ..."}},
+    // Names that begin like those of skipped content, and those in any letter case.
+    {"SkippedContentOfEveryKindBehindMarkup",
+     Markup(50) + "<Table><tbody><tr><Th></th><td><s></s><strong></strong><st></st><Span></span></td></tr>" +
+         "</table><TextArea>tea</TextArea><STYLE>p{tea}</STYLE><sCript>tea()</script><Title>tea</Title>" +
+         "<tex><te>cup of tea</te></tex>",
+     "tea",
+     false,
+     false,
+     {"cup of <B>tea</B>"}},
     {"TagsInALongCommentAreNoText",
      "<!-- " +
          [] {
