@@ -69,10 +69,14 @@ constexpr auto kPackedBlockTags = [] {
 }();
 static_assert(std::is_sorted(kPackedBlockTags.begin(), kPackedBlockTags.end()));
 
-// name: letters and digits, any case.
-bool IsBlockTagName(std::string_view name) {
-    return name.size() <= kLongestTagName &&
-           std::binary_search(kPackedBlockTags.begin(), kPackedBlockTags.end(), PackedName(name));
+// A name (letters and digits, any case) packed, or 0 when it is longer than any name
+// the decisions below care about.
+std::uint64_t NameKey(std::string_view name) {
+    return name.size() <= kLongestTagName ? PackedName(name) : 0;
+}
+
+bool IsBlockTag(std::uint64_t key) {
+    return key != 0 && std::binary_search(kPackedBlockTags.begin(), kPackedBlockTags.end(), key);
 }
 
 // Where the first byte of in[at, size) that `match` marks in a 16-byte block is;
@@ -150,11 +154,9 @@ constexpr auto kPackedSkippedContent = [] {
     return keys;
 }();
 
-// The name (letters and digits) as kSkippedContent holds it when a tag of that name has
-// skipped content; empty otherwise. Every tag asks, so names are compared packed.
-std::string_view SkippedContentName(std::string_view name) {
-    if (name.size() > kLongestTagName) return {};
-    const std::uint64_t key = PackedName(name);
+// The name (its NameKey) as kSkippedContent holds it when a tag of that name has skipped
+// content; empty otherwise.
+std::string_view SkippedContentName(std::uint64_t key) {
     for (std::size_t i = 0; i < kPackedSkippedContent.size(); ++i)
         if (kPackedSkippedContent[i] == key) return kSkippedContent[i];
     return {};
@@ -496,9 +498,11 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
 }
 
 void TVisibleText::OpenTag(std::string_view name, bool endTag) {
-    if (!Skipping_ && IsBlockTagName(name)) Break();
+    // Every tag asks both, so the name is packed once.
+    const std::uint64_t key = NameKey(name);
+    if (!Skipping_ && IsBlockTag(key)) Break();
     if (!endTag)
-        if (const std::string_view skipped = SkippedContentName(name); !skipped.empty())
+        if (const std::string_view skipped = SkippedContentName(key); !skipped.empty())
             RawEnd_ = "</" + std::string(skipped);
     State_ = TState::Tag;
     AfterEquals_ = false;
