@@ -142,6 +142,8 @@ std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view wha
 // The next "<" from `at`, adding about the number of characters before it to `letters`:
 // the bytes after the blanks at its start.
 std::size_t FindTagCountingLetters(std::string_view in, std::size_t at, std::size_t &letters) {
+    // Tags often follow one another with no text between.
+    if (at < in.size() && in[at] == '<') return at;
     const std::size_t tag = FindByte(in, at, '<');
     while (at < tag && IsBlankByte(in[at])) ++at;
     letters += tag - at;
