@@ -59,8 +59,8 @@ class ShapeScreen final : public TextMeasurer {
   public:
     MeasuredFont &Resolve(const FontSpec &Font) override {
         ++Lookups;
-        for (auto &[spec, font] : Fonts_)
-            if (spec.SameShape(Font)) return *font;
+        for (auto &[requested, font] : Fonts_)
+            if (requested.SameShape(Font)) return *font;
         Fonts_.emplace_back(Font, std::make_unique<ShapeFont>(Font));
         return *Fonts_.back().second;
     }
