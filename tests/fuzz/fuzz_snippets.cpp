@@ -1,0 +1,51 @@
+// The snippet finder on any bytes: the keywords, case, phrase mode and the sizes of the
+// pieces the bytes arrive in come from the input. Fed whole or in pieces, a document
+// gives the same snippets; every snippet's marks lie inside its text, in order.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search/SnippetFinder.h"
+
+namespace {
+
+using namespace mervo;
+
+std::vector<TSnippet> SnippetsOf(const TSnippetWords &Words, std::string_view Document, std::size_t Piece) {
+    TSnippetFinder finder(Words);
+    finder.Start(true);
+    for (std::size_t at = 0; at < Document.size(); at += Piece) finder.Feed(Document.substr(at, Piece));
+    return finder.Finish();
+}
+
+void CheckMarks(const std::vector<TSnippet> &Snippets) {
+    if (Snippets.size() > TSnippetFinder::kMostSnippets) std::abort();
+    for (const TSnippet &s : Snippets) {
+        std::size_t last = 0;
+        for (const auto &[begin, end] : s.Hits) {
+            if (begin < last || begin >= end || end > s.Text.size()) std::abort();
+            last = end;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size < 2) return 0;
+    static const char *const kKeywords[] = {"tea", "Tea",   "caf\xC3\xA9", "\xC3\xA9", "green tea",
+                                            "a",   "&amp;", "script",      "x y z",    "\xE4\xB8\xAD"};
+    static const std::size_t kPieces[] = {1, 2, 3, 7, 16, 300, 4096, 65536};
+    const std::uint8_t choice = data[0], pieces = data[1];
+    const std::string_view keywords = kKeywords[choice % 10];
+    const bool phrase = (choice >> 4) & 1, caseSense = (choice >> 5) & 1;
+    const std::string_view document(reinterpret_cast<const char *>(data + 2), size - 2);
+
+    const TSnippetWords words = SnippetWordsOf(keywords, phrase, caseSense);
+    const std::vector<TSnippet> whole = SnippetsOf(words, document, document.size() + 1);
+    CheckMarks(whole);
+    if (SnippetsOf(words, document, kPieces[pieces & 7]) != whole) std::abort();
+    return 0;
+}
