@@ -23,15 +23,8 @@ for program in "$cli" "$bench"; do
         exit 2
     fi
 done
-if ! command -v w3m >/dev/null; then
-    echo "installing w3m" >&2
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "run as root, or install w3m first" >&2
-        exit 2
-    fi
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq w3m; } >/dev/null ||
-        { echo "apt-get install w3m failed" >&2; exit 2; }
-fi
+source "$root/tests/bench/install_tools.sh"
+bench_install w3m
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -25,19 +25,8 @@ if [ ! -x "$cli" ]; then
     echo "no mervo-cli at $cli: build it first (cmake --build build --target mervo-cli)" >&2
     exit 2
 fi
-missing=()
-command -v links2 >/dev/null || missing+=(links2)
-[ -d "$docs" ] || missing+=(python3.11-doc)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing ${missing[*]}" >&2
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "run as root, or install ${missing[*]} first" >&2
-        exit 2
-    fi
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >/dev/null ||
-        { echo "apt-get install ${missing[*]} failed" >&2; exit 2; }
-fi
+source "$root/tests/bench/install_tools.sh"
+bench_install links2 python3.11-doc time
 
 if [ -n "${KEEP:-}" ]; then
     work=$KEEP
