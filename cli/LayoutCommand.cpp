@@ -145,14 +145,14 @@ int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &op
 // The dump of the laid-out document and the targets of its "#name" links, where the
 // viewer would scroll to.
 void PrintDump(const TSectionList &Document, const TNameList &Names, DumpRuns Runs) {
-    DumpWriter writer(Runs);
+    DumpWriter writer(Runs, stdout);
     DumpLayout(Document, writer);
     for (const auto &[name, section] : Names)
         writer.Begin("anchor")
             .Quoted(name.data(), std::int32_t(name.size()))
             .Field("top", section->Top)
             .End();
-    std::fwrite(writer.Text().data(), 1, writer.Text().size(), stdout);
+    writer.Flush();
 }
 
 int RunLayout(const std::vector<std::string> &args) {

@@ -50,6 +50,12 @@ DumpWriter &DumpWriter::Begin(std::string_view Head) {
     return *this;
 }
 
+void DumpWriter::Flush() {
+    if (!Stream_ || Text_.empty()) return;
+    std::fwrite(Text_.data(), 1, Text_.size(), Stream_);
+    Text_.clear();
+}
+
 DumpWriter &DumpWriter::Field(std::string_view Name, std::int64_t Value) {
     Text_.push_back(' ');
     Text_.append(Name);

@@ -25,6 +25,7 @@
 // Row text escapes \ and " with a backslash and writes an image place-holder {img},
 // a control place-holder {ctl}. Text is written as UTF-8.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,17 @@ class TSectionList;
 enum class DumpRuns { No, Yes };
 
 // Writes dump lines straight into one buffer: a line is begun, given its fields and
-// ended, with numbers formatted in place.
+// ended, with numbers formatted in place. Given a stream, the writer hands the buffer
+// to it whenever a line ends past kStreamChunk bytes, so a large document's dump is
+// never held whole.
 class DumpWriter {
   public:
-    explicit DumpWriter(DumpRuns Runs = DumpRuns::No) : Runs(Runs) {}
+    static constexpr std::size_t kStreamChunk = std::size_t{64} * 1024;
+    explicit DumpWriter(DumpRuns Runs = DumpRuns::No, std::FILE *Stream = nullptr)
+        : Runs(Runs), Stream_(Stream) {}
+    ~DumpWriter() { Flush(); }
+    DumpWriter(const DumpWriter &) = delete;
+    DumpWriter &operator=(const DumpWriter &) = delete;
     // Begins a line at the current depth with Head.
     DumpWriter &Begin(std::string_view Head);
     // Appends " Name=Value".
@@ -51,7 +59,12 @@ class DumpWriter {
     // Appends a space and Count characters of Text quoted as DumpQuote does.
     DumpWriter &Quoted(const char16_t *Text, std::int32_t Count);
     // Ends the line.
-    void End() { Text_.push_back('\n'); }
+    void End() {
+        Text_.push_back('\n');
+        if (Stream_ && Text_.size() >= kStreamChunk) Flush();
+    }
+    // Hands what is buffered to the stream (nothing without one).
+    void Flush();
     // Writes one whole line at the current depth.
     void Line(std::string_view Text) { Begin(Text).End(); }
     // Lines written until the matching Outdent are indented two more spaces.
@@ -59,6 +72,7 @@ class DumpWriter {
     void Outdent() {
         if (Depth_ > 0) --Depth_;
     }
+    // The text written (since the last flush, when streaming).
     const std::string &Text() const { return Text_; }
     // The text written, moved out.
     std::string TakeText() { return std::move(Text_); }
@@ -67,6 +81,7 @@ class DumpWriter {
 
   private:
     std::string Text_;
+    std::FILE *Stream_ = nullptr;
     std::int32_t Depth_ = 0;
 };
 
