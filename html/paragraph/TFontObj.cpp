@@ -4,23 +4,30 @@
 
 namespace mervo {
 
-TFontObj::TFontObj(std::unique_ptr<TMyFont> AFont, std::int32_t Pos) : StartPos(Pos), Font(std::move(AFont)) {
-    Font->OnChange = [this] { Measure(); };
+TFontObj::TFontObj(TSharedFont AFont, std::int32_t Pos) : StartPos(Pos), Font(std::move(AFont)) {
     Measure();
 }
 
 std::unique_ptr<TFontObj> TFontObj::CreateCopy(const TFontObj &T) {
-    auto font = std::make_unique<TMyFont>(*T.Font);
-    auto copy = std::make_unique<TFontObj>(std::move(font), T.StartPos);
-    // Copies are re-measured explicitly, not on change.
-    copy->Font->OnChange = nullptr;
+    auto copy = std::make_unique<TFontObj>(T.Font, T.StartPos);
     copy->ScriptShift = T.ScriptShift;
     copy->LinkTarget = T.LinkTarget;
     return copy;
 }
 
-void TFontObj::UpdateFont(const TSectionList &Document) {
-    Font->UpdateFont(Document, LinkTarget ? Document.HotSpotColor : Document.FontColor);
+void TFontObj::SetFont(TSharedFont NewFont) {
+    Font = std::move(NewFont);
+    Measure();
+}
+
+TSharedFont TFontUpdates::Of(const TSharedFont &Font, TColor Color) {
+    for (const Done &done : Done_)
+        if (done.From == Font && done.Color == Color) return done.To;
+    TMyFont updated(*Font);
+    updated.UpdateFont(Document_, Color);
+    TSharedFont to = updated.Matches(*Font, Font->Style()) ? Font : std::make_shared<const TMyFont>(updated);
+    Done_.push_back({Font, Color, to});
+    return to;
 }
 
 void TFontObj::Measure() {
@@ -39,14 +46,12 @@ std::unique_ptr<TFontList> TFontList::CreateCopy(const TFontList &T) {
 }
 
 void TFontList::UpdateFonts(const TSectionList &Document) {
-    for (auto &run : Items) {
-        run->UpdateFont(Document);
-        // A copy does not follow its font's changes: measure it here.
-        if (!run->Font->OnChange) run->Measure();
-    }
+    TFontUpdates updates(Document);
+    for (auto &run : Items)
+        run->SetFont(updates.Of(run->Font, run->LinkTarget ? Document.HotSpotColor : Document.FontColor));
 }
 
-TMyFont &TFontList::FontAt(std::int32_t Pos, std::int32_t &Overhang) const {
+const TMyFont &TFontList::FontAt(std::int32_t Pos, std::int32_t &Overhang) const {
     TFontObj &run = RunAt(Pos);
     Overhang = run.Overhang;
     return *run.Font;

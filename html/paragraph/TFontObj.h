@@ -15,21 +15,20 @@ class TSectionList;
 
 class TFontObj {
   public:
-    // Takes ownership of Font, re-measures on every change of it, and measures now.
-    TFontObj(std::unique_ptr<TMyFont> Font, std::int32_t Pos);
+    // A run of Font from Pos, measured now.
+    TFontObj(TSharedFont Font, std::int32_t Pos);
     TFontObj(const TFontObj &) = delete;
     TFontObj &operator=(const TFontObj &) = delete;
-    // A copy for printing: a new font assigned from T's, T's position, script shift and
-    // link; measured once and not subscribed to changes.
+    // A copy for printing: T's font, position, script shift and link.
     static std::unique_ptr<TFontObj> CreateCopy(const TFontObj &T);
 
-    // Re-derives the font from the document: link colour when the run is a link.
-    void UpdateFont(const TSectionList &Document);
+    // The run in another font, measured.
+    void SetFont(TSharedFont NewFont);
     // Reads the font's metrics from its screen measurer into the four metric fields.
     void Measure();
 
-    std::int32_t StartPos = 0;  // first character of the run in the paragraph's text
-    std::unique_ptr<TMyFont> Font;
+    std::int32_t StartPos = 0;    // first character of the run in the paragraph's text
+    TSharedFont Font;             // changed through SetFont, which measures it
     std::int32_t LineHeight = 0;  // height + external leading
     std::int32_t TextHeight = 0;
     std::int32_t Overhang = 0;
@@ -40,6 +39,24 @@ class TFontObj {
 
 // The runs of one paragraph in ascending StartPos order; the first starts at 0 and a
 // run extends to the next one's start (the last to the end of the text).
+// Re-derives fonts from the document's settings (face, size, colour) as
+// TMyFont::UpdateFont does, sharing the result among the runs that shared a font: a
+// font that comes out the same stays as it is.
+class TFontUpdates {
+  public:
+    explicit TFontUpdates(const TSectionList &Document) : Document_(Document) {}
+    TSharedFont Of(const TSharedFont &Font, TColor Color);
+
+  private:
+    struct Done {
+        TSharedFont From;  // held, so no new font can take its address meanwhile
+        TColor Color;
+        TSharedFont To;
+    };
+    const TSectionList &Document_;
+    std::vector<Done> Done_;
+};
+
 class TFontList {
   public:
     TFontList() = default;
@@ -50,9 +67,10 @@ class TFontList {
     TFontObj &operator[](std::int32_t I) const { return *Items[std::size_t(I)]; }
     TFontObj &Last() const { return *Items.back(); }
 
+    // Re-derives every run's font from the document: link colour for links.
     void UpdateFonts(const TSectionList &Document);
     // The font of the run covering Pos; Overhang receives the run's overhang.
-    TMyFont &FontAt(std::int32_t Pos, std::int32_t &Overhang) const;
+    const TMyFont &FontAt(std::int32_t Pos, std::int32_t &Overhang) const;
     // The run covering Pos (the last run whose StartPos <= Pos, the first when none); Index its index.
     TFontObj &RunAt(std::int32_t Pos, std::int32_t &Index) const;
     TFontObj &RunAt(std::int32_t Pos) const {

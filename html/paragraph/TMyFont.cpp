@@ -14,10 +14,6 @@ std::int32_t MulDiv(std::int32_t A, std::int32_t B, std::int32_t C) {
     return std::int32_t(negative ? -q : q);
 }
 
-void TMyFont::Changed() {
-    if (OnChange) OnChange();
-}
-
 TextMeasurer &TMyFont::Measurer() const {
     return Measurer_ ? *Measurer_ : FixedMetricsScreen();
 }
@@ -39,7 +35,24 @@ void TMyFont::Assign(const TMyFont &Source) {
     Measurer_ = Source.Measurer_;
     Resolved_ = Source.Resolved_;
     Spec_ = Source.Spec_;
-    Changed();
+}
+
+bool TMyFont::Matches(const TMyFont &Source, TFontStyles Style) const {
+    return Spec_.Style == Style && Spec_.Size == Source.Spec_.Size && Spec_.Color == Source.Spec_.Color &&
+           NormalSize == Source.NormalSize && Fixed == Source.Fixed && Measurer_ == Source.Measurer_ &&
+           Spec_.Name == Source.Spec_.Name;
+}
+
+TSharedFont TMyFont::Shared(TFontStyles AddedStyle) const {
+    const TFontStyles style = Spec_.Style | AddedStyle;
+    TSharedFont &last = style == Spec_.Style ? Plain_ : Styled_;
+    if (last && last->Matches(*this, style)) return last;
+    // Resolved here, the look-up is kept for this font's later snapshots too.
+    if (style == Spec_.Style) Resolved();
+    TMyFont copy(*this);
+    copy.SetStyle(style);
+    last = std::make_shared<const TMyFont>(std::move(copy));
+    return last;
 }
 
 void TMyFont::SetNormalSize(const TSectionList &Document, std::int32_t Value) {
@@ -57,30 +70,25 @@ void TMyFont::UpdateFont(const TSectionList &Document, TColor Color) {
     Spec_.Size = size;
     // No palette-relative flag: there is no shared palette on a true-colour display.
     Spec_.Color = Color;
-    Changed();
 }
 
 void TMyFont::SetName(const std::u16string &Name) {
     if (Name != Spec_.Name) Resolved_ = nullptr;
     Spec_.Name = Name;
-    Changed();
 }
 
 void TMyFont::SetSize(std::int32_t Size) {
     if (Size != Spec_.Size) Resolved_ = nullptr;
     Spec_.Size = Size;
-    Changed();
 }
 
 void TMyFont::SetColor(TColor Color) {
     Spec_.Color = Color;
-    Changed();
 }
 
 void TMyFont::SetStyle(TFontStyles Style) {
     if (Style != Spec_.Style) Resolved_ = nullptr;
     Spec_.Style = Style;
-    Changed();
 }
 
 }  // namespace mervo

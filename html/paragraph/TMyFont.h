@@ -1,11 +1,13 @@
 #pragma once
 // The document's font: a face, point size, colour and style, derived from the document's
-// four font settings and the markup around the text. Every change notifies the owner
-// (the font run re-measures itself). A font measures through the screen measurer of the
-// document it was derived from, which resolves it once per face, size and style; copies
-// keep the measurer and the resolved font.
+// four font settings and the markup around the text. A font measures through the screen
+// measurer of the document it was derived from, which resolves it once per face, size
+// and style; copies keep the measurer and the resolved font.
+//
+// Font runs do not own a font each: they share immutable snapshots (Shared), so the runs
+// and paragraphs made while the builder's font stays the same hold one font between them.
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -18,10 +20,14 @@ class TSectionList;
 // C = 0 yields -1.
 std::int32_t MulDiv(std::int32_t A, std::int32_t B, std::int32_t C);
 
+class TMyFont;
+// A font that no one changes any more, held by every run and paragraph that uses it.
+using TSharedFont = std::shared_ptr<const TMyFont>;
+
 class TMyFont {
   public:
     TMyFont() = default;
-    // A copy has no change notification of its own.
+    // A copy shares no snapshot with its source.
     TMyFont(const TMyFont &Source)
         : Spec_(Source.Spec_),
           Measurer_(Source.Measurer_),
@@ -34,8 +40,14 @@ class TMyFont {
     }
 
     // Copies NormalSize, Fixed, the measurer and the resolved font, then face, size,
-    // colour and style; notifies once.
+    // colour and style.
     void Assign(const TMyFont &Source);
+    // An immutable copy of this font with AddedStyle OR-ed into its style. Asked again
+    // while this font is unchanged, it hands out the same snapshot.
+    TSharedFont Shared(TFontStyles AddedStyle = 0) const;
+    // Whether this font is Source with style Style: face, size, colour, NormalSize,
+    // Fixed and measurer alike.
+    bool Matches(const TMyFont &Source, TFontStyles Style) const;
     // NormalSize := Value; point size := Document.FontSize * Value / 12 (rounded). These
     // two also take the document's screen measurer.
     void SetNormalSize(const TSectionList &Document, std::int32_t Value);
@@ -59,15 +71,15 @@ class TMyFont {
     void SetColor(TColor Color);
     void SetStyle(TFontStyles Style);
 
-    // Called after every change of face, size, colour or style.
-    std::function<void()> OnChange;
-
   private:
-    void Changed();
     void UseMeasurer(TextMeasurer &AMeasurer);
     FontSpec Spec_;
     TextMeasurer *Measurer_ = nullptr;
     mutable MeasuredFont *Resolved_ = nullptr;  // Spec_'s shape, by Measurer(); null until asked
+    // The last snapshots handed out, with no style added and with some; checked against
+    // this font before they are handed out again, so a change of any field drops them.
+    mutable TSharedFont Plain_;
+    mutable TSharedFont Styled_;
 
   public:
     std::int32_t NormalSize = 12;  // twelfths of the document's base size

@@ -59,12 +59,6 @@ bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
 }
 
-// Readies the builder's Font to be copied into a run with Style OR-ed in: when the style
-// adds nothing, Font resolves itself once, and every run copied from it shares that.
-void ResolveForRun(const TMyFont &Font, TFontStyles Style) {
-    if ((Font.Style() | Style) == Font.Style()) Font.Resolved();
-}
-
 }  // namespace
 
 struct TSection::LayoutState {
@@ -85,11 +79,8 @@ struct TSection::RowFit {
 
 TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment AAlignment,
                    TextStyleState *State) {
-    ResolveForRun(Font, State ? State->Style : 0);
-    auto font = std::make_unique<TMyFont>(Font);
-    if (State) font->SetStyle(font->Style() | State->Style);
-    BaseFont = std::make_unique<TMyFont>(*font);
-    auto run = std::make_unique<TFontObj>(std::move(font), 0);
+    BaseFont = Font.Shared(State ? State->Style : 0);
+    auto run = std::make_unique<TFontObj>(BaseFont, 0);
     if (!Link.empty()) run->LinkTarget = Link;
     Runs = std::make_unique<TFontList>();
     Runs->Add(std::move(run));
@@ -110,7 +101,7 @@ TSection::TSection(TSectionList *ADocument, const TSection &T) {
     ListLevel = T.ListLevel;
     LevelIndent = T.LevelIndent;
     ItemNumber = T.ItemNumber;
-    BaseFont = std::make_unique<TMyFont>(*T.BaseFont);
+    BaseFont = T.BaseFont;
     ItemKind = T.ItemKind;
     Alignment = T.Alignment;
     ClearSide = T.ClearSide;
@@ -143,22 +134,24 @@ void TSection::AddText(std::u16string_view S) {
 
 void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
                           const TextStyleState &State) {
+    TSharedFont font = NewFont.Shared(State.Style);
+    if (State.ScriptShift == 1 || State.ScriptShift == 2) {
+        TMyFont smaller(*font);
+        smaller.SetNormalSize(ADocument, MulDiv(smaller.NormalSize, 3, 4));
+        font = std::make_shared<const TMyFont>(std::move(smaller));
+    }
     TFontObj *run;
-    ResolveForRun(NewFont, State.Style);
     if (Runs->Last().StartPos == TextLength()) {
         // No character under the last run yet: re-use it.
         run = &Runs->Last();
-        run->Font->Assign(NewFont);
+        run->SetFont(std::move(font));
     } else {
-        auto added = std::make_unique<TFontObj>(std::make_unique<TMyFont>(NewFont), TextLength());
+        auto added = std::make_unique<TFontObj>(std::move(font), TextLength());
         added->LinkTarget = Runs->Last().LinkTarget;  // a link continues across font changes
         run = added.get();
         Runs->Add(std::move(added));
     }
-    run->Font->SetStyle(run->Font->Style() | State.Style);
     run->ScriptShift = State.ScriptShift;
-    if (State.ScriptShift == 1 || State.ScriptShift == 2)
-        run->Font->SetNormalSize(ADocument, MulDiv(run->Font->NormalSize, 3, 4));
 }
 
 void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, const std::u16string &Target,
@@ -203,7 +196,7 @@ TAlignment TSection::EnsureLine() {
 void TSection::UpdateFonts() {
     if (!Document) return;
     Runs->UpdateFonts(*Document);
-    BaseFont->UpdateFont(*Document, Document->FontColor);
+    BaseFont = TFontUpdates(*Document).Of(BaseFont, Document->FontColor);
 }
 
 // ---------------------------------------------------------------- measuring

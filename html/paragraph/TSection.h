@@ -103,7 +103,7 @@ class TSection : public TSectionBase {
     std::int32_t LevelIndent = 0;
     std::int32_t ItemNumber = 0;
     std::vector<LineRec> Rows;
-    std::unique_ptr<TMyFont> BaseFont;
+    TSharedFont BaseFont;
     TItemKind ItemKind = TItemKind::Paragraph;
     TAlignment Alignment = TAlignment::Left;
     TClearSide ClearSide = TClearSide::None;

@@ -29,28 +29,62 @@ TEST_F(LayoutTest, FontFollowsTheDocument) {
     EXPECT_EQ(font.Color(), clRed);
     font.SetNormalSize(doc, 10);
     EXPECT_EQ(font.Size(), 10);
-    int changes = 0;
-    font.OnChange = [&] { ++changes; };
     TMyFont other;
     other.NormalSize = 8;
     font.Assign(other);
-    EXPECT_EQ(changes, 1);
     EXPECT_EQ(font.NormalSize, 8);
     EXPECT_FALSE(font.Fixed);
 }
 
+// Runs share snapshots of the builder's font: one while the font stays the same, a new
+// one after any change, even of a field written directly.
+TEST_F(LayoutTest, SnapshotsAreSharedUntilTheFontChanges) {
+    TMyFont font(fonts.Top());
+    const TSharedFont first = font.Shared();
+    EXPECT_EQ(font.Shared(), first);
+    const TSharedFont bold = font.Shared(fsBold);
+    EXPECT_EQ(bold->Style(), fsBold);
+    EXPECT_EQ(font.Shared(fsBold), bold);
+    EXPECT_EQ(font.Shared(), first);
+    EXPECT_EQ(font.Style(), 0);  // the source keeps its style
+    struct Change {
+        const char *What;
+        std::function<void(TMyFont &)> Apply;
+    } changes[] = {
+        {"colour", [](TMyFont &f) { f.SetColor(clRed); }},
+        {"size", [](TMyFont &f) { f.SetSize(30); }},
+        {"face", [](TMyFont &f) { f.SetName(u"Arial"); }},
+        {"style", [](TMyFont &f) { f.SetStyle(fsItalic); }},
+        {"normal size", [](TMyFont &f) { f.NormalSize = 7; }},
+        {"pitch", [](TMyFont &f) { f.Fixed = !f.Fixed; }},
+    };
+    for (const Change &change : changes) {
+        const TSharedFont before = font.Shared();
+        const TMyFont was(font);
+        change.Apply(font);
+        const TSharedFont after = font.Shared();
+        EXPECT_NE(after, before) << change.What;
+        EXPECT_TRUE(after->Matches(font, font.Style())) << change.What;
+        EXPECT_TRUE(before->Matches(was, was.Style())) << change.What;  // snapshots never change
+    }
+}
+
 TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
-    TFontObj run(std::make_unique<TMyFont>(fonts.Top()), 0);
+    TMyFont font(fonts.Top());
+    TFontObj run(font.Shared(), 0);
     EXPECT_EQ(run.TextHeight, 16);
     EXPECT_EQ(run.LineHeight, 16);
     EXPECT_EQ(run.Descent, 3);
-    run.Font->SetSize(20);
+    font.SetSize(20);
+    run.SetFont(font.Shared());
     EXPECT_EQ(run.TextHeight, 24);
     EXPECT_EQ(run.Descent, 5);
     auto copy = TFontObj::CreateCopy(run);
     EXPECT_EQ(copy->TextHeight, 24);
-    run.Font->SetSize(8);
+    font.SetSize(8);
+    run.SetFont(font.Shared());
     EXPECT_EQ(copy->TextHeight, 24);  // copies are independent
+    EXPECT_EQ(copy->Font->Size(), 20);
 }
 
 // A screen on which face, size and style each change a font's height; it counts the
@@ -85,7 +119,8 @@ TEST(ResolvedFontTest, RunMetricsFollowEveryChangeOfShape) {
     TSectionList doc(DocumentHost{&screen, nullptr});
     doc.SetFonts(u"Times New Roman", u"Courier New", 12, clBlack, clBlue, clWhite);
     FontStack fonts(doc);
-    TFontObj run(std::make_unique<TMyFont>(fonts.Top()), 0);
+    TMyFont font(fonts.Top());
+    TFontObj run(font.Shared(), 0);
     EXPECT_EQ(run.TextHeight, 12);
     struct Step {
         const char *What;
@@ -104,7 +139,8 @@ TEST(ResolvedFontTest, RunMetricsFollowEveryChangeOfShape) {
     };
     for (const Step &step : steps) {
         int before = screen.Lookups;
-        step.Change(*run.Font);
+        step.Change(font);
+        run.SetFont(font.Shared());
         EXPECT_EQ(run.TextHeight, step.Height) << step.What;
         EXPECT_EQ(screen.Lookups > before, step.LooksUp) << step.What;
     }
@@ -171,7 +207,7 @@ TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
 TEST_F(LayoutTest, RunLookup) {
     TFontList list;
     for (std::int32_t start : {0, 5, 9})
-        list.Add(std::make_unique<TFontObj>(std::make_unique<TMyFont>(), start));
+        list.Add(std::make_unique<TFontObj>(std::make_shared<const TMyFont>(), start));
     struct Case {
         std::int32_t pos, index, length;
     } cases[] = {{0, 0, 5}, {4, 0, 1}, {5, 1, 4}, {8, 1, 1}, {9, 2, 11}, {19, 2, 1}, {40, 2, -20}};
