@@ -46,7 +46,9 @@ FontStack::FontStack(const TSectionList &Document) {
 
 void FontStack::Reset(const TSectionList &Document) {
     Fonts_.clear();
+    Pool_ = std::make_unique<TFontPool>();
     auto base = std::make_unique<TMyFont>();
+    base->UsePool(Pool_.get());
     base->NormalSize = 12;
     base->Fixed = false;
     base->UpdateFont(Document, Document.FontColor);

@@ -69,6 +69,8 @@ class FontStack {
   private:
     bool PushStep(const TSectionList &Document, std::int32_t Step);
     std::vector<std::unique_ptr<TMyFont>> Fonts_;
+    // The snapshots of this stack's fonts for the document being built.
+    std::unique_ptr<TFontPool> Pool_;
 };
 
 }  // namespace mervo

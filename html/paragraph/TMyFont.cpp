@@ -43,16 +43,38 @@ bool TMyFont::Matches(const TMyFont &Source, TFontStyles Style) const {
            Spec_.Name == Source.Spec_.Name;
 }
 
+std::size_t TMyFont::Hash(TFontStyles Style) const {
+    std::size_t h = std::hash<std::u16string_view>()(Spec_.Name);
+    for (const std::size_t field :
+         {std::size_t(Spec_.Size), std::size_t(Spec_.Color), std::size_t(Style), std::size_t(NormalSize),
+          std::size_t(Fixed), std::hash<const void *>()(Measurer_)})
+        h = h * 31 + field;
+    return h;
+}
+
+TSharedFont TMyFont::MakeSnapshot(TFontStyles Style) const {
+    TMyFont copy(*this);
+    copy.SetStyle(Style);
+    copy.Pool_ = nullptr;
+    return std::make_shared<const TMyFont>(std::move(copy));
+}
+
 TSharedFont TMyFont::Shared(TFontStyles AddedStyle) const {
     const TFontStyles style = Spec_.Style | AddedStyle;
     TSharedFont &last = style == Spec_.Style ? Plain_ : Styled_;
     if (last && last->Matches(*this, style)) return last;
     // Resolved here, the look-up is kept for this font's later snapshots too.
     if (style == Spec_.Style) Resolved();
-    TMyFont copy(*this);
-    copy.SetStyle(style);
-    last = std::make_shared<const TMyFont>(std::move(copy));
+    last = Pool_ ? Pool_->Snapshot(*this, style) : MakeSnapshot(style);
     return last;
+}
+
+TSharedFont TFontPool::Snapshot(const TMyFont &Source, TFontStyles Style) {
+    const std::size_t hash = Source.Hash(Style);
+    const auto [first, end] = Fonts_.equal_range(hash);
+    for (auto it = first; it != end; ++it)
+        if (it->second->Matches(Source, Style)) return it->second;
+    return Fonts_.emplace(hash, Source.MakeSnapshot(Style))->second;
 }
 
 void TMyFont::SetNormalSize(const TSectionList &Document, std::int32_t Value) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
 
@@ -24,6 +25,17 @@ class TMyFont;
 // A font that no one changes any more, held by every run and paragraph that uses it.
 using TSharedFont = std::shared_ptr<const TMyFont>;
 
+// The snapshots made while one document is built, so that fonts alike are one font,
+// however often the markup builds them anew (every link pushes a font of its own).
+class TFontPool {
+  public:
+    // The pooled snapshot that is Source with style Style, made when there is none.
+    TSharedFont Snapshot(const TMyFont &Source, TFontStyles Style);
+
+  private:
+    std::unordered_multimap<std::size_t, TSharedFont> Fonts_;
+};
+
 class TMyFont {
   public:
     TMyFont() = default;
@@ -32,6 +44,7 @@ class TMyFont {
         : Spec_(Source.Spec_),
           Measurer_(Source.Measurer_),
           Resolved_(Source.Resolved_),
+          Pool_(Source.Pool_),
           NormalSize(Source.NormalSize),
           Fixed(Source.Fixed) {}
     TMyFont &operator=(const TMyFont &Source) {
@@ -43,8 +56,11 @@ class TMyFont {
     // colour and style.
     void Assign(const TMyFont &Source);
     // An immutable copy of this font with AddedStyle OR-ed into its style. Asked again
-    // while this font is unchanged, it hands out the same snapshot.
+    // while this font is unchanged, it hands out the same snapshot; a font in a pool
+    // hands out the pool's snapshot of any font alike.
     TSharedFont Shared(TFontStyles AddedStyle = 0) const;
+    // Snapshots of this font and of its copies come from Pool (which must outlive them).
+    void UsePool(TFontPool *Pool) { Pool_ = Pool; }
     // Whether this font is Source with style Style: face, size, colour, NormalSize,
     // Fixed and measurer alike.
     bool Matches(const TMyFont &Source, TFontStyles Style) const;
@@ -71,7 +87,13 @@ class TMyFont {
     void SetColor(TColor Color);
     void SetStyle(TFontStyles Style);
 
+    // Hash of the fields Matches compares, with style Style.
+    std::size_t Hash(TFontStyles Style) const;
+
   private:
+    friend class TFontPool;
+    // The snapshot itself: a copy with style Style, in no pool.
+    TSharedFont MakeSnapshot(TFontStyles Style) const;
     void UseMeasurer(TextMeasurer &AMeasurer);
     FontSpec Spec_;
     TextMeasurer *Measurer_ = nullptr;
@@ -80,6 +102,7 @@ class TMyFont {
     // this font before they are handed out again, so a change of any field drops them.
     mutable TSharedFont Plain_;
     mutable TSharedFont Styled_;
+    TFontPool *Pool_ = nullptr;
 
   public:
     std::int32_t NormalSize = 12;  // twelfths of the document's base size

@@ -69,6 +69,25 @@ TEST_F(LayoutTest, SnapshotsAreSharedUntilTheFontChanges) {
     }
 }
 
+// Every link pushes a font of its own; the fonts alike of one stack are one snapshot,
+// with or without style added, until the stack starts on the next document.
+TEST_F(LayoutTest, FontsAlikeOfOneStackShareOneSnapshot) {
+    auto linkFont = [this](TFontStyles added) {
+        fonts.Push();
+        fonts.Top().SetColor(clBlue);
+        TSharedFont snapshot = fonts.Top().Shared(added);
+        fonts.Pop();
+        return snapshot;
+    };
+    const TSharedFont first = linkFont(0), bold = linkFont(fsBold);
+    EXPECT_EQ(linkFont(0), first);
+    EXPECT_EQ(linkFont(fsBold), bold);
+    EXPECT_NE(first, bold);
+    EXPECT_EQ(first->Color(), clBlue);
+    fonts.Reset(doc);
+    EXPECT_NE(linkFont(0), first);
+}
+
 TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
     TMyFont font(fonts.Top());
     TFontObj run(font.Shared(), 0);
