@@ -1,18 +1,12 @@
 #include "html/paragraph/TFontObj.h"
 
 #include "html/document/TSectionList.h"
+#include "html/paragraph/SlowGrowth.h"
 
 namespace mervo {
 
-TFontObj::TFontObj(TSharedFont AFont, std::int32_t Pos) : StartPos(Pos), Font(std::move(AFont)) {
+TFontObj::TFontObj(TSharedFont AFont, std::int32_t Pos) : Font(std::move(AFont)), StartPos(Pos) {
     Measure();
-}
-
-std::unique_ptr<TFontObj> TFontObj::CreateCopy(const TFontObj &T) {
-    auto copy = std::make_unique<TFontObj>(T.Font, T.StartPos);
-    copy->ScriptShift = T.ScriptShift;
-    copy->LinkTarget = T.LinkTarget;
-    return copy;
 }
 
 void TFontObj::SetFont(TSharedFont NewFont) {
@@ -40,38 +34,41 @@ void TFontObj::Measure() {
 
 std::unique_ptr<TFontList> TFontList::CreateCopy(const TFontList &T) {
     auto list = std::make_unique<TFontList>();
-    list->Items.reserve(T.Items.size());
-    for (const auto &run : T.Items) list->Add(TFontObj::CreateCopy(*run));
+    list->Items = T.Items;
     return list;
+}
+
+void TFontList::Add(TFontObj Run) {
+    ReserveOneMore(Items);
+    Items.push_back(std::move(Run));
 }
 
 void TFontList::UpdateFonts(const TSectionList &Document) {
     TFontUpdates updates(Document);
-    for (auto &run : Items)
-        run->SetFont(updates.Of(run->Font, run->LinkTarget ? Document.HotSpotColor : Document.FontColor));
+    for (TFontObj &run : Items)
+        run.SetFont(updates.Of(run.Font, run.LinkTarget ? Document.HotSpotColor : Document.FontColor));
 }
 
 const TMyFont &TFontList::FontAt(std::int32_t Pos, std::int32_t &Overhang) const {
-    TFontObj &run = RunAt(Pos);
+    const TFontObj &run = RunAt(Pos);
     Overhang = run.Overhang;
     return *run.Font;
 }
 
-TFontObj &TFontList::RunAt(std::int32_t Pos, std::int32_t &Index) const {
+std::int32_t TFontList::RunIndexAt(std::int32_t Pos) const {
     // The last run whose StartPos <= Pos, by bisection over the ascending starts; the
     // first run when Pos lies before every start.
     std::int32_t lo = 0, hi = Count() - 1, found = 0;
     while (lo <= hi) {
         std::int32_t mid = (lo + hi) / 2;
-        if (Items[std::size_t(mid)]->StartPos <= Pos) {
+        if (Items[std::size_t(mid)].StartPos <= Pos) {
             found = mid;
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
-    Index = found;
-    return *Items[std::size_t(found)];
+    return found;
 }
 
 std::int32_t TFontList::RunLengthAt(std::int32_t Pos, std::int32_t TextLength) const {
@@ -79,13 +76,13 @@ std::int32_t TFontList::RunLengthAt(std::int32_t Pos, std::int32_t TextLength) c
     std::int32_t lo = 0, hi = Count();
     while (lo < hi) {
         std::int32_t mid = (lo + hi) / 2;
-        if (Items[std::size_t(mid)]->StartPos <= Pos)
+        if (Items[std::size_t(mid)].StartPos <= Pos)
             lo = mid + 1;
         else
             hi = mid;
     }
     if (lo >= Count()) return TextLength - Pos;
-    return Items[std::size_t(lo)]->StartPos - Pos;
+    return Items[std::size_t(lo)].StartPos - Pos;
 }
 
 }  // namespace mervo

@@ -7,6 +7,7 @@
 #include "html/document/LayoutDump.h"
 #include "html/document/TSectionList.h"
 #include "html/paragraph/ControlOutline.h"
+#include "html/paragraph/SlowGrowth.h"
 #include "platform/Coordinates.h"
 #include "text/TAttribute.h"
 #include "text/TextConvert.h"
@@ -80,8 +81,8 @@ struct TSection::RowFit {
 TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string &Link, TAlignment AAlignment,
                    TextStyleState *State) {
     BaseFont = Font.Shared(State ? State->Style : 0);
-    auto run = std::make_unique<TFontObj>(BaseFont, 0);
-    if (!Link.empty()) run->LinkTarget = Link;
+    TFontObj run(BaseFont, 0);
+    if (!Link.empty()) run.LinkTarget = std::make_shared<const std::u16string>(Link);
     Runs = std::make_unique<TFontList>();
     Runs->Add(std::move(run));
     Images = std::make_unique<TImageList>();
@@ -140,25 +141,22 @@ void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
         smaller.SetNormalSize(ADocument, MulDiv(smaller.NormalSize, 3, 4));
         font = std::make_shared<const TMyFont>(std::move(smaller));
     }
-    TFontObj *run;
     if (Runs->Last().StartPos == TextLength()) {
         // No character under the last run yet: re-use it.
-        run = &Runs->Last();
-        run->SetFont(std::move(font));
+        Runs->Last().SetFont(std::move(font));
     } else {
-        auto added = std::make_unique<TFontObj>(std::move(font), TextLength());
-        added->LinkTarget = Runs->Last().LinkTarget;  // a link continues across font changes
-        run = added.get();
+        TFontObj added(std::move(font), TextLength());
+        added.LinkTarget = Runs->Last().LinkTarget;  // a link continues across font changes
         Runs->Add(std::move(added));
     }
-    run->ScriptShift = State.ScriptShift;
+    Runs->Last().ScriptShift = State.ScriptShift;
 }
 
 void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, const std::u16string &Target,
                                  const TMyFont &NewFont, const TextStyleState &State) {
     ChangeFont(ADocument, NewFont, State);
     if (Mode == u'>')
-        Runs->Last().LinkTarget = Target;
+        Runs->Last().LinkTarget = std::make_shared<const std::u16string>(Target);
     else if (Mode == u'=')
         Runs->Last().LinkTarget.reset();
 }
@@ -492,6 +490,7 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
         }
         std::int32_t p = st.P;
         std::int32_t r = last - p + 1;
+        ReserveOneMore(Rows);
         Rows.emplace_back();
         LineRec &row = Rows.back();
         row.FlowTop = st.Y;

@@ -98,12 +98,12 @@ TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
     run.SetFont(font.Shared());
     EXPECT_EQ(run.TextHeight, 24);
     EXPECT_EQ(run.Descent, 5);
-    auto copy = TFontObj::CreateCopy(run);
-    EXPECT_EQ(copy->TextHeight, 24);
+    const TFontObj copy = run;
+    EXPECT_EQ(copy.TextHeight, 24);
     font.SetSize(8);
     run.SetFont(font.Shared());
-    EXPECT_EQ(copy->TextHeight, 24);  // copies are independent
-    EXPECT_EQ(copy->Font->Size(), 20);
+    EXPECT_EQ(copy.TextHeight, 24);  // copies are independent
+    EXPECT_EQ(copy.Font->Size(), 20);
 }
 
 // A screen on which face, size and style each change a font's height; it counts the
@@ -225,8 +225,7 @@ TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
 
 TEST_F(LayoutTest, RunLookup) {
     TFontList list;
-    for (std::int32_t start : {0, 5, 9})
-        list.Add(std::make_unique<TFontObj>(std::make_shared<const TMyFont>(), start));
+    for (std::int32_t start : {0, 5, 9}) list.Add(TFontObj(std::make_shared<const TMyFont>(), start));
     struct Case {
         std::int32_t pos, index, length;
     } cases[] = {{0, 0, 5}, {4, 0, 1}, {5, 1, 4}, {8, 1, 1}, {9, 2, 11}, {19, 2, 1}, {40, 2, -20}};
