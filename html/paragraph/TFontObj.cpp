@@ -32,12 +32,6 @@ void TFontObj::Measure() {
     Overhang = m.Overhang;
 }
 
-std::unique_ptr<TFontList> TFontList::CreateCopy(const TFontList &T) {
-    auto list = std::make_unique<TFontList>();
-    list->Items = T.Items;
-    return list;
-}
-
 void TFontList::Add(TFontObj Run) {
     ReserveOneMore(Items);
     Items.push_back(std::move(Run));

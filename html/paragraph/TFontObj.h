@@ -60,9 +60,6 @@ class TFontUpdates {
 
 class TFontList {
   public:
-    TFontList() = default;
-    static std::unique_ptr<TFontList> CreateCopy(const TFontList &T);
-
     void Add(TFontObj Run);
     std::int32_t Count() const { return std::int32_t(Items.size()); }
     TFontObj &operator[](std::int32_t I) { return Items[std::size_t(I)]; }

@@ -60,6 +60,10 @@ bool IsBreakChar(char16_t C) {
     return C == u' ' || IsPlaceholder(C);
 }
 
+// What a paragraph without images or controls answers for them.
+const TImageList NoImages;
+const TFormControlList NoControls;
+
 }  // namespace
 
 struct TSection::LayoutState {
@@ -83,9 +87,7 @@ TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string
     BaseFont = Font.Shared(State ? State->Style : 0);
     TFontObj run(BaseFont, 0);
     if (!Link.empty()) run.LinkTarget = std::make_shared<const std::u16string>(Link);
-    Runs = std::make_unique<TFontList>();
-    Runs->Add(std::move(run));
-    Images = std::make_unique<TImageList>();
+    Runs.Add(std::move(run));
     ListLevel = Level;
     LevelIndent = Level * ListIndentStep;
     Alignment = AAlignment;
@@ -97,8 +99,7 @@ TSection::TSection(TSectionList *ADocument, const TSection &T) {
     CopyBase(T);
     TextBuf = T.TextBuf;
     PosCount = T.PosCount;
-    Runs = TFontList::CreateCopy(*T.Runs);
-    Images = TImageList::CreateCopy(*T.Images);
+    Runs = T.Runs;
     ListLevel = T.ListLevel;
     LevelIndent = T.LevelIndent;
     ItemNumber = T.ItemNumber;
@@ -107,10 +108,25 @@ TSection::TSection(TSectionList *ADocument, const TSection &T) {
     Alignment = T.Alignment;
     ClearSide = T.ClearSide;
     NoBullet = T.NoBullet;
-    for (TInlineControl *control : T.Controls.Items) {
-        ControlOutlines_.push_back(std::make_unique<ControlOutline>(*control));
-        Controls.Add(ControlOutlines_.back().get());
+    if (!T.Objects_) return;
+    Objects().Images = std::move(*TImageList::CreateCopy(T.Objects_->Images));
+    for (TInlineControl *control : T.Objects_->Controls.Items) {
+        Objects_->Outlines.push_back(std::make_unique<ControlOutline>(*control));
+        Objects_->Controls.Add(Objects_->Outlines.back().get());
     }
+}
+
+const TImageList &TSection::Images() const {
+    return Objects_ ? Objects_->Images : NoImages;
+}
+
+const TFormControlList &TSection::Controls() const {
+    return Objects_ ? Objects_->Controls : NoControls;
+}
+
+TSection::TObjects &TSection::Objects() {
+    if (!Objects_) Objects_ = std::make_unique<TObjects>();
+    return *Objects_;
 }
 
 std::unique_ptr<TSectionBase> TSection::CreateCopy(TSectionList *ADocument) const {
@@ -141,31 +157,31 @@ void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
         smaller.SetNormalSize(ADocument, MulDiv(smaller.NormalSize, 3, 4));
         font = std::make_shared<const TMyFont>(std::move(smaller));
     }
-    if (Runs->Last().StartPos == TextLength()) {
+    if (Runs.Last().StartPos == TextLength()) {
         // No character under the last run yet: re-use it.
-        Runs->Last().SetFont(std::move(font));
+        Runs.Last().SetFont(std::move(font));
     } else {
         TFontObj added(std::move(font), TextLength());
-        added.LinkTarget = Runs->Last().LinkTarget;  // a link continues across font changes
-        Runs->Add(std::move(added));
+        added.LinkTarget = Runs.Last().LinkTarget;  // a link continues across font changes
+        Runs.Add(std::move(added));
     }
-    Runs->Last().ScriptShift = State.ScriptShift;
+    Runs.Last().ScriptShift = State.ScriptShift;
 }
 
 void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, const std::u16string &Target,
                                  const TMyFont &NewFont, const TextStyleState &State) {
     ChangeFont(ADocument, NewFont, State);
     if (Mode == u'>')
-        Runs->Last().LinkTarget = std::make_shared<const std::u16string>(Target);
+        Runs.Last().LinkTarget = std::make_shared<const std::u16string>(Target);
     else if (Mode == u'=')
-        Runs->Last().LinkTarget.reset();
+        Runs.Last().LinkTarget.reset();
 }
 
 void TSection::AddImage(std::unique_ptr<TInlineObj> Image) {
     if (!Image) return;
     bool onlyFloats = (TextBuf.empty() || OnlyFloats_) && Image->IsFloat();
     Image->TextPos = TextLength();
-    Images->Add(std::move(Image));
+    Objects().Images.Add(std::move(Image));
     AppendRaw(std::u16string(1, ImageChar));
     OnlyFloats_ = onlyFloats;
 }
@@ -173,7 +189,7 @@ void TSection::AddImage(std::unique_ptr<TInlineObj> Image) {
 void TSection::AddControl(TInlineControl *Control) {
     if (!Control) return;
     Control->Pos = TextLength();
-    Controls.Add(Control);
+    Objects().Controls.Add(Control);
     AppendRaw(std::u16string(1, ControlChar));
 }
 
@@ -193,7 +209,7 @@ TAlignment TSection::EnsureLine() {
 
 void TSection::UpdateFonts() {
     if (!Document) return;
-    Runs->UpdateFonts(*Document);
+    Runs.UpdateFonts(*Document);
     BaseFont = TFontUpdates(*Document).Of(BaseFont, Document->FontColor);
 }
 
@@ -208,22 +224,22 @@ std::int32_t TSection::RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::
     std::int32_t width = 0;
     std::int32_t q = Start, end = Start + N;
     while (q < end) {
-        std::int32_t toImage = Images->DistanceToImage(q);
-        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        std::int32_t toImage = Images().DistanceToImage(q);
+        std::int32_t toControl = Controls().DistanceToNextControl(q);
         if (toImage == 0) {
-            TInlineObj *image = Images->FindImage(q);
+            TInlineObj *image = Images().FindImage(q);
             if (!image->IsFloat()) width = AddCoordinates(width, image->BoxWidth);
             ++q;
             continue;
         }
         if (toControl == 0) {
-            width = AddCoordinates(width, std::max(0, Controls.WidthAt(q)));
+            width = AddCoordinates(width, std::max(0, Controls().WidthAt(q)));
             ++q;
             continue;
         }
         std::int32_t index = 0;
-        TFontObj &run = Runs->RunAt(q, index);
-        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        TFontObj &run = Runs.RunAt(q, index);
+        std::int32_t m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         run.Font->Select(AMeasurer);
         width =
             AddCoordinates(width, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
@@ -236,15 +252,15 @@ std::int32_t TSection::CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::in
     std::int32_t xx = 0, counted = 0;
     std::int32_t q = Start, end = std::min(Start + N, TextLength());
     while (q < end) {
-        std::int32_t toImage = Images->DistanceToImage(q);
-        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        std::int32_t toImage = Images().DistanceToImage(q);
+        std::int32_t toControl = Controls().DistanceToNextControl(q);
         if (toImage == 0 || toControl == 0) {
             std::int32_t w = 0;
             if (toImage == 0) {
-                TInlineObj *image = Images->FindImage(q);
+                TInlineObj *image = Images().FindImage(q);
                 w = image->IsFloat() ? 0 : image->BoxWidth;
             } else {
-                w = std::max(0, Controls.WidthAt(q));
+                w = std::max(0, Controls().WidthAt(q));
             }
             if (std::int64_t(xx) + w > DX) break;
             xx = AddCoordinates(xx, w);
@@ -252,8 +268,8 @@ std::int32_t TSection::CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::in
             ++q;
             continue;
         }
-        TFontObj &run = Runs->RunAt(q);
-        std::int32_t m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q});
+        TFontObj &run = Runs.RunAt(q);
+        std::int32_t m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         run.Font->Select(AMeasurer);
         std::int32_t n = AMeasurer.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
         counted += n;
@@ -305,22 +321,22 @@ std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32
     St.FloatHeight = 0;
     std::int32_t q = P;
     for (;;) {
-        std::int32_t toImage = Images->DistanceToImage(q);
-        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        std::int32_t toImage = Images().DistanceToImage(q);
+        std::int32_t toControl = Controls().DistanceToNextControl(q);
         std::int32_t n = 1;
         bool text = false;
         std::int32_t m = 1;
         TFontObj *run = nullptr;
         if (toImage == 0) {
-            if (!FitObject(St, *Images->FindImage(q), W, counted, fit)) break;
+            if (!FitObject(St, *Images().FindImage(q), W, counted, fit)) break;
         } else if (toControl == 0) {
-            fit.X += std::max(0, Controls.WidthAt(q));
+            fit.X += std::max(0, Controls().WidthAt(q));
             if (fit.X > W) break;
             fit.LineStart = false;
         } else {
             text = true;
-            run = &Runs->RunAt(q);
-            m = std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl});
+            run = &Runs.RunAt(q);
+            m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl});
             run->Font->Select(AMeasurer);
             n = AMeasurer.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
         }
@@ -345,10 +361,10 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
 
     // The tallest run of the row decides its height and base line.
     std::int32_t index = 0;
-    Runs->RunAt(p, index);
+    Runs.RunAt(p, index);
     row.RowHeight = -1;
-    for (std::int32_t i = index; i < Runs->Count() && (i == index || (*Runs)[i].StartPos < end); ++i) {
-        const TFontObj &run = (*Runs)[i];
+    for (std::int32_t i = index; i < Runs.Count() && (i == index || Runs[i].StartPos < end); ++i) {
+        const TFontObj &run = Runs[i];
         if (run.LineHeight > row.RowHeight) {
             row.RowHeight = run.LineHeight;
             row.RowDescent = run.Descent;
@@ -356,8 +372,9 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
     }
     std::int32_t rowHeight = row.RowHeight;
     std::int32_t above = 0, below = 0;
-    for (std::int32_t q = p + Images->DistanceToImage(p); q < end; q += 1 + Images->DistanceToImage(q + 1)) {
-        TInlineObj *image = Images->FindImage(q);
+    for (std::int32_t q = p + Images().DistanceToImage(p); q < end;
+         q += 1 + Images().DistanceToImage(q + 1)) {
+        TInlineObj *image = Images().FindImage(q);
         if (!image) break;
         std::int32_t h = image->BoxHeight;
         switch (image->Placement) {
@@ -377,10 +394,10 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
                 break;  // floats stand beside the text
         }
     }
-    for (std::int32_t q = p + Controls.DistanceToNextControl(p); q < end;
-         q += 1 + Controls.DistanceToNextControl(q + 1)) {
+    for (std::int32_t q = p + Controls().DistanceToNextControl(p); q < end;
+         q += 1 + Controls().DistanceToNextControl(q + 1)) {
         bool box = false;
-        std::int32_t h = Controls.HeightAt(q, box);
+        std::int32_t h = Controls().HeightAt(q, box);
         if (h < 0) break;
         above = std::max(above, box ? h - (rowHeight - row.RowDescent) : h - rowHeight);
     }
@@ -419,24 +436,25 @@ void TSection::PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row) {
     const std::int32_t textTop = Row.FlowTop + Row.ExtraAbove;
     const std::int32_t baseline = textTop + Row.RowHeight - Row.RowDescent;
     const std::int32_t end = Row.TextStart + Row.CharCount;
-    for (std::int32_t q = Row.TextStart + Images->DistanceToImage(Row.TextStart); q < end;
-         q += 1 + Images->DistanceToImage(q + 1)) {
-        TInlineObj *image = Images->FindImage(q);
+    for (std::int32_t q = Row.TextStart + Images().DistanceToImage(Row.TextStart); q < end;
+         q += 1 + Images().DistanceToImage(q + 1)) {
+        TInlineObj *image = Images().FindImage(q);
         if (!image) break;
         if (image->IsFloat()) continue;  // placed by the indentation manager
         image->LaidLeft = Row.RowLeft + RangeWidth(AMeasurer, Row.TextStart, q - Row.TextStart);
-        image->LaidTop = image->BoxTop(textTop, baseline, Runs->RunAt(q));
+        image->LaidTop = image->BoxTop(textTop, baseline, Runs.RunAt(q));
     }
 }
 
 std::int32_t TSection::SizeObjects(Measurer &AMeasurer, std::int32_t Width) {
     std::int32_t widest = Width;
-    for (auto &image : Images->Items) {
+    for (auto &image : Images().Items) {
         image->PercentBase = std::max(0, Width - LevelIndent);
-        if (Document) image->DetermineSize(*Document, AMeasurer, Runs->RunAt(image->TextPos));
+        if (Document) image->DetermineSize(*Document, AMeasurer, Runs.RunAt(image->TextPos));
         widest = std::max(widest, image->BoxWidth + LevelIndent);
     }
-    for (TInlineControl *control : Controls.Items) widest = std::max(widest, control->Width() + LevelIndent);
+    for (TInlineControl *control : Controls().Items)
+        widest = std::max(widest, control->Width() + LevelIndent);
     return widest;
 }
 
@@ -519,8 +537,8 @@ void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int3
     MaxWidth = 0;
     if (TextBuf.empty()) return;
     std::int32_t floats = 0;
-    for (auto &image : Images->Items) {
-        if (Document) image->DetermineSize(*Document, AMeasurer, Runs->RunAt(image->TextPos));
+    for (auto &image : Images().Items) {
+        if (Document) image->DetermineSize(*Document, AMeasurer, Runs.RunAt(image->TextPos));
         if (image->IsFloat())
             floats += image->BoxWidth;
         else
@@ -579,8 +597,8 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
 
 std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
                                     std::int32_t X, std::int32_t Y, std::int32_t Q) {
-    TInlineObj *image = Images->FindImage(Q);
-    const TFontObj &run = Runs->RunAt(Q);
+    TInlineObj *image = Images().FindImage(Q);
+    const TFontObj &run = Runs.RunAt(Q);
     if (!image->IsFloat()) {
         image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
         return image->BoxWidth;
@@ -595,7 +613,7 @@ std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentM
 std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y,
                                       std::int32_t Q) {
     const TSectionList &doc = *Document;
-    TInlineControl *control = Controls.ControlAt(Q);
+    TInlineControl *control = Controls().ControlAt(Q);
     std::int32_t w = control->Width(), h = control->Height();
     std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
     control->Shown = true;
@@ -611,7 +629,7 @@ std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::
 std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
                                      const TextPiece &Piece) {
     const TSectionList &doc = *Document;
-    TFontObj &run = Runs->RunAt(Piece.Start);
+    TFontObj &run = Runs.RunAt(Piece.Start);
     run.Font->Select(ACanvas);
     TColor textColor = doc.Printing ? clBlack : run.Font->Color();
     if (Piece.Selected) {
@@ -666,15 +684,15 @@ void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indent
     Row.PaintX = X;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
     while (q < end) {
-        std::int32_t toImage = Images->DistanceToImage(q);
-        std::int32_t toControl = Controls.DistanceToNextControl(q);
+        std::int32_t toImage = Images().DistanceToImage(q);
+        std::int32_t toControl = Controls().DistanceToNextControl(q);
         if (toImage == 0 || toControl == 0) {
             X += toImage == 0 ? DrawRowImage(ACanvas, Row, Indents, X, Y, q)
                               : DrawRowControl(ACanvas, Row, X, Y, q);
             ++q;
             continue;
         }
-        TextPiece piece{q, std::min({Runs->RunLengthAt(q, TextLength()), toImage, toControl, end - q}), X, Y};
+        TextPiece piece{q, std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q}), X, Y};
         SplitAtMarks(piece);
         X += DrawTextPiece(ACanvas, Row, Indents, piece);
         q += piece.Count;
@@ -725,9 +743,9 @@ const LineRec *RowAtY(const std::vector<LineRec> &Rows, std::int32_t Top, std::i
 }  // namespace
 
 bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
-    for (auto &image : Images->Items) {
+    for (auto &image : Images().Items) {
         std::u16string target;
-        if (image->TargetAt(X, Y + Top, Runs->RunAt(image->TextPos), target)) {
+        if (image->TargetAt(X, Y + Top, Runs.RunAt(image->TextPos), target)) {
             if (target.empty()) return false;
             URL = target;
             return true;
@@ -737,7 +755,7 @@ bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u
     if (!row || X < row->PaintX) return false;
     std::int32_t n = CharsBefore(AMeasurer, X - row->PaintX, row->TextStart, row->CharCount);
     if (n >= row->CharCount) return false;
-    const TFontObj &run = Runs->RunAt(row->TextStart + n);
+    const TFontObj &run = Runs.RunAt(row->TextStart + n);
     if (!run.LinkTarget) return false;
     URL = *run.LinkTarget;
     return true;
@@ -842,13 +860,13 @@ void TSection::DumpRow(DumpWriter &Writer, const LineRec &Row) const {
     const auto inRow = [&Row](std::int32_t Pos) {
         return Row.TextStart <= Pos && Pos < Row.TextStart + Row.CharCount;
     };
-    for (const auto &image : Images->Items) {
+    for (const auto &image : Images().Items) {
         if (!inRow(image->TextPos)) continue;
         Writer.Begin("img").Field("left", image->LaidLeft).Field("top", image->LaidTop);
         Writer.Field("width", image->BoxWidth).Field("height", image->BoxHeight);
         Writer.Append(" placement=").Append(PlacementName(image->Placement)).End();
     }
-    for (const TInlineControl *control : Controls.Items) {
+    for (const TInlineControl *control : Controls().Items) {
         if (!inRow(control->Pos)) continue;
         Writer.Begin("ctl").Field("pos", control->Pos).Field("width", control->Width());
         Writer.Field("height", control->Height()).Append(control->BoxControl ? " box" : "").End();
@@ -861,7 +879,7 @@ void TSection::Dump(DumpWriter &Writer) const {
     Writer.Indent();
     for (const LineRec &row : Rows) DumpRow(Writer, row);
     if (Writer.Runs == DumpRuns::Yes)
-        for (std::int32_t i = 0; i < Runs->Count(); ++i) DumpRun(Writer, (*Runs)[i]);
+        for (std::int32_t i = 0; i < Runs.Count(); ++i) DumpRun(Writer, Runs[i]);
     Writer.Outdent();
 }
 

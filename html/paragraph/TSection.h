@@ -95,10 +95,12 @@ class TSection : public TSectionBase {
     // rows' paint heights above it; the sum of all rows when Y lies below them.
     std::int32_t RowTopAt(std::int32_t Y) const;
 
+    // The images and form controls standing in the text (empty lists when there are none).
+    const TImageList &Images() const;
+    const TFormControlList &Controls() const;
+
     std::u16string TextBuf;
-    std::unique_ptr<TFontList> Runs;
-    std::unique_ptr<TImageList> Images;
-    TFormControlList Controls;
+    TFontList Runs;
     std::int32_t ListLevel = 0;
     std::int32_t LevelIndent = 0;
     std::int32_t ItemNumber = 0;
@@ -154,8 +156,17 @@ class TSection : public TSectionBase {
     void SplitAtMarks(TextPiece &Piece) const;
     std::int32_t DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
                                const TextPiece &Piece);
-    // Controls standing in for form controls in a copy made for printing (owned).
-    std::vector<std::unique_ptr<TInlineControl>> ControlOutlines_;
+    // The objects standing in the text. Most paragraphs have none, so they are made
+    // only for the paragraphs that do.
+    struct TObjects {
+        TImageList Images;
+        TFormControlList Controls;
+        // Controls standing in for form controls in a copy made for printing (owned).
+        std::vector<std::unique_ptr<TInlineControl>> Outlines;
+    };
+    // The objects, made on first use.
+    TObjects &Objects();
+    std::unique_ptr<TObjects> Objects_;
     // The text so far consists only of floating images' place-holders.
     bool OnlyFloats_ = false;
 };

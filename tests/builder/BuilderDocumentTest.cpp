@@ -29,7 +29,7 @@ TEST(BuilderBody, BodyTakesColoursAndDropsWhatCameBefore) {
     EXPECT_EQ(built.Document.Background, clLime);
     EXPECT_EQ(built.Document.HotSpotColor, clYellow);
     EXPECT_EQ(built.Document.BackgroundName, u"bg.gif");
-    EXPECT_EQ(Paragraph(built.Document, 0)->Runs->Items[0].Font->Color(), clRed);
+    EXPECT_EQ(Paragraph(built.Document, 0)->Runs.Items[0].Font->Color(), clRed);
 }
 
 TEST(BuilderBody, BadColoursChangeNothing) {

@@ -39,13 +39,13 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
               "  TParagraphSpace top=109 height=14\n");
     // The place-holders: framed with ALT text or a link, 32 x 32 without.
     const auto &inline0 =
-        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[0]);
+        dynamic_cast<const TImageObj &>(dynamic_cast<const TSection &>(built.Document[2]).Images()[0]);
     const auto &linked =
-        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[2]).Images)[1]);
+        dynamic_cast<const TImageObj &>(dynamic_cast<const TSection &>(built.Document[2]).Images()[1]);
     const auto &floating =
-        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[4]).Images)[0]);
+        dynamic_cast<const TImageObj &>(dynamic_cast<const TSection &>(built.Document[4]).Images()[0]);
     const auto &inPre =
-        dynamic_cast<const TImageObj &>((*dynamic_cast<const TSection &>(built.Document[6]).Images)[0]);
+        dynamic_cast<const TImageObj &>(dynamic_cast<const TSection &>(built.Document[6]).Images()[0]);
     EXPECT_TRUE(inline0.Framed);
     EXPECT_TRUE(linked.Framed);
     EXPECT_TRUE(floating.IsFloat());

@@ -66,8 +66,8 @@ TEST_P(MapClicks, TargetOfAPointOnThePicture) {
     built.Document.Draw(canvas, TRect{0, 0, 600, 400}, 600, 0, 0);
     const TImageObj *image = nullptr;
     for (std::int32_t i = 0; i < built.Document.Count() && !image; ++i)
-        if (const auto *p = dynamic_cast<const TSection *>(&built.Document[i]); p && p->Images->Count() > 0)
-            image = dynamic_cast<const TImageObj *>(&(*p->Images)[0]);
+        if (const auto *p = dynamic_cast<const TSection *>(&built.Document[i]); p && p->Images().Count() > 0)
+            image = dynamic_cast<const TImageObj *>(&p->Images()[0]);
     ASSERT_NE(image, nullptr);
     std::u16string url;
     EXPECT_EQ(built.Document.UrlAt(canvas, image->DrawLeft + c.X, image->DrawTop + c.Y, url), c.Found);

@@ -61,7 +61,7 @@ std::string TBuiltDocument::Describe() const {
         if (p->ItemKind == TItemKind::Ordered) out += " number=" + std::to_string(p->ItemNumber);
         if (p->NoBullet) out += " plain";
         out += ' ' + DumpQuote(p->TextBuf.data(), p->TextLength()) + '\n';
-        for (const auto &run : p->Runs->Items) out += DescribeRun(run);
+        for (const auto &run : p->Runs.Items) out += DescribeRun(run);
     }
     return out;
 }

@@ -43,7 +43,7 @@ void DescribeCell(const TCell &Cell, const std::string &Indent, std::string &Out
         Out += Indent + section.ClassName();
         if (const auto *p = dynamic_cast<const TSection *>(&section)) {
             Out += " align=" + std::to_string(KindNumber(p->Alignment));
-            if (!p->Runs->Items.empty() && (p->Runs->Items.front().Font->Style() & fsBold)) Out += " bold";
+            if (!p->Runs.Items.empty() && (p->Runs.Items.front().Font->Style() & fsBold)) Out += " bold";
             Out += ' ' + DumpQuote(p->TextBuf.data(), p->TextLength());
         }
         Out += '\n';

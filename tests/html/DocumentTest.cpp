@@ -174,7 +174,7 @@ TEST_F(LayoutTest, CopiesOfEverySectionKindLayOutTheSame) {
     EXPECT_EQ(DumpLayout(*copy), Dump());
     for (std::int32_t i = 0; i < doc.Count(); ++i) EXPECT_STREQ((*copy)[i].ClassName(), doc[i].ClassName());
     EXPECT_EQ(dynamic_cast<TOListItem &>((*copy)[6]).ItemNumber, 3);
-    EXPECT_EQ(*dynamic_cast<TSection &>((*copy)[6]).Runs->RunAt(0).LinkTarget, u"x.htm");
+    EXPECT_EQ(*dynamic_cast<TSection &>((*copy)[6]).Runs.RunAt(0).LinkTarget, u"x.htm");
 }
 
 TEST_F(LayoutTest, PrintedCopyOutlinesItsControls) {

@@ -180,8 +180,8 @@ TEST(ResolvedFontTest, RunsFromOneBuilderFontShareOneLookup) {
         TSection p(0, fonts.Top(), u"", TAlignment::Left, &fonts.State);
         p.AddText(u"text");
         p.ChangeFont(doc, fonts.Top(), fonts.State);
-        EXPECT_EQ(p.Runs->Count(), 2);
-        EXPECT_EQ(p.Runs->Last().TextHeight, 12);
+        EXPECT_EQ(p.Runs.Count(), 2);
+        EXPECT_EQ(p.Runs.Last().TextHeight, 12);
     }
     EXPECT_EQ(screen.Lookups, before + 1);
 }
@@ -191,13 +191,13 @@ TEST_F(LayoutTest, FontChangeBeforeAnyTextReusesTheRun) {
     fonts.Push();
     fonts.Top().SetStyle(fsBold);
     p->ChangeFont(doc, fonts.Top(), fonts.State);
-    EXPECT_EQ(p->Runs->Count(), 1);
-    EXPECT_EQ(p->Runs->Last().Font->Style(), fsBold);
+    EXPECT_EQ(p->Runs.Count(), 1);
+    EXPECT_EQ(p->Runs.Last().Font->Style(), fsBold);
     p->AddText(u"bold");
     fonts.Pop();
     p->ChangeFont(doc, fonts.Top(), fonts.State);
-    EXPECT_EQ(p->Runs->Count(), 2);
-    EXPECT_EQ(p->Runs->Last().StartPos, 4);
+    EXPECT_EQ(p->Runs.Count(), 2);
+    EXPECT_EQ(p->Runs.Last().StartPos, 4);
 }
 
 TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
@@ -214,13 +214,13 @@ TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
     p->AddText(u"after");
     TSection &para = Add(std::move(p));
     para.UpdateFonts();
-    ASSERT_EQ(para.Runs->Count(), 4);
-    EXPECT_FALSE(para.Runs->RunAt(0).LinkTarget);
-    EXPECT_EQ(*para.Runs->RunAt(3).LinkTarget, u"next.htm");
-    EXPECT_EQ(*para.Runs->RunAt(8).LinkTarget, u"next.htm");
-    EXPECT_EQ(para.Runs->RunAt(8).Font->Color(), clBlue);
-    EXPECT_FALSE(para.Runs->RunAt(14).LinkTarget);
-    EXPECT_EQ(para.Runs->RunAt(14).Font->Color(), clBlack);
+    ASSERT_EQ(para.Runs.Count(), 4);
+    EXPECT_FALSE(para.Runs.RunAt(0).LinkTarget);
+    EXPECT_EQ(*para.Runs.RunAt(3).LinkTarget, u"next.htm");
+    EXPECT_EQ(*para.Runs.RunAt(8).LinkTarget, u"next.htm");
+    EXPECT_EQ(para.Runs.RunAt(8).Font->Color(), clBlue);
+    EXPECT_FALSE(para.Runs.RunAt(14).LinkTarget);
+    EXPECT_EQ(para.Runs.RunAt(14).Font->Color(), clBlack);
 }
 
 TEST_F(LayoutTest, RunLookup) {
@@ -260,10 +260,10 @@ TEST_F(LayoutTest, DocumentFontChangesReachEveryRun) {
     p->AddText(u"link");
     TSection &para = Add(std::move(p));
     doc.SetFonts(u"Arial", u"Courier New", 10, clGreen, clRed, clWhite);
-    EXPECT_EQ(para.Runs->RunAt(0).Font->Name(), u"Arial");
-    EXPECT_EQ(para.Runs->RunAt(0).Font->Color(), clGreen);
-    EXPECT_EQ(para.Runs->RunAt(6).Font->Color(), clRed);
-    EXPECT_EQ(para.Runs->RunAt(6).TextHeight, 14);
+    EXPECT_EQ(para.Runs.RunAt(0).Font->Name(), u"Arial");
+    EXPECT_EQ(para.Runs.RunAt(0).Font->Color(), clGreen);
+    EXPECT_EQ(para.Runs.RunAt(6).Font->Color(), clRed);
+    EXPECT_EQ(para.Runs.RunAt(6).TextHeight, 14);
     EXPECT_EQ(para.BaseFont->Size(), 10);
     Layout(500);
     EXPECT_EQ(para.Rows[0].RowHeight, 14);

@@ -99,7 +99,7 @@ class RandomDocumentTest : public LayoutTest {
     }
 
     void CheckPointOf(TSection &p, std::int32_t c, int round) {
-        TInlineObj *image = p.Images->FindImage(c);
+        TInlineObj *image = p.Images().FindImage(c);
         if (image && image->IsFloat()) return;
         std::int32_t x = 0, top = 0;
         ASSERT_TRUE(p.PositionToPoint(canvas, p.FirstPos + c, x, top));

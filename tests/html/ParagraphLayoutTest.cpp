@@ -222,8 +222,8 @@ TEST_F(LayoutTest, SubscriptAndSuperscriptRuns) {
     fonts.State.ScriptShift = 1;
     p->ChangeFont(doc, fonts.Top(), fonts.State);
     p->AddText(u"2");
-    EXPECT_EQ(p->Runs->Last().Font->NormalSize, 8);  // 10 * 3 / 4 = 7.5 rounds to 8
-    EXPECT_EQ(p->Runs->Last().ScriptShift, 1);
+    EXPECT_EQ(p->Runs.Last().Font->NormalSize, 8);  // 10 * 3 / 4 = 7.5 rounds to 8
+    EXPECT_EQ(p->Runs.Last().ScriptShift, 1);
     Add(std::move(p));
 }
 
@@ -303,7 +303,7 @@ TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
     // the second float does not fit beside the first: it starts the next row, placed once
     EXPECT_EQ(doc.Indents.L.size(), 2u);
     EXPECT_EQ(para.Rows[0].CharCount, 1);
-    EXPECT_EQ(para.Images->Items[1]->FloatLeft, 65);
+    EXPECT_EQ(para.Images().Items[1]->FloatLeft, 65);
 }
 
 TEST_F(LayoutTest, CopyStartingAtARowsBeginningHasNoEmptyFirstLine) {
@@ -343,7 +343,7 @@ TEST_F(LayoutTest, FloatsFollowingEachOtherAtARowStartAreDrawnBesideTheRow) {
     ASSERT_EQ(para.Rows.size(), 1u);
     EXPECT_EQ(para.Rows[0].RowLeft, 60);
     Draw();
-    auto drawn = [&](std::size_t I) { return static_cast<TestImage *>(para.Images->Items[I].get()); };
+    auto drawn = [&](std::size_t I) { return static_cast<TestImage *>(para.Images().Items[I].get()); };
     // both were placed at the row's top, the second beside the first
     EXPECT_EQ(drawn(0)->DrawnX, 0);
     EXPECT_EQ(drawn(0)->DrawnTop, 0);
@@ -378,8 +378,8 @@ TEST_F(LayoutTest, FloatsAreDrawnWhereTheyWerePlacedBesideTallObjects) {
     EXPECT_EQ(doc.Indents.L[0].YT, 0);
     EXPECT_EQ(doc.Indents.L[1].YT, 90);
     Draw();
-    EXPECT_EQ(static_cast<TestImage *>(first.Images->Items[0].get())->DrawnTop, 0);
-    EXPECT_EQ(static_cast<TestImage *>(second.Images->Items[1].get())->DrawnTop, 90);
+    EXPECT_EQ(static_cast<TestImage *>(first.Images().Items[0].get())->DrawnTop, 0);
+    EXPECT_EQ(static_cast<TestImage *>(second.Images().Items[1].get())->DrawnTop, 90);
 }
 
 }  // namespace

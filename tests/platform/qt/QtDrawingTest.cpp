@@ -72,7 +72,7 @@ TEST_F(QtDrawingTest, SelectedTextIsInverted) {
     Render();
     const LineRec &row = para.Rows[0];
     QtCanvas probe(nullptr);
-    probe.SetFont(para.Runs->RunAt(0).Font->AsFontSpec());
+    probe.SetFont(para.Runs.RunAt(0).Font->AsFontSpec());
     std::int32_t selectedRight = probe.TextWidth(para.TextBuf.data(), 4);
     std::int32_t y = row.PaintTop + 1;
     EXPECT_EQ(At(1, y), QColor(Qt::black));
