@@ -12,6 +12,22 @@ namespace {
 
 const char *const kNewSearchLine = "<H3><A HREF=\"MERVO\">New Search</A></H3>";
 
+// The entity that stands for c in generated HTML; null when c stands for itself.
+const char *EntityOf(char c) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        default:
+            return nullptr;
+    }
+}
+
 // A file name as a link target: escaped for HTML, and "#" written as "%23" so that it is
 // not taken for the start of an anchor; the viewer decodes it when it opens the file.
 std::string LinkTarget(const std::string &fileName) {
@@ -30,25 +46,33 @@ std::string LinkTarget(const std::string &fileName) {
 std::string EscapeHtml(std::string_view Text) {
     std::string out;
     out.reserve(Text.size());
-    for (char c : Text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
+    for (char c : Text)
+        if (const char *entity = EntityOf(c))
+            out += entity;
+        else
+            out += c;
     return out;
+}
+
+void AppendEscapedHtml(std::string &Out, std::u16string_view Text) {
+    for (std::size_t i = 0; i < Text.size();) {
+        std::size_t end = i;
+        if (Text[i] >= 0x80) {
+            // Characters beyond ASCII go in as a run, so that a pair of surrogates stays whole.
+            while (end < Text.size() && Text[end] >= 0x80) ++end;
+            AppendUtf8(Out, Text.substr(i, end - i));
+        } else if (const char *entity = EntityOf(char(Text[i]))) {
+            Out += entity;
+            ++end;
+        } else {
+            while (end < Text.size() && Text[end] < 0x80 && !EntityOf(char(Text[end]))) ++end;
+            const std::size_t size = Out.size();
+            Out.resize(size + end - i);
+            char *to = Out.data() + size;
+            for (std::size_t k = i; k < end; ++k) *to++ = char(Text[k]);
+        }
+        i = end;
+    }
 }
 
 std::string FoundFileOf(const std::string &ScanLine) {

@@ -42,5 +42,7 @@ void SortResultLines(std::vector<std::string> &Lines);
 
 // Text with &, <, > and " written as entities, for generated HTML.
 std::string EscapeHtml(std::string_view Text);
+// Appends Text in UTF-8 to Out, escaped as EscapeHtml escapes it.
+void AppendEscapedHtml(std::string &Out, std::u16string_view Text);
 
 }  // namespace mervo

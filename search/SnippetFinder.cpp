@@ -327,15 +327,19 @@ void TSnippetFinder::EndRun() {
 }
 
 std::string SnippetHtml(const TSnippet &Snippet) {
-    std::string html = Snippet.CutBefore ? "... " : "";
+    std::string html;
+    html.reserve(Snippet.Text.size() + 8 * Snippet.Hits.size() + 8);
+    if (Snippet.CutBefore) html += "... ";
     std::size_t at = 0;
     const std::u16string_view text = Snippet.Text;
     for (const auto &[b, e] : Snippet.Hits) {
-        html += EscapeHtml(ToUtf8(text.substr(at, b - at)));
-        html += "<B>" + EscapeHtml(ToUtf8(text.substr(b, e - b))) + "</B>";
+        AppendEscapedHtml(html, text.substr(at, b - at));
+        html += "<B>";
+        AppendEscapedHtml(html, text.substr(b, e - b));
+        html += "</B>";
         at = e;
     }
-    html += EscapeHtml(ToUtf8(text.substr(at)));
+    AppendEscapedHtml(html, text.substr(at));
     if (Snippet.CutAfter) html += " ...";
     return html;
 }

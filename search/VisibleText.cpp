@@ -79,11 +79,16 @@ bool IsBlockTag(std::uint64_t key) {
     return key != 0 && std::binary_search(kPackedBlockTags.begin(), kPackedBlockTags.end(), key);
 }
 
+// The searches and steps taken for every tag are inlined into the loops that take them
+// (FastSteps, SkimSteps): a page's navigation has thousands of tags, and calls would cost
+// more than the searches.
+
 // Where the first byte of in[at, size) that `match` marks in a 16-byte block is;
 // in.size() when there is none. Tags and the text between are short, so a library call
 // costs more than the search itself.
 template <typename TMatch, typename TByte>
-std::size_t FindFirstMarked(std::string_view in, std::size_t at, TMatch match, TByte isOne) {
+[[gnu::always_inline]] inline std::size_t FindFirstMarked(std::string_view in, std::size_t at, TMatch match,
+                                                          TByte isOne) {
     std::size_t p = at;
 #ifdef __SSE2__
     for (; p + 16 <= in.size(); p += 16) {
@@ -118,13 +123,13 @@ TBlock Either(TBlock, TBlock) {
 #endif
 
 // The next ">" or quote: what ends a stretch of names and unquoted values in a tag.
-std::size_t FindTagStop(std::string_view in, std::size_t at) {
+[[gnu::always_inline]] inline std::size_t FindTagStop(std::string_view in, std::size_t at) {
     return FindFirstMarked(
         in, at, [](TBlock v) { return Either(Equal(v, '>'), Either(Equal(v, '"'), Equal(v, '\''))); },
         [](char c) { return c == '>' || c == '"' || c == '\''; });
 }
 
-std::size_t FindByte(std::string_view in, std::size_t at, char byte) {
+[[gnu::always_inline]] inline std::size_t FindByte(std::string_view in, std::size_t at, char byte) {
     return FindFirstMarked(
         in, at, [byte](TBlock v) { return Equal(v, byte); }, [byte](char c) { return c == byte; });
 }
@@ -141,7 +146,8 @@ std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view wha
 
 // The next "<" from `at`, adding about the number of characters before it to `letters`:
 // the bytes after the blanks at its start.
-std::size_t FindTagCountingLetters(std::string_view in, std::size_t at, std::size_t &letters) {
+[[gnu::always_inline]] inline std::size_t FindTagCountingLetters(std::string_view in, std::size_t at,
+                                                                 std::size_t &letters) {
     // Tags often follow one another with no text between.
     if (at < in.size() && in[at] == '<') return at;
     const std::size_t tag = FindByte(in, at, '<');
@@ -167,7 +173,7 @@ std::string_view SkippedContentName(std::uint64_t key) {
 // Whether the start tag whose name begins at in[at] may have skipped content, judged by
 // its first two letters (SCRIPT, STYLE, TEXTAREA, TITLE): most names are told apart
 // without reading them whole. True when the name is cut after its first letter.
-bool MayHaveSkippedContent(std::string_view in, std::size_t at) {
+[[gnu::always_inline]] inline bool MayHaveSkippedContent(std::string_view in, std::size_t at) {
     const char first = UpperAscii(in[at]);
     if (first != 'S' && first != 'T') return false;
     if (at + 1 == in.size()) return true;
@@ -332,43 +338,6 @@ void TVisibleText::Run(std::string_view in, bool atEnd) {
     }
 }
 
-std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
-    // Tags, plain text and blanks as the steps below take them, in one loop; the rest
-    // (references, other characters, comments, skipped content ...) goes step by step.
-    while (at < in.size()) {
-        if (State_ == TState::Tag) {
-            at = StepTag(in, at);
-            continue;
-        }
-        if (State_ != TState::Text) return at;
-        at = Skipping_ ? FindTagCountingLetters(in, at, SkippedLetters_) : StepPlainText(in, at);
-        if (at == in.size() || in[at] != '<') return at;
-        const std::size_t next = FastTagStart(in, at);
-        if (next == at) return at;
-        at = next;
-    }
-    return at;
-}
-
-std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
-    const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
-    const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
-    if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
-    // Skipping, only the names of skipped content matter; the rest of another name is
-    // passed over with the tag.
-    if (Skipping_ && (endTag || !MayHaveSkippedContent(in, nameAt))) {
-        State_ = TState::Tag;
-        AfterEquals_ = false;
-        return nameAt;
-    }
-    std::size_t p = nameAt + 1;
-    while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
-    // A name cut by the end of the piece waits in StepMarkup.
-    if (p == in.size()) return at;
-    OpenTag(in.substr(nameAt, p - nameAt), endTag);
-    return p;
-}
-
 std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {
     while (at < in.size()) {
         const auto c = (unsigned char)in[at];
@@ -421,7 +390,7 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
     return at + 1;
 }
 
-std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
+[[gnu::always_inline]] inline std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
     // The whole tag at once. A quote opens a value only when "=" is the last thing before
     // it other than blanks; AfterEquals_ carries that from one piece to the next.
     for (std::size_t p = at; p < in.size(); ++p) {
@@ -449,10 +418,70 @@ std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
     return in.size();
 }
 
-std::size_t TVisibleText::EndTag(std::size_t end) {
+[[gnu::always_inline]] inline std::size_t TVisibleText::EndTag(std::size_t end) {
     State_ = RawEnd_.empty() ? TState::Text : TState::RawText;
     AfterEquals_ = false;
     return end + 1;
+}
+
+[[gnu::always_inline]] inline std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
+    const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
+    const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
+    if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
+    std::size_t p = nameAt + 1;
+    while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
+    // A name cut by the end of the piece waits in StepMarkup.
+    if (p == in.size()) return at;
+    OpenTag(in.substr(nameAt, p - nameAt), endTag);
+    return p;
+}
+
+std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
+    // Tags, plain text and blanks as the steps below take them, in one loop; the rest
+    // (references, other characters, comments, skipped content ...) goes step by step.
+    if (Skipping_) return SkimSteps(in, at);
+    while (at < in.size()) {
+        if (State_ == TState::Tag) {
+            at = StepTag(in, at);
+            continue;
+        }
+        if (State_ != TState::Text) return at;
+        at = StepPlainText(in, at);
+        if (at == in.size() || in[at] != '<') return at;
+        const std::size_t next = FastTagStart(in, at);
+        if (next == at) return at;
+        at = next;
+    }
+    return at;
+}
+
+std::size_t TVisibleText::SkimSteps(std::string_view in, std::size_t at) {
+    // Only the names of skipped content matter: another tag is passed over from its name
+    // on without reading it. Letters are counted in a local that stays in a register.
+    std::size_t letters = SkippedLetters_;
+    while (at < in.size()) {
+        if (State_ == TState::Tag) {
+            at = StepTag(in, at);
+            continue;
+        }
+        if (State_ != TState::Text) break;
+        at = FindTagCountingLetters(in, at, letters);
+        if (at == in.size()) break;
+        const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
+        const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
+        if (nameAt >= in.size() || !IsLetter(in[nameAt])) break;
+        if (!endTag && MayHaveSkippedContent(in, nameAt)) {
+            const std::size_t next = FastTagStart(in, at);
+            if (next == at) break;
+            at = next;
+            continue;
+        }
+        State_ = TState::Tag;
+        AfterEquals_ = false;
+        at = nameAt;
+    }
+    SkippedLetters_ = letters;
+    return at;
 }
 
 std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atEnd) {

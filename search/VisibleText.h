@@ -50,6 +50,8 @@ class TVisibleText {
     enum class TState { Text, Tag, Quoted, Comment, RawText };
     void Run(std::string_view in, bool atEnd);
     std::size_t FastSteps(std::string_view in, std::size_t at);
+    // FastSteps while skipping.
+    std::size_t SkimSteps(std::string_view in, std::size_t at);
     // A tag's start at in[at] ("<"), taken at once: after its name; `at` when StepMarkup
     // must decide.
     std::size_t FastTagStart(std::string_view in, std::size_t at);

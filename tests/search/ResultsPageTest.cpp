@@ -13,6 +13,7 @@
 #include "search/ScanTestTree.h"
 #include "search/SearchKeywords.h"
 #include "search/TFileScan.h"
+#include "text/TextConvert.h"
 
 namespace mervo {
 namespace {
@@ -168,6 +169,25 @@ TEST(SortResultLines, IgnoresLetterCase) {
     std::vector<std::string> lines{"/b ", "/C ", "/a "};
     SortResultLines(lines);
     EXPECT_EQ(lines, (std::vector<std::string>{"/a ", "/b ", "/C "}));
+}
+
+// Snippet text goes into the page from UTF-16 without a UTF-8 copy first; it must come out
+// as escaping its UTF-8 form does, a pair of surrogates whole and a lone one replaced.
+TEST(AppendEscapedHtml, WritesWhatEscapingTheUtf8FormWrites) {
+    const std::u16string cases[] = {
+        u"",
+        u"plain text",
+        u"a&b <c> \"d\" 'e'",
+        u"&&<<>>\"\"",
+        u"caf\u00E9 \u00A0\u00A9 <\u4E2D>",
+        u"\U0001F600&\U0001F600",
+        std::u16string(u"lone \xD800 half") + u"&" + std::u16string(1, char16_t(0xDC00)),
+    };
+    for (const std::u16string &text : cases) {
+        std::string out = "kept";
+        AppendEscapedHtml(out, text);
+        EXPECT_EQ(out, "kept" + EscapeHtml(ToUtf8(text))) << ToUtf8(text);
+    }
 }
 
 }  // namespace
