@@ -137,7 +137,7 @@ void TImageObj::DetermineSize(TSectionList &Document, Measurer &AMeasurer, const
     BoxHeight = PicHeight;
     BoxWidth = PicWidth;
 
-    const bool linked = Run.LinkTarget != nullptr;
+    const bool linked = bool(Run.LinkTarget);
     const bool placeHolder = imagesOff || failed;
     Framed = (!imagesOff && linked && !BorderOff) || (placeHolder && (AltText || linked));
     if (Framed) {

@@ -21,7 +21,7 @@ std::int32_t TInlineObj::BoxTop(std::int32_t TopY, std::int32_t BaselineY, const
     switch (Placement) {
         case TPlacement::Middle:
             // Centres the box on the middle of the run's character cell.
-            return BaselineY + Run.Descent - Run.TextHeight / 2 - BoxHeight / 2;
+            return BaselineY + Run.Descent() - Run.TextHeight() / 2 - BoxHeight / 2;
         case TPlacement::Bottom:
             // The box's bottom row is the base line.
             return BaselineY - BoxHeight + 1;

@@ -5,15 +5,6 @@
 
 namespace mervo {
 
-TFontObj::TFontObj(TSharedFont AFont, std::int32_t Pos) : Font(std::move(AFont)), StartPos(Pos) {
-    Measure();
-}
-
-void TFontObj::SetFont(TSharedFont NewFont) {
-    Font = std::move(NewFont);
-    Measure();
-}
-
 TSharedFont TFontUpdates::Of(const TSharedFont &Font, TColor Color) {
     for (const Done &done : Done_)
         if (done.From == Font && done.Color == Color) return done.To;
@@ -22,14 +13,6 @@ TSharedFont TFontUpdates::Of(const TSharedFont &Font, TColor Color) {
     TSharedFont to = updated.Matches(*Font, Font->Style()) ? Font : std::make_shared<const TMyFont>(updated);
     Done_.push_back({Font, Color, to});
     return to;
-}
-
-void TFontObj::Measure() {
-    const TTextMetrics &m = Font->Resolved().Metrics();
-    TextHeight = m.Height;
-    LineHeight = m.Height + m.ExternalLeading;
-    Descent = m.Descent;
-    Overhang = m.Overhang;
 }
 
 void TFontList::Add(TFontObj Run) {
@@ -45,7 +28,7 @@ void TFontList::UpdateFonts(const TSectionList &Document) {
 
 const TMyFont &TFontList::FontAt(std::int32_t Pos, std::int32_t &Overhang) const {
     const TFontObj &run = RunAt(Pos);
-    Overhang = run.Overhang;
+    Overhang = run.Overhang();
     return *run.Font;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// A font run: a font tied to a stretch of a paragraph's text, with the font's screen
-// metrics cached (read once per font change), and the run list of one paragraph.
+// A font run: a font tied to a stretch of a paragraph's text, and the run list of one
+// paragraph. Runs are many, so a run holds no more than its font, link and start.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "html/paragraph/TMyFont.h"
+#include "html/paragraph/TSharedLink.h"
 
 namespace mervo {
 
@@ -14,28 +15,25 @@ class TSectionList;
 
 class TFontObj {
   public:
-    // A run of Font from Pos, measured now.
-    TFontObj(TSharedFont Font, std::int32_t Pos);
-    // Runs are held in their list by value; a copy shares the font and the link target.
-    TFontObj(const TFontObj &) = default;
-    TFontObj &operator=(const TFontObj &) = default;
-    TFontObj(TFontObj &&) = default;
-    TFontObj &operator=(TFontObj &&) = default;
+    // A run of Font from Pos.
+    TFontObj(TSharedFont AFont, std::int32_t Pos) : Font(std::move(AFont)), StartPos(Pos) {}
 
-    // The run in another font, measured.
-    void SetFont(TSharedFont NewFont);
-    // Reads the font's metrics from its screen measurer into the four metric fields.
-    void Measure();
+    // The run in another font.
+    void SetFont(TSharedFont NewFont) { Font = std::move(NewFont); }
 
-    TSharedFont Font;  // changed through SetFont, which measures it
-    // Shared by the runs of one link.
-    std::shared_ptr<const std::u16string> LinkTarget;
-    std::int32_t StartPos = 0;    // first character of the run in the paragraph's text
-    std::int32_t LineHeight = 0;  // height + external leading
-    std::int32_t TextHeight = 0;
-    std::int32_t Overhang = 0;
-    std::int32_t Descent = 0;
+    // The font's screen metrics, read from the font, which resolves them once.
+    std::int32_t LineHeight() const { return Metrics().Height + Metrics().ExternalLeading; }
+    std::int32_t TextHeight() const { return Metrics().Height; }
+    std::int32_t Overhang() const { return Metrics().Overhang; }
+    std::int32_t Descent() const { return Metrics().Descent; }
+
+    TSharedFont Font;
+    TSharedLink LinkTarget;        // shared by the runs of one link; none outside links
+    std::int32_t StartPos = 0;     // first character of the run in the paragraph's text
     std::uint8_t ScriptShift = 0;  // 0 normal, 1 subscript, 2 superscript
+
+  private:
+    const TTextMetrics &Metrics() const { return Font->Resolved().Metrics(); }
 };
 
 // The runs of one paragraph in ascending StartPos order; the first starts at 0 and a

@@ -86,7 +86,7 @@ TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string
                    TextStyleState *State) {
     BaseFont = Font.Shared(State ? State->Style : 0);
     TFontObj run(BaseFont, 0);
-    if (!Link.empty()) run.LinkTarget = std::make_shared<const std::u16string>(Link);
+    if (!Link.empty()) run.LinkTarget = TSharedLink(Link);
     Runs.Add(std::move(run));
     ListLevel = Level;
     LevelIndent = Level * ListIndentStep;
@@ -172,9 +172,9 @@ void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, c
                                  const TMyFont &NewFont, const TextStyleState &State) {
     ChangeFont(ADocument, NewFont, State);
     if (Mode == u'>')
-        Runs.Last().LinkTarget = std::make_shared<const std::u16string>(Target);
+        Runs.Last().LinkTarget = TSharedLink(Target);
     else if (Mode == u'=')
-        Runs.Last().LinkTarget.reset();
+        Runs.Last().LinkTarget = TSharedLink();
 }
 
 void TSection::AddImage(std::unique_ptr<TInlineObj> Image) {
@@ -242,7 +242,7 @@ std::int32_t TSection::RangeWidth(Measurer &AMeasurer, std::int32_t Start, std::
         std::int32_t m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         run.Font->Select(AMeasurer);
         width =
-            AddCoordinates(width, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, m)) - run.Overhang);
+            AddCoordinates(width, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, m)) - run.Overhang());
         q += m;
     }
     return width;
@@ -271,10 +271,10 @@ std::int32_t TSection::CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::in
         TFontObj &run = Runs.RunAt(q);
         std::int32_t m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q});
         run.Font->Select(AMeasurer);
-        std::int32_t n = AMeasurer.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang);
+        std::int32_t n = AMeasurer.FitChars(TextBuf.data() + q, m, DX - xx + run.Overhang());
         counted += n;
         if (n < m) break;
-        xx = AddCoordinates(xx, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, n)) - run.Overhang);
+        xx = AddCoordinates(xx, std::int64_t(AMeasurer.TextWidth(TextBuf.data() + q, n)) - run.Overhang());
         q += n;
     }
     return counted;
@@ -338,7 +338,7 @@ std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32
             run = &Runs.RunAt(q);
             m = std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl});
             run->Font->Select(AMeasurer);
-            n = AMeasurer.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang);
+            n = AMeasurer.FitChars(TextBuf.data() + q, m, W - fit.X + run->Overhang());
         }
         if (counted + n >= R) {
             counted = R;
@@ -347,7 +347,7 @@ std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32
         counted += n;
         if (text) {
             if (n < m) break;
-            fit.X += AMeasurer.TextWidth(TextBuf.data() + q, n) - run->Overhang;
+            fit.X += AMeasurer.TextWidth(TextBuf.data() + q, n) - run->Overhang();
             fit.LineStart = false;
         }
         q += n;
@@ -365,9 +365,10 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
     row.RowHeight = -1;
     for (std::int32_t i = index; i < Runs.Count() && (i == index || Runs[i].StartPos < end); ++i) {
         const TFontObj &run = Runs[i];
-        if (run.LineHeight > row.RowHeight) {
-            row.RowHeight = run.LineHeight;
-            row.RowDescent = run.Descent;
+        const std::int32_t lineHeight = run.LineHeight();
+        if (lineHeight > row.RowHeight) {
+            row.RowHeight = lineHeight;
+            row.RowDescent = run.Descent();
         }
     }
     std::int32_t rowHeight = row.RowHeight;
@@ -645,19 +646,19 @@ std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, Indent
         ACanvas.SetTextColor(textColor);
     }
     const char16_t *text = TextBuf.data() + Piece.Start;
-    std::int32_t tx = Piece.X - run.Overhang / 2;
+    std::int32_t tx = Piece.X - run.Overhang() / 2;
     if (IsPreformatted()) {
         ACanvas.PushClip(TRect{Indents.LfEdge, Piece.Y - Row.RowHeight - doc.YOff,
                                Indents.LfEdge + Indents.ClipWidth, Piece.Y - doc.YOff});
         ACanvas.TextOut(tx, Piece.Y - Row.RowDescent - doc.YOff, text, Piece.Count);
         ACanvas.PopClip();
     } else {
-        std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight / 3)
-                             : run.ScriptShift == 1 ? run.Descent / 2 + 1
+        std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight() / 3)
+                             : run.ScriptShift == 1 ? run.Descent() / 2 + 1
                                                     : 0;
         ACanvas.TextOut(tx, Piece.Y - Row.RowDescent + shift - doc.YOff, text, Piece.Count);
     }
-    return ACanvas.TextWidth(text, Piece.Count) - run.Overhang;
+    return ACanvas.TextWidth(text, Piece.Count) - run.Overhang();
 }
 
 void TSection::SplitAtMarks(TextPiece &Piece) const {

@@ -37,7 +37,7 @@ std::string DescribeRun(const TFontObj &run) {
     if (run.ScriptShift == 1) out += " sub";
     if (run.ScriptShift == 2) out += " sup";
     if (run.LinkTarget)
-        out += " link=" + DumpQuote(run.LinkTarget->data(), std::int32_t(run.LinkTarget->size()));
+        out += " link=" + DumpQuote((*run.LinkTarget).data(), std::int32_t((*run.LinkTarget).size()));
     return out + '\n';
 }
 

@@ -91,18 +91,18 @@ TEST_F(LayoutTest, FontsAlikeOfOneStackShareOneSnapshot) {
 TEST_F(LayoutTest, RunMetricsFollowFontChanges) {
     TMyFont font(fonts.Top());
     TFontObj run(font.Shared(), 0);
-    EXPECT_EQ(run.TextHeight, 16);
-    EXPECT_EQ(run.LineHeight, 16);
-    EXPECT_EQ(run.Descent, 3);
+    EXPECT_EQ(run.TextHeight(), 16);
+    EXPECT_EQ(run.LineHeight(), 16);
+    EXPECT_EQ(run.Descent(), 3);
     font.SetSize(20);
     run.SetFont(font.Shared());
-    EXPECT_EQ(run.TextHeight, 24);
-    EXPECT_EQ(run.Descent, 5);
+    EXPECT_EQ(run.TextHeight(), 24);
+    EXPECT_EQ(run.Descent(), 5);
     const TFontObj copy = run;
-    EXPECT_EQ(copy.TextHeight, 24);
+    EXPECT_EQ(copy.TextHeight(), 24);
     font.SetSize(8);
     run.SetFont(font.Shared());
-    EXPECT_EQ(copy.TextHeight, 24);  // copies are independent
+    EXPECT_EQ(copy.TextHeight(), 24);  // copies are independent
     EXPECT_EQ(copy.Font->Size(), 20);
 }
 
@@ -140,7 +140,7 @@ TEST(ResolvedFontTest, RunMetricsFollowEveryChangeOfShape) {
     FontStack fonts(doc);
     TMyFont font(fonts.Top());
     TFontObj run(font.Shared(), 0);
-    EXPECT_EQ(run.TextHeight, 12);
+    EXPECT_EQ(run.TextHeight(), 12);
     struct Step {
         const char *What;
         std::function<void(TMyFont &)> Change;
@@ -160,7 +160,7 @@ TEST(ResolvedFontTest, RunMetricsFollowEveryChangeOfShape) {
         int before = screen.Lookups;
         step.Change(font);
         run.SetFont(font.Shared());
-        EXPECT_EQ(run.TextHeight, step.Height) << step.What;
+        EXPECT_EQ(run.TextHeight(), step.Height) << step.What;
         EXPECT_EQ(screen.Lookups > before, step.LooksUp) << step.What;
     }
     int before = screen.Lookups;
@@ -181,7 +181,7 @@ TEST(ResolvedFontTest, RunsFromOneBuilderFontShareOneLookup) {
         p.AddText(u"text");
         p.ChangeFont(doc, fonts.Top(), fonts.State);
         EXPECT_EQ(p.Runs.Count(), 2);
-        EXPECT_EQ(p.Runs.Last().TextHeight, 12);
+        EXPECT_EQ(p.Runs.Last().TextHeight(), 12);
     }
     EXPECT_EQ(screen.Lookups, before + 1);
 }
@@ -263,7 +263,7 @@ TEST_F(LayoutTest, DocumentFontChangesReachEveryRun) {
     EXPECT_EQ(para.Runs.RunAt(0).Font->Name(), u"Arial");
     EXPECT_EQ(para.Runs.RunAt(0).Font->Color(), clGreen);
     EXPECT_EQ(para.Runs.RunAt(6).Font->Color(), clRed);
-    EXPECT_EQ(para.Runs.RunAt(6).TextHeight, 14);
+    EXPECT_EQ(para.Runs.RunAt(6).TextHeight(), 14);
     EXPECT_EQ(para.BaseFont->Size(), 10);
     Layout(500);
     EXPECT_EQ(para.Rows[0].RowHeight, 14);

@@ -26,7 +26,7 @@ inline std::unique_ptr<TFontObj> MakeRun(bool Linked, TColor Color = clBlack, st
     font->SetSize(Size);
     font->SetColor(Color);
     auto run = std::make_unique<TFontObj>(std::move(font), 0);
-    if (Linked) run->LinkTarget = std::make_shared<const std::u16string>(u"map.htm");
+    if (Linked) run->LinkTarget = TSharedLink(u"map.htm");
     return run;
 }
 
