@@ -11,15 +11,20 @@ namespace {
 // YB of a list band that is still open: below any document.
 constexpr std::int32_t OpenBandBottom = 0x3FFFFFFF;
 
+// What a manager without bands answers for its left side.
+const std::vector<IndentRec> NoBands;
+
 }  // namespace
 
 void IndentManager::Clear() {
-    L.clear();
-    R.clear();
-    ActiveL_ = Active{};
-    ActiveR_ = Active{};
+    if (Bands_) {
+        Bands_->L.clear();
+        Bands_->R.clear();
+        Bands_->ActiveL = Active{};
+        Bands_->ActiveR = Active{};
+        Bands_->OpenBands.clear();
+    }
     PruneY_ = INT32_MIN;
-    OpenBands_.clear();
     LeftImageYB_ = RightImageYB_ = INT32_MIN;
 }
 
@@ -29,7 +34,11 @@ void IndentManager::Reset(std::int32_t Lf, std::int32_t Rt) {
     Level = 0;
     // The bands stay; a new layout starts with Clear. Bands left open by the last layout
     // are not tracked as levels any more.
-    OpenBands_.clear();
+    if (Bands_) Bands_->OpenBands.clear();
+}
+
+const std::vector<IndentRec> &IndentManager::LeftBands() const {
+    return Bands_ ? Bands_->L : NoBands;
 }
 
 void IndentManager::Advance(std::int32_t Y) const {
@@ -46,8 +55,10 @@ void IndentManager::Advance(std::int32_t Y) const {
             A.Index.insert(pos, std::int32_t(A.Seen));
         }
     };
-    enter(L, ActiveL_, true);
-    enter(R, ActiveR_, false);
+    if (Bands_) {
+        enter(Bands_->L, Bands_->ActiveL, true);
+        enter(Bands_->R, Bands_->ActiveR, false);
+    }
     if (Y > PruneY_) PruneY_ = Y;
 }
 
@@ -80,9 +91,9 @@ std::int32_t IndentManager::LeftIndent(std::int32_t Y) const {
     std::int32_t x = 0;
     if (Y >= PruneY_) {
         Advance(Y);
-        x = std::max(0, Scan(L, ActiveL_, Y));
-    } else {
-        for (const IndentRec &b : L)
+        if (Bands_) x = std::max(0, Scan(Bands_->L, Bands_->ActiveL, Y));
+    } else if (Bands_) {
+        for (const IndentRec &b : Bands_->L)
             if (b.YT <= Y && Y <= b.YB && b.X > x) x = b.X;
     }
     return x + LfEdge;
@@ -92,9 +103,9 @@ std::int32_t IndentManager::RightSide(std::int32_t Y) const {
     std::int32_t x = 0;
     if (Y >= PruneY_) {
         Advance(Y);
-        x = std::min(0, Scan(R, ActiveR_, Y));
-    } else {
-        for (const IndentRec &b : R)
+        if (Bands_) x = std::min(0, Scan(Bands_->R, Bands_->ActiveR, Y));
+    } else if (Bands_) {
+        for (const IndentRec &b : Bands_->R)
             if (b.YT <= Y && Y <= b.YB && b.X < x) x = b.X;
     }
     return x + RtEdge;
@@ -114,13 +125,17 @@ std::int32_t IndentManager::LevelBottom() const {
     // Only bands reaching below the current layout Y can matter to the caller (a list
     // item comparing with its own bottom), and those are among the active ones.
     Advance(PruneY_);
+    if (!Bands_) return 1;
+    const std::vector<IndentRec> &left = Bands_->L;
+    const std::vector<std::int32_t> &open = Bands_->OpenBands;
     std::int32_t levelX = 0;
-    if (Level > 0 && std::size_t(Level) <= OpenBands_.size())
-        levelX = L[std::size_t(OpenBands_[std::size_t(Level - 1)])].X;
+    if (Level > 0 && std::size_t(Level) <= open.size())
+        levelX = left[std::size_t(open[std::size_t(Level - 1)])].X;
     std::int32_t bottom = 0;
     bool any = false;
-    for (auto it = ActiveL_.Index.rbegin(); it != ActiveL_.Index.rend(); ++it) {
-        const IndentRec &b = L[std::size_t(*it)];
+    const std::vector<std::int32_t> &active = Bands_->ActiveL.Index;
+    for (auto it = active.rbegin(); it != active.rend(); ++it) {
+        const IndentRec &b = left[std::size_t(*it)];
         if (b.X <= levelX) break;  // ascending X: no further band reaches beyond the level
         if (!any || b.YB > bottom) {
             bottom = b.YB;
@@ -130,10 +145,11 @@ std::int32_t IndentManager::LevelBottom() const {
     return any ? bottom + 1 : 1;
 }
 
-void IndentManager::AddBand(std::vector<IndentRec> &Side, const IndentRec &Band) {
-    Side.push_back(Band);
+void IndentManager::AddBand(bool Left, const IndentRec &Band) {
+    if (!Bands_) Bands_ = std::make_unique<Bands>();
+    (Left ? Bands_->L : Bands_->R).push_back(Band);
     if (Band.ID == 0) {
-        std::int32_t &yb = &Side == &L ? LeftImageYB_ : RightImageYB_;
+        std::int32_t &yb = Left ? LeftImageYB_ : RightImageYB_;
         yb = std::max(yb, Band.YB);
     }
 }
@@ -141,28 +157,33 @@ void IndentManager::AddBand(std::vector<IndentRec> &Side, const IndentRec &Band)
 void IndentManager::SetLevel(std::int32_t Y, std::int32_t NewLevel) {
     if (NewLevel > Level) {
         for (std::int32_t i = Level + 1; i <= NewLevel; ++i) {
-            AddBand(L, IndentRec{LeftIndent(Y) - LfEdge + ListIndentStep, Y, OpenBandBottom, i});
-            OpenBands_.push_back(std::int32_t(L.size() - 1));
+            AddBand(true, IndentRec{LeftIndent(Y) - LfEdge + ListIndentStep, Y, OpenBandBottom, i});
+            Bands_->OpenBands.push_back(std::int32_t(Bands_->L.size() - 1));
         }
-    } else if (NewLevel < Level && Level >= 1) {
-        auto close = [&](IndentRec &b) {
-            b.ID = 0;
-            b.YB = Y - 1;
-            LeftImageYB_ = std::max(LeftImageYB_, b.YB);
-        };
-        if (OpenBands_.size() == std::size_t(Level)) {
-            while (std::int32_t(OpenBands_.size()) > NewLevel) {
-                close(L[std::size_t(OpenBands_.back())]);
-                OpenBands_.pop_back();
-            }
-        } else {
-            // Levels not opened by this layout: close by their numbers.
-            for (IndentRec &b : L)
-                if (b.ID > NewLevel) close(b);
-            OpenBands_.clear();
-        }
+    } else if (NewLevel < Level && Level >= 1 && Bands_) {
+        CloseLevels(Y, NewLevel);
     }
     Level = NewLevel;
+}
+
+void IndentManager::CloseLevels(std::int32_t Y, std::int32_t NewLevel) {
+    auto close = [&](IndentRec &b) {
+        b.ID = 0;
+        b.YB = Y - 1;
+        LeftImageYB_ = std::max(LeftImageYB_, b.YB);
+    };
+    std::vector<std::int32_t> &open = Bands_->OpenBands;
+    if (open.size() == std::size_t(Level)) {
+        while (std::int32_t(open.size()) > NewLevel) {
+            close(Bands_->L[std::size_t(open.back())]);
+            open.pop_back();
+        }
+    } else {
+        // Levels not opened by this layout: close by their numbers.
+        for (IndentRec &b : Bands_->L)
+            if (b.ID > NewLevel) close(b);
+        open.clear();
+    }
 }
 
 void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
@@ -171,10 +192,10 @@ void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
     std::int32_t h = Image->BoxHeight;
     if (Image->Placement == TPlacement::Left) {
         Image->FloatLeft = LeftIndent(Y) - LfEdge;
-        AddBand(L, IndentRec{Image->FloatLeft + w, Y, Y + h, 0});
+        AddBand(true, IndentRec{Image->FloatLeft + w, Y, Y + h, 0});
     } else {
         std::int32_t x = RightSide(Y) - RtEdge - w;
-        AddBand(R, IndentRec{x, Y, Y + h, 0});
+        AddBand(false, IndentRec{x, Y, Y + h, 0});
         Image->FloatLeft = x + RtEdge + FloatGap;
     }
     Image->LaidLeft = Image->FloatLeft;

@@ -3,6 +3,7 @@
 // beside them, as bands of document Y.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mervo {
@@ -43,12 +44,13 @@ class IndentManager {
     // box) and adds its band; other placements and nullptr are ignored.
     void PlaceImage(std::int32_t Y, TInlineObj *Image);
 
+    // The left bands in the order they were added (none before the first).
+    const std::vector<IndentRec> &LeftBands() const;
+
     // Bands are changed only through the operations above (the manager keeps running
     // maxima and a list of the bands that can still matter at increasing Y).
     std::int32_t Width = 0;      // the width the cell is laid out for
     std::int32_t ClipWidth = 0;  // preformatted text is clipped this far from the left edge
-    std::vector<IndentRec> L;
-    std::vector<IndentRec> R;
     std::int32_t Level = 0;
     std::int32_t LfEdge = 0;
     std::int32_t RtEdge = 0;
@@ -62,12 +64,20 @@ class IndentManager {
         std::size_t Seen = 0;  // bands of the side already entered
         std::size_t Dead = 0;  // entries found ending above PruneY_
     };
+    // The bands of both sides. Most cells never get one (every table cell has a
+    // manager), so they are made with the first band.
+    struct Bands {
+        std::vector<IndentRec> L;
+        std::vector<IndentRec> R;
+        Active ActiveL, ActiveR;
+        std::vector<std::int32_t> OpenBands;  // index in L of the open band of each level 1..Level
+    };
     void Advance(std::int32_t Y) const;
     std::int32_t Scan(const std::vector<IndentRec> &Side, Active &A, std::int32_t Y) const;
-    void AddBand(std::vector<IndentRec> &Side, const IndentRec &Band);
-    mutable Active ActiveL_, ActiveR_;
+    void AddBand(bool Left, const IndentRec &Band);
+    void CloseLevels(std::int32_t Y, std::int32_t NewLevel);
+    std::unique_ptr<Bands> Bands_;
     mutable std::int32_t PruneY_ = INT32_MIN;
-    std::vector<std::int32_t> OpenBands_;  // index in L of the open band of each level 1..Level
     std::int32_t LeftImageYB_ = INT32_MIN, RightImageYB_ = INT32_MIN;  // largest YB of image bands
 };
 

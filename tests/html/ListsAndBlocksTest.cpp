@@ -32,7 +32,7 @@ TEST_F(ListTest, NestedLevelsIndentAndClose) {
     EXPECT_EQ(b.Rows[0].RowLeft, 70);
     EXPECT_EQ(c.Rows[0].RowLeft, 105);
     EXPECT_EQ(d.Rows[0].RowLeft, 35);
-    const auto &bands = doc.Indents.L;
+    const auto &bands = doc.Indents.LeftBands();
     ASSERT_EQ(bands.size(), 3u);
     EXPECT_EQ(bands[0].X, 35);
     EXPECT_EQ(bands[0].ID, 1);

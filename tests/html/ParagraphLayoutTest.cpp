@@ -102,9 +102,9 @@ TEST_F(LayoutTest, LeftFloatAfterWordsGoesBelowItsRow) {
     EXPECT_EQ(para.Rows[0].RowLeft, 0);
     EXPECT_EQ(para.Rows[1].FlowTop, 16);
     EXPECT_EQ(para.Rows[1].RowLeft, 55);  // placed at the second row's top
-    ASSERT_EQ(doc.Indents.L.size(), 1u);
-    EXPECT_EQ(doc.Indents.L[0].YT, 16);
-    EXPECT_EQ(doc.Indents.L[0].YB, 56);
+    ASSERT_EQ(doc.Indents.LeftBands().size(), 1u);
+    EXPECT_EQ(doc.Indents.LeftBands()[0].YT, 16);
+    EXPECT_EQ(doc.Indents.LeftBands()[0].YB, 56);
     EXPECT_EQ(para.Rows[0].PaintHeight, 56);
 }
 
@@ -301,7 +301,7 @@ TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
     TSection &para = Add(std::move(p));
     Layout(100);
     // the second float does not fit beside the first: it starts the next row, placed once
-    EXPECT_EQ(doc.Indents.L.size(), 2u);
+    EXPECT_EQ(doc.Indents.LeftBands().size(), 2u);
     EXPECT_EQ(para.Rows[0].CharCount, 1);
     EXPECT_EQ(para.Images().Items[1]->FloatLeft, 65);
 }
@@ -375,8 +375,8 @@ TEST_F(LayoutTest, FloatsAreDrawnWhereTheyWerePlacedBesideTallObjects) {
     ASSERT_EQ(second.Rows.size(), 1u);
     EXPECT_EQ(second.Top, 50);
     EXPECT_EQ(second.Rows[0].ExtraBelow, 24);
-    EXPECT_EQ(doc.Indents.L[0].YT, 0);
-    EXPECT_EQ(doc.Indents.L[1].YT, 90);
+    EXPECT_EQ(doc.Indents.LeftBands()[0].YT, 0);
+    EXPECT_EQ(doc.Indents.LeftBands()[1].YT, 90);
     Draw();
     EXPECT_EQ(static_cast<TestImage *>(first.Images().Items[0].get())->DrawnTop, 0);
     EXPECT_EQ(static_cast<TestImage *>(second.Images().Items[1].get())->DrawnTop, 90);
