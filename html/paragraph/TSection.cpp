@@ -413,7 +413,6 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
         std::int32_t r = St.Indents->RightSide(St.Y);
         row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
     }
-    row.PaintX = row.RowLeft;
     row.ExtraAbove += above;
     row.ExtraBelow = below;
     St.P = end;
@@ -422,7 +421,6 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
     std::int32_t h = row.RowHeight + row.ExtraBelow + above;
     St.Y = AddCoordinates(St.Y, h);
     row.PaintHeight = std::max(h, St.FloatHeight);
-    row.PaintTop = St.Y - row.RowHeight - row.ExtraBelow;
     PlaceRowObjects(AMeasurer, row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
@@ -486,6 +484,7 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
     Top = Y;
     FirstPos = Curs;
     SectionHeight = 0;
+    PaintLeft_ = 0;
     Rows.clear();
     PosCount = TextLength();
     Indents.SetLevel(Y, ListLevel);
@@ -678,11 +677,10 @@ void TSection::SplitAtMarks(TextPiece &Piece) const {
     Piece.Count = std::min(Piece.Count, span);
 }
 
-void TSection::DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X,
+void TSection::DrawRowChars(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
                             std::int32_t Y) {
+    PaintLeft_ = X;
     X += Row.RowLeft;
-    Row.PaintTop = Y - Row.RowHeight;
-    Row.PaintX = X;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
     while (q < end) {
         std::int32_t toImage = Images().DistanceToImage(q);
@@ -753,8 +751,10 @@ bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u
         }
     }
     const LineRec *row = RowAtY(Rows, Top, Y);
-    if (!row || X < row->PaintX) return false;
-    std::int32_t n = CharsBefore(AMeasurer, X - row->PaintX, row->TextStart, row->CharCount);
+    if (!row) return false;
+    const std::int32_t paintX = PaintLeft_ + row->RowLeft;
+    if (X < paintX) return false;
+    std::int32_t n = CharsBefore(AMeasurer, X - paintX, row->TextStart, row->CharCount);
     if (n >= row->CharCount) return false;
     const TFontObj &run = Runs.RunAt(row->TextStart + n);
     if (!run.LinkTarget) return false;
@@ -768,10 +768,11 @@ TPositionHit TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int3
     if (!row) return hit;
     hit.CaretHeight = row->RowHeight;
     hit.CaretY = row->FlowTop - Top + row->ExtraAbove;
-    hit.CaretX = row->PaintX;
+    const std::int32_t paintX = PaintLeft_ + row->RowLeft;
+    hit.CaretX = paintX;
     hit.Pos = FirstPos + row->TextStart;
-    if (X < row->PaintX) return hit;
-    std::int32_t dx = X - row->PaintX;
+    if (X < paintX) return hit;
+    std::int32_t dx = X - paintX;
     std::int32_t n = CharsBefore(AMeasurer, dx, row->TextStart, row->CharCount);
     // A position never falls between the two halves of a surrogate pair: the character
     // is taken whole, so selections and copies never split it.
@@ -781,7 +782,7 @@ TPositionHit TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int3
     };
     if (n > 0 && pairAt(n - 1)) --n;
     std::int32_t w = RangeWidth(AMeasurer, row->TextStart, n);
-    hit.CaretX = row->PaintX + w;
+    hit.CaretX = paintX + w;
     if (n < row->CharCount) {
         std::int32_t units = pairAt(n) ? 2 : 1;
         std::int32_t c = RangeWidth(AMeasurer, row->TextStart + n, units);

@@ -28,10 +28,8 @@ struct LineRec {
     std::int32_t PaintHeight = 0;
     std::int32_t CharCount = 0;
     std::int32_t RowDescent = 0;
-    std::int32_t RowLeft = 0;   // left edge of the first character from the cell's left edge
-    std::int32_t PaintX = 0;    // left edge as last painted (paint coordinates)
-    std::int32_t PaintTop = 0;  // document Y of the text's top as last painted
-    std::int32_t FlowTop = 0;   // document Y of the row's top as laid out
+    std::int32_t RowLeft = 0;  // left edge of the first character from the cell's left edge
+    std::int32_t FlowTop = 0;  // document Y of the row's top as laid out
 
     std::int32_t FlowHeight() const { return ExtraAbove + RowHeight + ExtraBelow; }
 };
@@ -139,7 +137,8 @@ class TSection : public TSectionBase {
     void PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row);
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
-    void DrawRowChars(Canvas &ACanvas, LineRec &Row, IndentManager &Indents, std::int32_t X, std::int32_t Y);
+    void DrawRowChars(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
+                      std::int32_t Y);
     // The steps of DrawRowChars; each returns how far X advances.
     std::int32_t DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
                               std::int32_t Y, std::int32_t Q);
@@ -167,6 +166,9 @@ class TSection : public TSectionBase {
     // The objects, made on first use.
     TObjects &Objects();
     std::unique_ptr<TObjects> Objects_;
+    // X of the cell's left edge where rows were last painted (0 after layout): hit tests
+    // find the rows where they were painted.
+    std::int32_t PaintLeft_ = 0;
     // The text so far consists only of floating images' place-holders.
     bool OnlyFloats_ = false;
 };

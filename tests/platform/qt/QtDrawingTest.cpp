@@ -74,14 +74,15 @@ TEST_F(QtDrawingTest, SelectedTextIsInverted) {
     QtCanvas probe(nullptr);
     probe.SetFont(para.Runs.RunAt(0).Font->AsFontSpec());
     std::int32_t selectedRight = probe.TextWidth(para.TextBuf.data(), 4);
-    std::int32_t y = row.PaintTop + 1;
+    std::int32_t y = (row.FlowTop + row.ExtraAbove) + 1;
     EXPECT_EQ(At(1, y), QColor(Qt::black));
     EXPECT_EQ(At(selectedRight - 2, y), QColor(Qt::black));
     EXPECT_EQ(At(selectedRight + 3, y), QColor(Qt::white));
     // white glyphs on the black cell
     int white = 0;
     for (int x = 0; x < selectedRight; ++x)
-        for (int yy = row.PaintTop; yy < row.PaintTop + row.RowHeight; ++yy)
+        for (int yy = (row.FlowTop + row.ExtraAbove); yy < (row.FlowTop + row.ExtraAbove) + row.RowHeight;
+             ++yy)
             white += At(x, yy) == QColor(Qt::white);
     EXPECT_GT(white, 20);
 }
@@ -119,7 +120,7 @@ TEST_F(QtDrawingTest, BulletsTakeLevelColoursOnWhite) {
     for (int i = 0; i < 3; ++i) {
         const LineRec &row = items[std::size_t(i)]->Rows[0];
         int cx = items[std::size_t(i)]->FirstLeft - 8;
-        int cy = row.PaintTop + row.RowHeight - row.RowHeight / 2;
+        int cy = (row.FlowTop + row.ExtraAbove) + row.RowHeight - row.RowHeight / 2;
         EXPECT_EQ(At(cx, cy), expected[i]) << "level " << i + 1;
     }
 }
@@ -132,7 +133,7 @@ TEST_F(QtDrawingTest, BulletsAreHollowOnADarkBackground) {
     doc.Add(std::move(item));
     Render(clNavy);
     const LineRec &row = it.Rows[0];
-    int cx = it.FirstLeft - 8, cy = row.PaintTop + row.RowHeight - row.RowHeight / 2;
+    int cx = it.FirstLeft - 8, cy = (row.FlowTop + row.ExtraAbove) + row.RowHeight - row.RowHeight / 2;
     EXPECT_EQ(At(cx, cy), QColor(0, 0, 128));  // the inside shows the page
     auto colors = BulletColors(image, cx, cy);
     EXPECT_GT(std::count(colors.begin(), colors.end(), QColor(Qt::white)), 4);
