@@ -123,7 +123,7 @@ void TSnippetFinder::Begin(std::string_view firstBytes) {
             kind = TVisibleText::TBytes::Windows1252;
     }
     Skim_.Start(kind, FromStart_);
-    Checkpoints_.push_back({0, Skim_});
+    FirstCheckpoint(0);
     if (Needles_) return;
     // Without a piece to look for, the whole document is made text.
     Run_.Start(Skim_, 0, true, FromStart_);
@@ -216,8 +216,14 @@ void TSnippetFinder::SkimTo(std::size_t to) {
         }
         Skim_.Skip(Document_.substr(SkimPos_, mark - SkimPos_));
         SkimPos_ = mark;
-        if (Skim_.InText() && !Skim_.Waiting()) Checkpoints_.push_back({mark, Skim_});
+        if (Skim_.InText() && !Skim_.Waiting()) Checkpoints_.push_back({mark, Skim_.SkippedLetters()});
     }
+}
+
+void TSnippetFinder::FirstCheckpoint(std::size_t pos) {
+    Checkpoints_.clear();
+    Checkpoints_.push_back({pos, Skim_.SkippedLetters()});
+    FirstReader_ = Skim_;
 }
 
 void TSnippetFinder::StartRun(std::size_t candidate) {
@@ -227,7 +233,7 @@ void TSnippetFinder::StartRun(std::size_t candidate) {
     const std::size_t letters = Skim_.SkippedLetters();
     const std::size_t enough = letters > kLeadLetters ? letters - kLeadLetters : 0;
     const auto after = std::upper_bound(Checkpoints_.begin(), Checkpoints_.end(), enough,
-                                        [](std::size_t n, const TCheckpoint &c) { return n < c.Letters(); });
+                                        [](std::size_t n, const TCheckpoint &c) { return n < c.Letters; });
     const std::size_t i = after == Checkpoints_.begin() ? 0 : std::size_t(after - Checkpoints_.begin()) - 1;
     if (i == 0 && !FirstCheckpointStarts_)
         ContinuePreviousRun();
@@ -238,7 +244,8 @@ void TSnippetFinder::StartRun(std::size_t candidate) {
 void TSnippetFinder::RunFrom(std::size_t checkpoint) {
     RunCheckpoint_ = checkpoint;
     const TCheckpoint &c = Checkpoints_[checkpoint];
-    Run_.Start(c.Reader, c.Pos, checkpoint == 0 && FirstCheckpointStarts_, FromStart_);
+    Run_.Start(checkpoint == 0 ? FirstReader_ : Skim_.AtTagInText(c.Letters), c.Pos,
+               checkpoint == 0 && FirstCheckpointStarts_, FromStart_);
     Running_ = true;
     ConvertThrough(RunCandidate_);
 }
@@ -321,8 +328,7 @@ void TSnippetFinder::EndRun() {
     if (!Run_.AnyHit()) return;
     // Runs start after it from now on, or go on from it.
     Previous_ = std::move(Run_);
-    Checkpoints_.clear();
-    Checkpoints_.push_back({SkimPos_, Skim_});
+    FirstCheckpoint(SkimPos_);
     FirstCheckpointStarts_ = false;
 }
 

@@ -62,11 +62,11 @@ class TSnippetFinder {
     std::vector<TSnippet> Finish();
 
   private:
-    // A place where a run may start: the reader as it stands before a tag there.
+    // A place where a run may start: before a tag in text, the reader having skipped
+    // Letters there. The first may be anywhere; its reader is kept whole (FirstReader_).
     struct TCheckpoint {
         std::size_t Pos;
-        TVisibleText Reader;
-        std::size_t Letters() const { return Reader.SkippedLetters(); }
+        std::size_t Letters;
     };
     bool Complete() const;
     void Begin(std::string_view firstBytes);
@@ -76,6 +76,7 @@ class TSnippetFinder {
     bool ReadOn(bool atEnd, std::size_t step);
     std::size_t NextCandidate(bool atEnd);
     void SkimTo(std::size_t to);
+    void FirstCheckpoint(std::size_t pos);
     void StartRun(std::size_t candidate);
     void RunFrom(std::size_t checkpoint);
     void LookFurtherBack();
@@ -101,6 +102,7 @@ class TSnippetFinder {
     TVisibleText Skim_;
     std::size_t SkimPos_ = 0;
     std::vector<TCheckpoint> Checkpoints_;
+    TVisibleText FirstReader_;           // the reader at Checkpoints_[0]
     bool FirstCheckpointStarts_ = true;  // Checkpoints_[0] is the document's start
 
     bool Running_ = false;

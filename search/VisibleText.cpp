@@ -62,12 +62,22 @@ constexpr std::uint64_t PackedName(std::string_view name) {
     return key;
 }
 
-constexpr auto kPackedBlockTags = [] {
-    std::array<std::uint64_t, kBlockTags.size()> keys{};
-    for (std::size_t i = 0; i < kBlockTags.size(); ++i) keys[i] = PackedName(kBlockTags[i]);
-    return keys;
+// The packed block tag names in an open-addressed table: text is made around every tag
+// of a page's navigation, and a name is looked up with a probe or two.
+constexpr std::size_t kBlockTableSize = 128;
+constexpr std::size_t BlockSlot(std::uint64_t key) {
+    return std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 57);
+}
+constexpr auto kBlockTable = [] {
+    std::array<std::uint64_t, kBlockTableSize> table{};
+    for (const std::string_view name : kBlockTags) {
+        const std::uint64_t key = PackedName(name);
+        std::size_t slot = BlockSlot(key);
+        while (table[slot] != 0) slot = (slot + 1) % kBlockTableSize;
+        table[slot] = key;
+    }
+    return table;
 }();
-static_assert(std::is_sorted(kPackedBlockTags.begin(), kPackedBlockTags.end()));
 
 // A name (letters and digits, any case) packed, or 0 when it is longer than any name
 // the decisions below care about.
@@ -76,7 +86,10 @@ std::uint64_t NameKey(std::string_view name) {
 }
 
 bool IsBlockTag(std::uint64_t key) {
-    return key != 0 && std::binary_search(kPackedBlockTags.begin(), kPackedBlockTags.end(), key);
+    if (key == 0) return false;
+    for (std::size_t slot = BlockSlot(key); kBlockTable[slot] != 0; slot = (slot + 1) % kBlockTableSize)
+        if (kBlockTable[slot] == key) return true;
+    return false;
 }
 
 // The searches and steps taken for every tag are inlined into the loops that take them
@@ -294,6 +307,15 @@ void TVisibleText::Start(TBytes Bytes, bool FromDocumentStart) {
     Text_.clear();
     StartsInside_ = !FromDocumentStart;
     SkippedLetters_ = 0;
+}
+
+TVisibleText TVisibleText::AtTagInText(std::size_t Letters) const {
+    // Between tags the state of a tag (its quote, its "=", skipped content's end) is
+    // settled, and skipping makes no text and no blank.
+    TVisibleText reader;
+    reader.Bytes_ = Bytes_;
+    reader.SkippedLetters_ = Letters;
+    return reader;
 }
 
 void TVisibleText::Feed(std::string_view Bytes) {

@@ -39,6 +39,10 @@ class TVisibleText {
     // Bytes other than blanks passed over in text by Skip so far: about the characters
     // of text they hold.
     std::size_t SkippedLetters() const { return SkippedLetters_; }
+    // The reader that Skip left at the start of a tag in text, after skipping Letters
+    // letters (SkippedLetters): such a reader holds nothing else of the bytes skipped, so
+    // a place to start reading again from is kept as its position and letters alone.
+    TVisibleText AtTagInText(std::size_t Letters) const;
     // Forgets the text made so far; the text of the bytes fed next starts afresh.
     void ClearText() {
         Text_.clear();
