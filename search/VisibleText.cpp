@@ -52,14 +52,18 @@ static_assert(std::is_sorted(kBlockTags.begin(), kBlockTags.end()));
 
 // A tag name of letters and digits, up to kLongestTagName of them, as one number that
 // sorts as the names do: six bits a character, in either letter case.
+constexpr std::uint64_t NameCode(char letterOrDigit) {
+    const char c = UpperAscii(letterOrDigit);
+    return c >= 'A' ? std::uint64_t(c - 'A' + 11) : std::uint64_t(c - '0' + 1);
+}
+// The codes of a name's characters, `length` of them, made a key of kLongestTagName places.
+constexpr std::uint64_t AlignedKey(std::uint64_t codes, std::size_t length) {
+    return length <= kLongestTagName ? codes << (6 * (kLongestTagName - length)) : 0;
+}
 constexpr std::uint64_t PackedName(std::string_view name) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < kLongestTagName; ++i) {
-        if (i == name.size()) return key << (6 * (kLongestTagName - i));
-        const char c = UpperAscii(name[i]);
-        key = (key << 6) | (c >= 'A' ? std::uint64_t(c - 'A' + 11) : std::uint64_t(c - '0' + 1));
-    }
-    return key;
+    std::uint64_t codes = 0;
+    for (std::size_t i = 0; i < name.size() && i < kLongestTagName; ++i) codes = (codes << 6) | NameCode(name[i]);
+    return AlignedKey(codes, std::min(name.size(), kLongestTagName));
 }
 
 // The packed block tag names in an open-addressed table: text is made around every tag
@@ -450,11 +454,13 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
     const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
     const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
     if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
+    // The name is packed as it is read (NameKey).
+    std::uint64_t codes = NameCode(in[nameAt]);
     std::size_t p = nameAt + 1;
-    while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
+    for (; p < in.size() && (IsLetter(in[p]) || IsDigit(in[p])); ++p) codes = (codes << 6) | NameCode(in[p]);
     // A name cut by the end of the piece waits in StepMarkup.
     if (p == in.size()) return at;
-    OpenTag(in.substr(nameAt, p - nameAt), endTag);
+    OpenTag(AlignedKey(codes, p - nameAt), endTag);
     return p;
 }
 
@@ -546,13 +552,11 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
     }
     std::size_t p = nameAt;
     while (p < in.size() && (IsLetter(in[p]) || IsDigit(in[p]))) ++p;
-    OpenTag(in.substr(nameAt, p - nameAt), endTag);
+    OpenTag(NameKey(in.substr(nameAt, p - nameAt)), endTag);
     return p;
 }
 
-void TVisibleText::OpenTag(std::string_view name, bool endTag) {
-    // Every tag asks both, so the name is packed once.
-    const std::uint64_t key = NameKey(name);
+void TVisibleText::OpenTag(std::uint64_t key, bool endTag) {
     if (!Skipping_ && IsBlockTag(key)) Break();
     if (!endTag)
         if (const std::string_view skipped = SkippedContentName(key); !skipped.empty())

@@ -5,6 +5,7 @@
 // paragraph, a heading, a table cell ...) begins or ends. Fed piece by piece, so the
 // scanner can hand over the blocks it reads.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,8 @@ class TVisibleText {
     // must decide.
     std::size_t FastTagStart(std::string_view in, std::size_t at);
     std::size_t StepPlainText(std::string_view in, std::size_t at);
-    void OpenTag(std::string_view name, bool endTag);
+    // A tag opens whose name packed (NameKey) is key.
+    void OpenTag(std::uint64_t key, bool endTag);
     std::size_t Step(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepTag(std::string_view in, std::size_t at);
     // The ">" at `end` ends the tag: after it.
