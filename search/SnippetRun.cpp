@@ -1,6 +1,7 @@
 #include "search/SnippetRun.h"
 
 #include <algorithm>
+#include <array>
 
 #include "search/SnippetFinder.h"
 #include "text/TextConvert.h"
@@ -57,8 +58,21 @@ void TSnippetRun::FinishText(const TSnippetWords &Words) {
 
 void TSnippetRun::FindHits(std::size_t upTo, const TSnippetWords &Words) {
     const std::u16string &text = Reader_.Text();
+    // Most characters begin no word: they are passed over without trying the words.
+    std::array<bool, 128> firstAscii{};
+    bool firstBeyondAscii = false;
+    for (const std::u16string &w : Words.Words)
+        if (w[0] < 128)
+            firstAscii[w[0]] = true;
+        else
+            firstBeyondAscii = true;
     std::size_t at = SearchedTo_;
     while (at < upTo) {
+        const char16_t c = Words.CaseSense ? text[at] : LowerAscii(text[at]);
+        if (c < 128 ? !firstAscii[c] : !firstBeyondAscii) {
+            ++at;
+            continue;
+        }
         if (const std::size_t n = MatchAt(text, at, Words)) {
             Hits_.emplace_back(at, at + n);
             at += n;

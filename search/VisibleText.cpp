@@ -37,6 +37,13 @@ int HexValue(char c) {
     return -1;
 }
 
+// Bytes that go on a word of plain text: ASCII but blanks, controls, "<" and "&".
+constexpr auto kPlainWordByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = '!'; c < 0x80; ++c) plain[std::size_t(c)] = c != '<' && c != '&';
+    return plain;
+}();
+
 // Tags whose content is no text of the page.
 constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TEXTAREA", "TITLE"};
 // Tags that start or end a block: the text on either side does not run together.
@@ -62,7 +69,8 @@ constexpr std::uint64_t AlignedKey(std::uint64_t codes, std::size_t length) {
 }
 constexpr std::uint64_t PackedName(std::string_view name) {
     std::uint64_t codes = 0;
-    for (std::size_t i = 0; i < name.size() && i < kLongestTagName; ++i) codes = (codes << 6) | NameCode(name[i]);
+    for (std::size_t i = 0; i < name.size() && i < kLongestTagName; ++i)
+        codes = (codes << 6) | NameCode(name[i]);
     return AlignedKey(codes, std::min(name.size(), kLongestTagName));
 }
 
@@ -373,16 +381,16 @@ std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {
             ++at;
             continue;
         }
+        // A word of plain characters goes in at once, after the blank that waits (as
+        // Emit writes it).
         std::size_t end = at + 1;
-        while (end < in.size()) {
-            const auto d = (unsigned char)in[end];
-            if (d == '<' || d == '&' || d <= ' ' || d >= 0x80) break;
-            ++end;
-        }
-        Emit(c);
+        while (end < in.size() && kPlainWordByte[(unsigned char)in[end]]) ++end;
+        if (Blank_ && !Text_.empty() && Text_.back() != u' ' && Text_.back() != u'\n') Text_ += u' ';
+        Blank_ = false;
         const std::size_t size = Text_.size();
-        Text_.resize(size + end - at - 1);
-        for (std::size_t i = at + 1; i < end; ++i) Text_[size + i - at - 1] = char16_t((unsigned char)in[i]);
+        Text_.resize(size + end - at);
+        char16_t *to = Text_.data() + size;
+        for (std::size_t i = at; i < end; ++i) *to++ = char16_t((unsigned char)in[i]);
         at = end;
     }
     return at;
