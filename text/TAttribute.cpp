@@ -9,10 +9,7 @@ TAttributeList::TAttributeList(const TAttributeList &Other) {
 TAttributeList &TAttributeList::operator=(const TAttributeList &Other) {
     if (this == &Other) return *this;
     Clear();
-    if (Other.Owned.empty()) {
-        Items = Other.Items;
-        return *this;
-    }
+    // The reader's texts live only as long as the reader keeps them: a copy keeps its own.
     for (const TAttribute &attribute : Other.Items)
         AddOwned(attribute.Symbol, attribute.Number, attribute.Text);
     return *this;

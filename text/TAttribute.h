@@ -24,8 +24,9 @@ struct TAttribute {
     /// bare BORDER is 1.
     std::int32_t Number = 0;
     /// The value as written (quoted values trimmed, number values upper-cased), full length.
-    /// A view: the lexer's values stay valid until it is closed, so what is kept longer
-    /// is copied.
+    /// A view, valid while the list holds it (the reader's list until the reader is
+    /// closed, a copied list for its lifetime); a view taken out of the list is valid
+    /// until the reader reads on.
     std::u16string_view Text;
 };
 
@@ -36,7 +37,7 @@ class TAttributeList {
     TAttributeList() = default;
     TAttributeList(TAttributeList &&) = default;
     TAttributeList &operator=(TAttributeList &&) = default;
-    /// A copy keeps its own copies of the texts the other list owned.
+    /// A copy keeps its own copies of the texts.
     TAttributeList(const TAttributeList &Other);
     TAttributeList &operator=(const TAttributeList &Other);
     ~TAttributeList() = default;
@@ -56,6 +57,9 @@ class TAttributeList {
     void Add(const TAttribute &attribute) { Items.push_back(attribute); }
     /// Appends an attribute whose text the list keeps a copy of (lists made by hand).
     void AddOwned(THtmlSymbol symbol, std::int32_t number, std::u16string_view text);
+    /// Points the attribute at index to another copy of its text, which must outlive the
+    /// list's use.
+    void SetText(std::size_t index, std::u16string_view text) { Items[index].Text = text; }
 
     /// The number of attributes.
     std::size_t Count() const { return Items.size(); }

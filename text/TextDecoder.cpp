@@ -2,6 +2,7 @@
 // valid UTF-8, else windows-1252, the code page the collections were written in.
 #include "text/TextDecoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -264,9 +265,8 @@ TDetectedEncoding DetectEncoding(std::string_view bytes) {
     bool decided;
     TDetectedEncoding declared = DetectDeclared(bytes, decided);
     if (decided) return declared;
-    std::u16string scratch;
     bool nonAscii;
-    bool valid = DecodeUtf8(bytes, scratch, true, nonAscii);
+    const bool valid = IsValidUtf8(bytes, nonAscii);
     return {valid && nonAscii ? TTextEncoding::Utf8 : TTextEncoding::Windows1252, 0};
 }
 
@@ -286,6 +286,69 @@ std::u16string DecodeBytes(std::string_view bytes, TTextEncoding encoding) {
             break;
     }
     return DecodeWindows1252(bytes);
+}
+
+std::optional<TDetectedEncoding> DeclaredEncoding(std::string_view bytes) {
+    bool decided;
+    TDetectedEncoding declared = DetectDeclared(bytes, decided);
+    if (!decided) return std::nullopt;
+    return declared;
+}
+
+bool IsValidUtf8(std::string_view bytes, bool &sawNonAscii) {
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *end = p + bytes.size();
+    sawNonAscii = false;
+    while (p < end) {
+        // ASCII eight bytes at a time, as the decoder copies it.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL) break;
+            p += 8;
+        }
+        if (p == end) break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        sawNonAscii = true;
+        const std::optional<Utf8Lead> lead = ReadUtf8Lead(*p);
+        const unsigned char *q = p + 1;
+        char32_t cp = 0;
+        if (!lead || !ReadUtf8Continuations(*lead, q, end, cp)) return false;
+        p = q;
+    }
+    return true;
+}
+
+std::size_t WholeSequencesLength(std::string_view bytes, TTextEncoding encoding) {
+    const std::size_t size = bytes.size();
+    const auto byteAt = [&](std::size_t i) { return (unsigned char)bytes[i]; };
+    switch (encoding) {
+        case TTextEncoding::Utf8:
+            // A lead byte whose sequence would reach past the end waits for the next
+            // piece, with what follows it; any earlier sequence ends within this one.
+            for (std::size_t back = std::min<std::size_t>(3, size); back >= 1; --back) {
+                const std::optional<Utf8Lead> lead = ReadUtf8Lead(byteAt(size - back));
+                if (lead && std::size_t(lead->Continuations) >= back) return size - back;
+            }
+            return size;
+        case TTextEncoding::Utf16LE:
+        case TTextEncoding::Utf16BE: {
+            std::size_t whole = size - size % 2;
+            if (whole >= 2) {
+                const char16_t last = encoding == TTextEncoding::Utf16BE
+                                          ? char16_t((byteAt(whole - 2) << 8) | byteAt(whole - 1))
+                                          : char16_t(byteAt(whole - 2) | (byteAt(whole - 1) << 8));
+                if (last >= 0xD800 && last <= 0xDBFF) whole -= 2;  // its pair's second half follows
+            }
+            return whole;
+        }
+        case TTextEncoding::Windows1252:
+            break;
+    }
+    return size;
 }
 
 std::u16string DecodeHtmlBytes(std::string_view bytes, TTextEncoding *used) {

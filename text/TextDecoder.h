@@ -1,6 +1,7 @@
 #pragma once
 // Turning the bytes of an HTML file or buffer into Unicode text, once, before lexing.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,19 @@ std::u16string DecodeBytes(std::string_view bytes, TTextEncoding encoding);
 
 /// DetectEncoding, then DecodeBytes of what follows the byte-order mark.
 std::u16string DecodeHtmlBytes(std::string_view bytes, TTextEncoding *used = nullptr);
+
+/// The encoding the bytes declare: a byte-order mark, else a META charset within the
+/// first 1024 bytes; nothing when they declare none.
+std::optional<TDetectedEncoding> DeclaredEncoding(std::string_view bytes);
+
+/// Whether the bytes are well-formed UTF-8; sawNonAscii tells whether any byte above 7F
+/// occurs (up to the first malformed one).
+bool IsValidUtf8(std::string_view bytes, bool &sawNonAscii);
+
+/// How many leading bytes of a piece of input decode on their own to the same text as
+/// they do followed by the rest of the input: the bytes after them begin a UTF-8
+/// sequence, or a UTF-16 code unit or surrogate pair, that the next piece completes.
+std::size_t WholeSequencesLength(std::string_view bytes, TTextEncoding encoding);
 
 /// The Unicode character of a windows-1252 byte; the five unassigned bytes (81, 8D, 8F,
 /// 90, 9D) keep their own value.

@@ -44,6 +44,7 @@ class THtmlBuilder : protected THtmlReader {
     ~THtmlBuilder();
     THtmlBuilder(const THtmlBuilder &) = delete;
     THtmlBuilder &operator=(const THtmlBuilder &) = delete;
+    using THtmlReader::SetPieceBytes;
 
     // ---- Entry operations. Each fills the (empty) Document and the (emptied) NameList.
 

@@ -1,11 +1,12 @@
-// The three character sources. Files and buffers are decoded once into one text that
-// the lexer walks in place; string lists are walked line by line.
+// The three character sources. Files and buffers are kept as bytes in pieces, each
+// decoded when the lexer reaches it; string lists are walked line by line.
 #include "html/reader/CharacterSource.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -15,13 +16,16 @@ namespace mervo {
 
 namespace {
 
+// Bytes at the start of the input in which a byte-order mark or a META charset counts.
+constexpr std::size_t DeclarationWindow = 1024;
+
 [[noreturn]] void ThrowFileError(int error, const std::string &fileName) {
     throw std::system_error(error, std::generic_category(), fileName);
 }
 
-// The whole content of a regular file, of at most MaxDocumentBytes; a file on a
-// kernel file system is refused as not permitted, a larger one as too large.
-std::string ReadWholeFile(const std::string &fileName) {
+// The content of a regular file of at most MaxDocumentBytes, in pieces of PieceBytes;
+// a file on a kernel file system is refused as not permitted, a larger one as too large.
+std::vector<std::string> ReadFileInPieces(const std::string &fileName, std::size_t pieceBytes) {
     int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) ThrowFileError(errno, fileName);
     struct stat info;
@@ -45,30 +49,35 @@ std::string ReadWholeFile(const std::string &fileName) {
             ::close(fd);
             ThrowFileError(EFBIG, fileName);
     }
-    std::string bytes;
-    bytes.resize(std::size_t(info.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {  // the file grew
-            if (std::int64_t(filled) >= limit) {
+    std::vector<std::string> pieces;
+    std::int64_t total = 0;
+    for (bool atEnd = false; !atEnd;) {
+        std::string piece(pieceBytes, '\0');
+        std::size_t filled = 0;
+        while (filled < piece.size()) {
+            const ssize_t got = ::read(fd, piece.data() + filled, piece.size() - filled);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                const int error = errno;
                 ::close(fd);
-                ThrowFileError(EFBIG, fileName);
+                ThrowFileError(error, fileName);
             }
-            bytes.resize(bytes.size() + 65536);
+            if (got == 0) {
+                atEnd = true;
+                break;
+            }
+            filled += std::size_t(got);
         }
-        ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
+        total += std::int64_t(filled);
+        if (total > limit) {  // the file grew past the limit while it was read
             ::close(fd);
-            ThrowFileError(error, fileName);
+            ThrowFileError(EFBIG, fileName);
         }
-        if (got == 0) break;
-        filled += std::size_t(got);
+        piece.resize(filled);
+        if (filled > 0) pieces.push_back(std::move(piece));
     }
     ::close(fd);
-    bytes.resize(filled);
-    return bytes;
+    return pieces;
 }
 
 }  // namespace
@@ -76,6 +85,9 @@ std::string ReadWholeFile(const std::string &fileName) {
 void TCharacterSource::Reset(TKind kind) {
     SourceKind = kind;
     Decoded.clear();
+    Raw_.clear();
+    NextPiece_ = 0;
+    Pieces_.clear();
     Lines16 = nullptr;
     Lines8 = nullptr;
     NextLine = 0;
@@ -86,20 +98,79 @@ void TCharacterSource::Reset(TKind kind) {
 }
 
 void TCharacterSource::OpenFile(const std::string &fileName) {
-    std::string bytes = ReadWholeFile(fileName);
+    std::vector<std::string> pieces = ReadFileInPieces(fileName, PieceBytes_);
     Reset(TKind::File);
-    Decoded = DecodeHtmlBytes(bytes, &UsedEncoding);
-    Pos = Decoded.data();
-    End = Pos + Decoded.size();
+    Raw_ = std::move(pieces);
+    PrepareRaw();
+    DecodeNextPiece();
 }
 
 void TCharacterSource::OpenBuffer(const void *data, std::size_t length) {
     Reset(TKind::Buffer);
-    if (data && length) {
-        Decoded = DecodeHtmlBytes(std::string_view(static_cast<const char *>(data), length), &UsedEncoding);
+    const std::string_view bytes(static_cast<const char *>(data), data ? length : 0);
+    for (std::size_t at = 0; at < bytes.size(); at += PieceBytes_)
+        Raw_.emplace_back(bytes.substr(at, PieceBytes_));
+    PrepareRaw();
+    DecodeNextPiece();
+}
+
+void TCharacterSource::PrepareRaw() {
+    // A declaration stands in the first kilobyte, whatever the pieces.
+    std::string head;
+    for (std::size_t i = 0; i < Raw_.size() && head.size() < DeclarationWindow; ++i)
+        head.append(Raw_[i], 0, DeclarationWindow - head.size());
+    if (const std::optional<TDetectedEncoding> declared = DeclaredEncoding(head)) {
+        UsedEncoding = declared->Encoding;
+        for (std::size_t mark = declared->BomLength, i = 0; mark > 0 && i < Raw_.size(); ++i) {
+            const std::size_t cut = std::min(mark, Raw_[i].size());
+            Raw_[i].erase(0, cut);
+            mark -= cut;
+        }
+        CutAtWholeSequences();
+        return;
     }
-    Pos = Decoded.data();
-    End = Pos + Decoded.size();
+    // Undeclared: UTF-8 when all of it is valid UTF-8 with a byte above 7F in it.
+    UsedEncoding = TTextEncoding::Utf8;
+    CutAtWholeSequences();
+    bool valid = true, nonAscii = false;
+    for (const std::string &piece : Raw_) {
+        bool pieceNonAscii = false;
+        valid = IsValidUtf8(piece, pieceNonAscii);
+        nonAscii = nonAscii || pieceNonAscii;
+        if (!valid) break;
+    }
+    if (!valid || !nonAscii) UsedEncoding = TTextEncoding::Windows1252;
+}
+
+void TCharacterSource::CutAtWholeSequences() {
+    for (std::size_t i = 0; i + 1 < Raw_.size(); ++i) {
+        const std::size_t whole = WholeSequencesLength(Raw_[i], UsedEncoding);
+        Raw_[i + 1].insert(0, Raw_[i], whole);
+        Raw_[i].resize(whole);
+    }
+    std::erase_if(Raw_, [](const std::string &piece) { return piece.empty(); });
+}
+
+bool TCharacterSource::DecodeNextPiece() {
+    if (NextPiece_ >= Raw_.size()) return false;
+    std::string &piece = Raw_[NextPiece_++];
+    Pieces_.push_back(DecodeBytes(piece, UsedEncoding));
+    std::string().swap(piece);
+    Pos = Pieces_.back().data();
+    End = Pos + Pieces_.back().size();
+    return true;
+}
+
+bool TCharacterSource::InPieceBehind(const char16_t *At) const {
+    for (std::size_t i = 0; i + 1 < Pieces_.size(); ++i) {
+        const std::u16string &piece = Pieces_[i];
+        if (At >= piece.data() && At < piece.data() + piece.size()) return true;
+    }
+    return false;
+}
+
+void TCharacterSource::ReleaseBehind() {
+    while (Pieces_.size() > 1) Pieces_.pop_front();
 }
 
 void TCharacterSource::OpenLines(const std::vector<std::u16string> &lines) {
@@ -115,6 +186,7 @@ void TCharacterSource::OpenLines(const std::vector<std::string> &lines) {
 void TCharacterSource::Close() {
     Reset(TKind::None);
     Decoded.shrink_to_fit();
+    Raw_.shrink_to_fit();
     Ended = true;
 }
 
@@ -124,6 +196,8 @@ void TCharacterSource::Finish() {
 }
 
 char16_t TCharacterSource::Refill() {
+    if (!Ended && (SourceKind == TKind::File || SourceKind == TKind::Buffer) && DecodeNextPiece())
+        return ReadRawChar();
     if (Ended || SourceKind != TKind::Lines) {
         Finish();
         return EndOfInput;

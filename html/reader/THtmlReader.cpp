@@ -230,8 +230,20 @@ void THtmlReader::SkipWhite() {
 void THtmlReader::NextSymbol() {
     TokenText = {};
     TokenBuffer_.clear();
+    ReleaseSourceBehind();
     ReadSymbol();
     if (TokenText.empty()) TokenText = TokenBuffer_;
+}
+
+// The previous symbol's views are done with; the attribute list is kept until a tag
+// replaces it, so its texts move out of the source before the text behind is released.
+void THtmlReader::ReleaseSourceBehind() {
+    if (!Source.HoldsPiecesBehind() || (CurAt_ && Source.InPieceBehind(CurAt_))) return;
+    for (std::size_t i = 0; i < Attributes.Count(); ++i) {
+        const std::u16string_view text = Attributes[i].Text;
+        if (!text.empty() && Source.InPieceBehind(text.data())) Attributes.SetText(i, KeptValues_.Keep(text));
+    }
+    Source.ReleaseBehind();
 }
 
 void THtmlReader::ReadSymbol() {

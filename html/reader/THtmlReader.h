@@ -36,6 +36,9 @@ class THtmlReader {
     void OpenStrings(const std::vector<std::string> &lines);
     /// Ends the parse: releases the source's text and clears Attributes.
     void Close();
+    /// Bytes of a file or buffer decoded at a time (tests make them few, so that every
+    /// symbol crosses from one piece to the next); takes effect at the next open.
+    void SetPieceBytes(std::size_t Bytes) { Source.SetPieceBytes(Bytes); }
     /// The encoding the current file or buffer was read in.
     TTextEncoding Encoding() const { return Source.Encoding(); }
 
@@ -89,13 +92,15 @@ class THtmlReader {
     /// 1 to 6 after a heading tag written with its digit (H1..H6, start or end), else 0.
     int HeadingLevel = 0;
     /// The attributes of the most recent tag that keeps them (see KeepsAttributes); the
-    /// tags that do not keep them leave the list as it was. Their texts are views that
-    /// stay valid until the reader is closed or opened again.
+    /// tags that do not keep them leave the list as it was. Their texts stay valid while
+    /// the list holds them, until the reader is closed or opened again (texts taken out
+    /// of the list, until the next symbol is read).
     TAttributeList Attributes;
     /// The ID attribute of the most recent tag, of any tag; empty when it had none.
     std::u16string TagId;
 
   private:
+    void ReleaseSourceBehind();
     void ReadSymbol();
     bool ReadTextInPlace();
     void ReadTextAreaSymbol();

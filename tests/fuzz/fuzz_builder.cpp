@@ -17,11 +17,13 @@ namespace {
 
 using namespace mervo;
 
-// The first byte chooses the source, the width and whether pictures are shown.
+// The first byte chooses the source, the width, whether pictures are shown and how
+// many bytes of a buffer are decoded at a time (few: every symbol crosses pieces).
 struct TOptions {
     bool Lines = false;
     bool ShowImages = false;
     std::int32_t Width = 600;
+    std::size_t PieceBytes = TCharacterSource::DefaultPieceBytes;
 };
 
 TOptions ReadOptions(const std::uint8_t *&data, std::size_t &size) {
@@ -33,6 +35,8 @@ TOptions ReadOptions(const std::uint8_t *&data, std::size_t &size) {
     options.ShowImages = b & 2;
     static const std::int32_t Widths[] = {600, 1, 40, 200, 1000, 0, 5000, 320};
     options.Width = Widths[(b >> 2) & 7];
+    static const std::size_t Pieces[] = {TCharacterSource::DefaultPieceBytes, 1, 2, 3, 7, 16, 64, 256};
+    options.PieceBytes = Pieces[(b >> 5) & 7];
     return options;
 }
 
@@ -76,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     document.ShowImages = options.ShowImages;
     TNameList names;
     THtmlBuilder builder;
+    builder.SetPieceBytes(options.PieceBytes);
     try {
         if (options.Lines)
             builder.ParseStrings(document, names, SplitLines(data, size));

@@ -77,6 +77,35 @@ void Run(THtmlReader &reader, TReader kind, std::uint8_t selector, std::size_t l
     Check(reader.Sym == syEof);
 }
 
+// Every symbol with its text and attributes, and the errors, as one text.
+std::u16string Trace(THtmlReader &reader, std::size_t limit) {
+    std::u16string trace;
+    auto record = [&] {
+        trace += char16_t(reader.Sym);
+        trace += reader.TokenText;
+        for (const TAttribute &attribute : reader.Attributes) {
+            trace += u'|';
+            trace += char16_t(attribute.Symbol);
+            trace += attribute.Text;
+        }
+        trace += u'\n';
+    };
+    try {
+        reader.NextChar();
+    } catch (const EParseError &) {
+        trace += u"error\n";
+    }
+    for (std::size_t steps = 0; steps <= limit && reader.Sym != syEof; ++steps) {
+        try {
+            reader.NextSymbol();
+            record();
+        } catch (const EParseError &) {
+            trace += u"error\n";
+        }
+    }
+    return trace;
+}
+
 std::string TempFile() {
     static std::string path = [] {
         const char *dir = std::getenv("TMPDIR");
@@ -97,6 +126,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         THtmlReader reader;
         reader.OpenBuffer(data, size);
         Run(reader, kind, selector, limit);
+    }
+
+    // Decoded a few bytes at a time, the buffer reads the same: nothing is cut in two at
+    // a piece's end, and no text is read after its piece is released.
+    {
+        THtmlReader whole, pieces;
+        pieces.SetPieceBytes(1 + selector % 61);
+        whole.OpenBuffer(data, size);
+        pieces.OpenBuffer(data, size);
+        Check(Trace(whole, limit) == Trace(pieces, limit));
     }
 
     // Lines: split at LF, once as UTF-8 text and once as raw UTF-16 units.

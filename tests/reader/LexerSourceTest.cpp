@@ -105,6 +105,28 @@ TEST(LexerAttributes, ValuesStayValidUntilTheReaderCloses) {
     }
 }
 
+// The source releases the text behind the reader as it reads on, piece by piece: the
+// attributes the reader's list still holds move out of it first. (Values that cross a
+// piece's end are copied anyway; those within one piece are handed out in place.)
+TEST(LexerAttributes, KeptListOutlivesTheTextItWasReadFrom) {
+    const std::string input = "<P ALIGN=\"chapter/one.html\" TITLE='a title' CLASS=x>" +
+                              std::string(500, 't') + "<B>\r\n" + std::string(300, 'u') + "<I>";
+    for (const std::size_t piece : {1, 7, 64, 100, 100000}) {
+        THtmlReader reader;
+        reader.SetPieceBytes(piece);
+        reader.OpenBuffer(input.data(), input.size());
+        reader.NextChar();
+        reader.NextSymbol();
+        ASSERT_EQ(reader.Sym, syP);
+        while (reader.Sym != syI && reader.Sym != syEof) reader.NextSymbol();
+        ASSERT_EQ(reader.Sym, syI) << piece;
+        ASSERT_EQ(reader.Attributes.Count(), 3u) << piece;
+        EXPECT_EQ(reader.Attributes[0].Text, u"chapter/one.html") << piece;
+        EXPECT_EQ(reader.Attributes[1].Text, u"a title") << piece;
+        EXPECT_EQ(reader.Attributes[2].Text, u"x") << piece;
+    }
+}
+
 TEST(LexerAttributes, TagsOutsideTheKeepingSetLeaveTheListAlone) {
     const char input[] = "<P ALIGN=right><B CLASS=x><HTML LANG=en>t<BR CLEAR=all>";
     THtmlReader reader;
