@@ -106,6 +106,7 @@ void TSnippetFinder::Start(bool FromDocumentStart) {
     Kept_.clear();
     Document_ = {};
     CandidateFrom_ = 0;
+    NextFound_ = std::string_view::npos;
     SkimPos_ = 0;
     Checkpoints_.clear();
     FirstCheckpointStarts_ = true;
@@ -179,10 +180,12 @@ void TSnippetFinder::Process(bool atEnd) {
 // when the bytes fed hold none (yet).
 std::size_t TSnippetFinder::NextCandidate(bool atEnd) {
     const std::size_t size = Document_.size();
+    // A place found before and not passed yet is still the next: none begins before it.
+    if (NextFound_ != std::string_view::npos && NextFound_ >= CandidateFrom_) return NextFound_;
     if (CandidateFrom_ < size) {
         const std::size_t found =
             Needles_->FindFirst(Document_.data() + CandidateFrom_, size - CandidateFrom_);
-        if (found < size - CandidateFrom_) return CandidateFrom_ + found;
+        if (found < size - CandidateFrom_) return NextFound_ = CandidateFrom_ + found;
     }
     // One may still begin in the last bytes and end in the next piece.
     const std::size_t rest = atEnd ? 0 : LongestNeedle_ - 1;

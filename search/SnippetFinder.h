@@ -96,7 +96,8 @@ class TSnippetFinder {
     std::size_t Fed_ = 0;
     std::string Kept_;  // the bytes fed, when one piece did not give every snippet
     std::string_view Document_;
-    std::size_t CandidateFrom_ = 0;  // the next place a word may begin is at or after this
+    std::size_t CandidateFrom_ = 0;                   // the next place a word may begin is at or after this
+    std::size_t NextFound_ = std::string_view::npos;  // the place NextCandidate found last
 
     // Between runs, a reader skims the bytes, leaving checkpoints where a run may start.
     TVisibleText Skim_;
