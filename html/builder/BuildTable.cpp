@@ -111,7 +111,7 @@ class TableBuildSteps {
     // Ends the open cell: its paragraph goes into it and the cell joins the row.
     void FinishCell() {
         if (!B.CurCell) return;
-        if (B.CurSection) B.CurCell->Add(std::move(B.CurSection));
+        B.FinishParagraph();
         if (CellObject && B.CurCell == CellObject->Cell.get()) Row->Add(std::move(CellObject));
         B.CurCell = nullptr;
         RestoreFonts();

@@ -9,6 +9,17 @@
 
 namespace mervo {
 
+namespace {
+
+// A finished paragraph's text keeps no room to grow: appending leaves up to half of it
+// unused, and a large document holds tens of thousands of paragraphs.
+void ReleaseSpareText(TSection &Paragraph) {
+    std::u16string &text = Paragraph.TextBuf;
+    if (text.capacity() - text.size() > text.size() / 8 + 8) text.shrink_to_fit();
+}
+
+}  // namespace
+
 THtmlBuilder::THtmlBuilder() = default;
 THtmlBuilder::~THtmlBuilder() = default;
 
@@ -99,6 +110,7 @@ void THtmlBuilder::EndParse() {
         // A table that was being built when an exception passed hands CurCell back;
         // should it not have, the document itself takes the paragraph.
         TCell *cell = CurCell ? CurCell : Document;
+        ReleaseSpareText(*CurSection);
         cell->Add(std::move(CurSection));
     }
     CurCell = nullptr;
@@ -136,7 +148,9 @@ void THtmlBuilder::StartBlock(std::int32_t Level, TAlignment Align) {
 }
 
 void THtmlBuilder::FinishParagraph() {
-    if (CurSection) CurCell->Add(std::move(CurSection));
+    if (!CurSection) return;
+    ReleaseSpareText(*CurSection);
+    CurCell->Add(std::move(CurSection));
 }
 
 void THtmlBuilder::AddParagraphGap() {
