@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "html/paragraph/TSharedLink.h"
 #include "platform/Canvas.h"
 
 namespace mervo {
@@ -27,10 +28,13 @@ using TSharedFont = std::shared_ptr<const TMyFont>;
 
 // The snapshots made while one document is built, so that fonts alike are one font,
 // however often the markup builds them anew (every link pushes a font of its own).
+// The link targets of the runs in those fonts are pooled alongside.
 class TFontPool {
   public:
     // The pooled snapshot that is Source with style Style, made when there is none.
     TSharedFont Snapshot(const TMyFont &Source, TFontStyles Style);
+
+    TLinkPool Links;
 
   private:
     std::unordered_multimap<std::size_t, TSharedFont> Fonts_;
@@ -61,6 +65,10 @@ class TMyFont {
     TSharedFont Shared(TFontStyles AddedStyle = 0) const;
     // Snapshots of this font and of its copies come from Pool (which must outlive them).
     void UsePool(TFontPool *Pool) { Pool_ = Pool; }
+    // A link to Target for a run in this font: the pooled one while a document is built.
+    TSharedLink LinkTo(std::u16string_view Target) const {
+        return Pool_ ? Pool_->Links.Shared(Target) : TSharedLink(Target);
+    }
     // Whether this font is Source with style Style: face, size, colour, NormalSize,
     // Fixed and measurer alike.
     bool Matches(const TMyFont &Source, TFontStyles Style) const;

@@ -86,7 +86,7 @@ TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string
                    TextStyleState *State) {
     BaseFont = Font.Shared(State ? State->Style : 0);
     TFontObj run(BaseFont, 0);
-    if (!Link.empty()) run.LinkTarget = TSharedLink(Link);
+    if (!Link.empty()) run.LinkTarget = Font.LinkTo(Link);
     Runs.Add(std::move(run));
     ListLevel = Level;
     LevelIndent = Level * ListIndentStep;
@@ -172,7 +172,7 @@ void TSection::ChangeFontAndLink(char16_t Mode, const TSectionList &ADocument, c
                                  const TMyFont &NewFont, const TextStyleState &State) {
     ChangeFont(ADocument, NewFont, State);
     if (Mode == u'>')
-        Runs.Last().LinkTarget = TSharedLink(Target);
+        Runs.Last().LinkTarget = NewFont.LinkTo(Target);
     else if (Mode == u'=')
         Runs.Last().LinkTarget = TSharedLink();
 }

@@ -19,4 +19,9 @@ void TSharedLink::Release() noexcept {
     Rep_ = nullptr;
 }
 
+TSharedLink TLinkPool::Shared(std::u16string_view Target) {
+    if (auto found = Links_.find(Target); found != Links_.end()) return *found;
+    return *Links_.insert(TSharedLink(Target)).first;
+}
+
 }  // namespace mervo

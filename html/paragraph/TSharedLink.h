@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 namespace mervo {
@@ -47,6 +48,31 @@ class TSharedLink {
     };
     void Release() noexcept;
     Rep *Rep_ = nullptr;
+};
+
+// The links made while one document is built: every link to one target shares one
+// block, however many anchors name it.
+class TLinkPool {
+  public:
+    // The pooled link to Target, made when there is none.
+    TSharedLink Shared(std::u16string_view Target);
+
+  private:
+    static std::u16string_view Text(std::u16string_view Target) { return Target; }
+    static std::u16string_view Text(const TSharedLink &Link) { return *Link; }
+    // Looked up by text, without making a link first.
+    struct ByText {
+        using is_transparent = void;
+        template <class T>
+        std::size_t operator()(const T &Key) const {
+            return std::hash<std::u16string_view>()(Text(Key));
+        }
+        template <class A, class B>
+        bool operator()(const A &Left, const B &Right) const {
+            return Text(Left) == Text(Right);
+        }
+    };
+    std::unordered_set<TSharedLink, ByText, ByText> Links_;
 };
 
 }  // namespace mervo

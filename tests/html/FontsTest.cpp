@@ -223,6 +223,29 @@ TEST_F(LayoutTest, LinkSpansFontChangesAndEnds) {
     EXPECT_EQ(para.Runs.RunAt(14).Font->Color(), clBlack);
 }
 
+// Links made while a document is built are pooled by target: anchors naming one target
+// share it, other targets (an empty one too) stay apart.
+TEST_F(LayoutTest, LinksToOneTargetShareOneBlock) {
+    auto p = NewPara();
+    const char16_t *targets[] = {u"a.htm", u"b.htm", u"a.htm", u""};
+    for (const char16_t *target : targets) {
+        p->ChangeFontAndLink(u'>', doc, target, fonts.Top(), fonts.State);
+        p->AddText(u"link");
+        p->ChangeFontAndLink(u'=', doc, u"", fonts.Top(), fonts.State);
+        p->AddText(u" ");
+    }
+    TSection &para = Add(std::move(p));
+    const TSharedLink &first = para.Runs.RunAt(0).LinkTarget, &other = para.Runs.RunAt(5).LinkTarget;
+    const TSharedLink &again = para.Runs.RunAt(10).LinkTarget, &empty = para.Runs.RunAt(15).LinkTarget;
+    EXPECT_EQ(*first, u"a.htm");
+    EXPECT_EQ(*other, u"b.htm");
+    EXPECT_TRUE(again.SameLink(first));
+    EXPECT_FALSE(other.SameLink(first));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE((*empty).empty());
+    EXPECT_FALSE(para.Runs.RunAt(19).LinkTarget);
+}
+
 TEST_F(LayoutTest, RunLookup) {
     TFontList list;
     for (std::int32_t start : {0, 5, 9}) list.Add(TFontObj(std::make_shared<const TMyFont>(), start));
