@@ -89,7 +89,6 @@ TSection::TSection(std::int32_t Level, const TMyFont &Font, const std::u16string
     if (!Link.empty()) run.LinkTarget = Font.LinkTo(Link);
     Runs.Add(std::move(run));
     ListLevel = Level;
-    LevelIndent = Level * ListIndentStep;
     Alignment = AAlignment;
     if (State) State->ScriptShift = 0;
 }
@@ -101,7 +100,6 @@ TSection::TSection(TSectionList *ADocument, const TSection &T) {
     PosCount = T.PosCount;
     Runs = T.Runs;
     ListLevel = T.ListLevel;
-    LevelIndent = T.LevelIndent;
     ItemNumber = T.ItemNumber;
     BaseFont = T.BaseFont;
     ItemKind = T.ItemKind;
@@ -448,12 +446,12 @@ void TSection::PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row) {
 std::int32_t TSection::SizeObjects(Measurer &AMeasurer, std::int32_t Width) {
     std::int32_t widest = Width;
     for (auto &image : Images().Items) {
-        image->PercentBase = std::max(0, Width - LevelIndent);
+        image->PercentBase = std::max(0, Width - LevelIndent());
         if (Document) image->DetermineSize(*Document, AMeasurer, Runs.RunAt(image->TextPos));
-        widest = std::max(widest, image->BoxWidth + LevelIndent);
+        widest = std::max(widest, image->BoxWidth + LevelIndent());
     }
     for (TInlineControl *control : Controls().Items)
-        widest = std::max(widest, control->Width() + LevelIndent);
+        widest = std::max(widest, control->Width() + LevelIndent());
     return widest;
 }
 
@@ -544,7 +542,7 @@ void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int3
         else
             MinWidth = std::max(MinWidth, image->BoxWidth);
     }
-    MaxWidth = floats + RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent;
+    MaxWidth = floats + RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent();
     const std::int32_t len = TextLength();
     auto wordEnd = [&](char16_t c) { return c == u' ' || c == ImageChar; };
     std::int32_t i = 0;
@@ -555,7 +553,7 @@ void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int3
         if (i > start) MinWidth = std::max(MinWidth, RangeWidth(AMeasurer, start, i - start));
         while (i < len && wordEnd(TextBuf[std::size_t(i)])) ++i;
     }
-    MinWidth += floats + LevelIndent;
+    MinWidth += floats + LevelIndent();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -904,10 +902,10 @@ std::int32_t TPreFormated::Layout(Measurer &AMeasurer, std::int32_t Y, IndentMan
 }
 
 void TPreFormated::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
-    MaxWidth = RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent;
+    MaxWidth = RangeWidth(AMeasurer, 0, TextLength()) + LevelIndent();
     // A line cannot break, so it needs its whole width (a table cell grows to hold it)
     // up to the width rows are fitted into.
-    MinWidth = std::min(MaxWidth, PreformattedWidth + LevelIndent);
+    MinWidth = std::min(MaxWidth, PreformattedWidth + LevelIndent());
 }
 
 }  // namespace mervo

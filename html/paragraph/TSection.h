@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "html/document/IndentManager.h"
 #include "html/document/TSectionBase.h"
 #include "html/paragraph/FontStack.h"
 #include "html/paragraph/TFontObj.h"
@@ -97,17 +98,20 @@ class TSection : public TSectionBase {
     const TImageList &Images() const;
     const TFormControlList &Controls() const;
 
+    // The indent of the paragraph's list level.
+    std::int32_t LevelIndent() const { return ListLevel * ListIndentStep; }
+
+    // Paragraphs are many: the fields are in an order that leaves no room unused.
+    std::int32_t ListLevel = 0;
+    std::int32_t ItemNumber = 0;
+    std::int32_t FirstLeft = 0;
     std::u16string TextBuf;
     TFontList Runs;
-    std::int32_t ListLevel = 0;
-    std::int32_t LevelIndent = 0;
-    std::int32_t ItemNumber = 0;
     std::vector<LineRec> Rows;
     TSharedFont BaseFont;
     TItemKind ItemKind = TItemKind::Paragraph;
     TAlignment Alignment = TAlignment::Left;
     TClearSide ClearSide = TClearSide::None;
-    std::int32_t FirstLeft = 0;
     bool NoBullet = false;  // an unordered item of a PLAIN list draws no bullet
 
   protected:
@@ -155,6 +159,9 @@ class TSection : public TSectionBase {
     void SplitAtMarks(TextPiece &Piece) const;
     std::int32_t DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
                                const TextPiece &Piece);
+    // X of the cell's left edge where rows were last painted (0 after layout): hit tests
+    // find the rows where they were painted.
+    std::int32_t PaintLeft_ = 0;
     // The objects standing in the text. Most paragraphs have none, so they are made
     // only for the paragraphs that do.
     struct TObjects {
@@ -166,9 +173,6 @@ class TSection : public TSectionBase {
     // The objects, made on first use.
     TObjects &Objects();
     std::unique_ptr<TObjects> Objects_;
-    // X of the cell's left edge where rows were last painted (0 after layout): hit tests
-    // find the rows where they were painted.
-    std::int32_t PaintLeft_ = 0;
     // The text so far consists only of floating images' place-holders.
     bool OnlyFloats_ = false;
 };

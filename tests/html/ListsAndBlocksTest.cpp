@@ -43,7 +43,7 @@ TEST_F(ListTest, NestedLevelsIndentAndClose) {
         EXPECT_EQ(bands[std::size_t(i)].YB, 47);  // closed at the fourth item's Y - 1
     }
     EXPECT_EQ(a.FirstLeft, 35);
-    EXPECT_EQ(a.LevelIndent, 35);
+    EXPECT_EQ(a.LevelIndent(), 35);
 }
 
 TEST_F(ListTest, BulletsAndNumbersStandLeftOfTheMargin) {
