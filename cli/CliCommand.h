@@ -17,9 +17,11 @@ struct CliCommand {
 bool RegisterCommand(const CliCommand &command);
 const std::vector<CliCommand> &Commands();
 
-// A symbol of the module mervo-cli-qt.so, which is loaded on first use; nullptr (and a
-// line on stderr saying why) when the module or the symbol is missing.
-void *QtModuleSymbol(const char *name);
+// The module of the commands that paint (render, print), beside the executable.
+inline constexpr const char *QtCommandsModule = "mervo-cli-qt.so";
+// A symbol of a module beside the executable, which is loaded on first use; nullptr
+// (and a line on stderr saying why) when the module or the symbol is missing.
+void *QtModuleSymbol(const char *module, const char *name);
 
 }  // namespace mervo::cli
 

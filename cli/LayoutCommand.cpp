@@ -4,7 +4,7 @@
 // fonts), which makes the dumps the layout regression tests.
 //
 // The command lives in the plain executable: with --fixed-metrics it needs no Qt, so
-// Qt is loaded (from mervo-cli-qt.so) only to measure with the real fonts or to decode
+// Qt is loaded (from mervo-cli-layout.so) only to measure with the real fonts or to decode
 // a picture.
 #include <cerrno>
 #include <charconv>
@@ -84,7 +84,8 @@ struct TLayoutOptions {
 // The Qt services, made on first use; nullptr when the module cannot be loaded.
 QtLayoutHost *QtHost(std::unique_ptr<QtLayoutHost> &Host) {
     if (!Host) {
-        auto make = reinterpret_cast<MakeQtLayoutHostFn *>(QtModuleSymbol(MakeQtLayoutHostName));
+        auto make =
+            reinterpret_cast<MakeQtLayoutHostFn *>(QtModuleSymbol(QtLayoutModule, MakeQtLayoutHostName));
         if (make) Host.reset(make());
     }
     return Host.get();

@@ -73,7 +73,7 @@ int RunPrint(const std::vector<std::string> &Args) {
         std::fprintf(stderr, "mervo-cli print: %s\nusage: mervo-cli print %s\n", problem.c_str(), kUsage);
         return 2;
     }
-    std::unique_ptr<QApplication> app = StartOffscreenApplication();
+    std::unique_ptr<QApplication> app = StartOffscreenApplication<QApplication>();
 
     THTMLViewer viewer;
     viewer.setAttribute(Qt::WA_DontShowOnScreen);

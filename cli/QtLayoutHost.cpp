@@ -1,5 +1,7 @@
-// The Qt half of `mervo-cli layout`, built into mervo-cli-qt.so (see QtLayoutHost.h).
+// The Qt half of `mervo-cli layout`, built into mervo-cli-layout.so (see QtLayoutHost.h).
 #include "cli/QtLayoutHost.h"
+
+#include <QGuiApplication>
 
 #include "cli/OffscreenApplication.h"
 #include "platform/qt/QtCanvas.h"
@@ -17,7 +19,7 @@ class QtLayoutServices final : public QtLayoutHost {
 
   private:
     // The application comes first and goes last.
-    std::unique_ptr<QApplication> App_ = StartOffscreenApplication();
+    std::unique_ptr<QGuiApplication> App_ = StartOffscreenApplication<QGuiApplication>();
     QtMeasurer Measurer_;
     QtImageLoader Loader_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // What `mervo-cli layout` needs of Qt: the measurer and canvas of the real fonts, and
-// the picture decoder. They live in the module mervo-cli-qt.so, which the plain
+// the picture decoder. They live in the module mervo-cli-layout.so, which the plain
 // executable loads only when a layout needs them: with --fixed-metrics a page without
-// pictures is laid out without Qt.
+// pictures is laid out without Qt. The module needs Qt's GUI module alone, not the
+// widgets and printing the painting commands load.
 #include <memory>
 
 #include "platform/Canvas.h"
@@ -24,5 +25,6 @@ class QtLayoutHost {
 // ends the application.
 using MakeQtLayoutHostFn = QtLayoutHost *();
 inline constexpr const char *MakeQtLayoutHostName = "MervoCliMakeQtLayoutHost";
+inline constexpr const char *QtLayoutModule = "mervo-cli-layout.so";
 
 }  // namespace mervo::cli

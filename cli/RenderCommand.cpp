@@ -98,7 +98,7 @@ int RunRender(const std::vector<std::string> &Args) {
         std::fprintf(stderr, "mervo-cli render: %s\nusage: mervo-cli render %s\n", problem.c_str(), kUsage);
         return 2;
     }
-    std::unique_ptr<QApplication> app = StartOffscreenApplication();
+    std::unique_ptr<QApplication> app = StartOffscreenApplication<QApplication>();
 
     THTMLViewer viewer;
     viewer.setAttribute(Qt::WA_DontShowOnScreen);

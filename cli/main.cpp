@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <new>
 #include <string>
 
@@ -29,33 +30,33 @@ const std::vector<CliCommand> &Commands() {
     return Table();
 }
 
-// Loads mervo-cli-qt.so from beside the executable, once; its commands register
+// Loads a module from beside the executable, once; the commands in it register
 // themselves as it loads. Returns its handle, or nullptr (and says why on stderr) when
 // it cannot be loaded.
-static void *QtModule() {
-    static void *const handle = []() -> void * {
-        char self[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return nullptr;
-        std::string module(self, std::size_t(n));
-        module.erase(module.rfind('/') + 1);
-        module += "mervo-cli-qt.so";
-        void *loaded = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!loaded) std::fprintf(stderr, "mervo-cli: cannot load its Qt commands: %s\n", dlerror());
-        return loaded;
-    }();
+static void *QtModule(const char *name) {
+    static std::map<std::string, void *> loaded;
+    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
+    void *&handle = loaded[name];
+    char self[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return nullptr;
+    std::string module(self, std::size_t(n));
+    module.erase(module.rfind('/') + 1);
+    module += name;
+    handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) std::fprintf(stderr, "mervo-cli: cannot load its Qt module: %s\n", dlerror());
     return handle;
 }
 
 static bool LoadQtCommands() {
-    return QtModule() != nullptr;
+    return QtModule(QtCommandsModule) != nullptr;
 }
 
-void *QtModuleSymbol(const char *name) {
-    void *module = QtModule();
-    if (!module) return nullptr;
-    void *symbol = dlsym(module, name);
-    if (!symbol) std::fprintf(stderr, "mervo-cli: its Qt module lacks %s\n", name);
+void *QtModuleSymbol(const char *module, const char *name) {
+    void *handle = QtModule(module);
+    if (!handle) return nullptr;
+    void *symbol = dlsym(handle, name);
+    if (!symbol) std::fprintf(stderr, "mervo-cli: its module %s lacks %s\n", module, name);
     return symbol;
 }
 

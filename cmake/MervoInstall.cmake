@@ -1,6 +1,6 @@
 # Installing MERVO and packaging it for Debian.
 #
-# The program directory (message page, logo, the mervo-cli-qt module) is
+# The program directory (message page, logo, the mervo-cli modules) is
 # lib/mervo under the prefix; bin/ holds links to the two executables, which
 # find their directory through /proc/self/exe, so the links resolve to it. An
 # installed program directory is not writable: the program then keeps its
@@ -14,7 +14,7 @@ include(GNUInstallDirs)
 set(MERVO_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/mervo)
 
 install(TARGETS mervo mervo-cli RUNTIME DESTINATION ${MERVO_PROGRAM_DIR})
-install(TARGETS mervo-cli-qt LIBRARY DESTINATION ${MERVO_PROGRAM_DIR})
+install(TARGETS mervo-cli-qt mervo-cli-layout LIBRARY DESTINATION ${MERVO_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/samples/MERVOMSG.HTM ${PROJECT_SOURCE_DIR}/samples/MERVO.GIF
         DESTINATION ${MERVO_PROGRAM_DIR})
 

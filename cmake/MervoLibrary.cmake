@@ -1,11 +1,12 @@
-# mervo_library(NAME DIR [QT] [EXCLUDE regex] [PARTS sub...])
+# mervo_library(NAME DIR [QT | QTGUI] [EXCLUDE regex] [ONLY regex] [PARTS sub...])
 # A subsystem library made of every .cpp in DIR (not recursing) and in each of its
 # PARTS subfolders (html/document, html/table ...), so that adding a file to a
 # subsystem needs no edit of the build; a listed part that has no folder yet is skipped. The repository root is the
 # include root: code includes "html/reader/THtmlReader.h", "platform/Canvas.h".
 # A folder without sources yet gives an interface library, so dependants link.
+# QT links Qt's widgets, network and printing modules; QTGUI only its core and GUI.
 function(mervo_library name dir)
-  cmake_parse_arguments(ARG "QT" "EXCLUDE" "PARTS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;QTGUI" "EXCLUDE;ONLY" "PARTS" ${ARGN})
   set(sources)
   set(headers)
   foreach(folder ${dir} ${ARG_PARTS})
@@ -17,9 +18,15 @@ function(mervo_library name dir)
     list(APPEND sources ${part_sources})
     list(APPEND headers ${part_headers})
   endforeach()
-  if(ARG_EXCLUDE AND sources)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
-  endif()
+  # The filters take headers as well, so a header's generated code is in one library.
+  foreach(list sources headers)
+    if(ARG_EXCLUDE AND ${list})
+      list(FILTER ${list} EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
+    if(ARG_ONLY AND ${list})
+      list(FILTER ${list} INCLUDE REGEX "${ARG_ONLY}")
+    endif()
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     set(scope PUBLIC)
@@ -30,6 +37,8 @@ function(mervo_library name dir)
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
   if(ARG_QT)
     target_link_libraries(${name} ${scope} Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+  elseif(ARG_QTGUI)
+    target_link_libraries(${name} ${scope} Qt6::Core Qt6::Gui)
   endif()
   set(MERVO_LAST_SCOPE ${scope} PARENT_SCOPE)
 endfunction()

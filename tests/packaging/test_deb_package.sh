@@ -16,7 +16,7 @@ deb=$(ls "$work"/mervo_*.deb 2>/dev/null | head -n1)
 listing=$(dpkg-deb -c "$deb")
 failed=0
 for entry in \
-    ./usr/lib/mervo/mervo ./usr/lib/mervo/mervo-cli ./usr/lib/mervo/mervo-cli-qt.so \
+    ./usr/lib/mervo/mervo ./usr/lib/mervo/mervo-cli ./usr/lib/mervo/mervo-cli-qt.so ./usr/lib/mervo/mervo-cli-layout.so \
     ./usr/lib/mervo/MERVOMSG.HTM ./usr/lib/mervo/MERVO.GIF \
     "./usr/bin/mervo -> ../lib/mervo/mervo" "./usr/bin/mervo-cli -> ../lib/mervo/mervo-cli" \
     ./usr/share/applications/mervo.desktop ./usr/share/icons/hicolor/scalable/apps/mervo.svg \
