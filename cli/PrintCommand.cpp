@@ -34,25 +34,43 @@ bool ParsePage(const std::string &Text, int &Out) {
     return ec == std::errc() && ptr == end && Out >= 1;
 }
 
+// The page size a --page-size value names; false for any other value.
+bool ParsePageSize(const std::string &Text, QPageSize::PageSizeId &Out) {
+    if (Text == "A4")
+        Out = QPageSize::A4;
+    else if (Text == "Letter")
+        Out = QPageSize::Letter;
+    else
+        return false;
+    return true;
+}
+
+// Reads the value of the option at Args[i] (moving i to it); empty when it is good,
+// else what is wrong with it.
+std::string ParseOptionValue(const std::vector<std::string> &Args, std::size_t &i, PrintOptions &O) {
+    const std::string &option = Args[i];
+    const std::string &value = Args[++i];
+    if (option == "--pdf") {
+        O.Pdf = value;
+    } else if (option == "--from" || option == "--to") {
+        if (!ParsePage(value, option == "--from" ? O.FromPage : O.ToPage))
+            return "bad page number '" + value + "'";
+    } else if (!ParsePageSize(value, O.PageSize)) {
+        return "bad page size '" + value + "' (A4 or Letter)";
+    }
+    return {};
+}
+
+bool TakesValue(const std::string &Arg) {
+    return Arg == "--pdf" || Arg == "--from" || Arg == "--to" || Arg == "--page-size";
+}
+
 // Empty string when the arguments are good, else what is wrong with them.
 std::string ParseArguments(const std::vector<std::string> &Args, PrintOptions &O) {
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string &a = Args[i];
-        const bool hasValue = i + 1 < Args.size();
-        if (a == "--pdf" && hasValue) {
-            O.Pdf = Args[++i];
-        } else if (a == "--from" && hasValue) {
-            if (!ParsePage(Args[++i], O.FromPage)) return "bad page number '" + Args[i] + "'";
-        } else if (a == "--to" && hasValue) {
-            if (!ParsePage(Args[++i], O.ToPage)) return "bad page number '" + Args[i] + "'";
-        } else if (a == "--page-size" && hasValue) {
-            const std::string &size = Args[++i];
-            if (size == "A4")
-                O.PageSize = QPageSize::A4;
-            else if (size == "Letter")
-                O.PageSize = QPageSize::Letter;
-            else
-                return "bad page size '" + size + "' (A4 or Letter)";
+        if (TakesValue(a) && i + 1 < Args.size()) {
+            if (std::string problem = ParseOptionValue(Args, i, O); !problem.empty()) return problem;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
             return "unknown or incomplete option '" + a + "'";
         } else if (O.File.empty()) {
