@@ -418,15 +418,17 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
         AddCoordinates(SectionHeight, std::int64_t(row.RowHeight) + row.ExtraBelow + row.ExtraAbove);
     std::int32_t h = row.RowHeight + row.ExtraBelow + above;
     St.Y = AddCoordinates(St.Y, h);
-    row.PaintHeight = std::max(h, St.FloatHeight);
+    std::int32_t paintHeight = std::max(h, St.FloatHeight);
     PlaceRowObjects(AMeasurer, row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
         St.Indents->PlaceImage(St.Y, image);
-        row.PaintHeight = std::max(row.PaintHeight, image->BoxHeight + h);
+        paintHeight = std::max(paintHeight, image->BoxHeight + h);
     }
     St.Deferred.clear();
+    // Without objects there are no floats: the row paints its own height.
+    if (Objects_) Objects_->PaintHeights.push_back(paintHeight);
 }
 
 void TSection::PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row) {
@@ -483,7 +485,9 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
     FirstPos = Curs;
     SectionHeight = 0;
     PaintLeft_ = 0;
+    Clearance_ = 0;
     Rows.clear();
+    if (Objects_) Objects_->PaintHeights.clear();
     PosCount = TextLength();
     Indents.SetLevel(Y, ListLevel);
     if (TextBuf.empty()) {
@@ -511,7 +515,7 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
         LineRec &row = Rows.back();
         row.FlowTop = st.Y;
         if (Rows.size() == 1) {
-            row.ExtraAbove = ClearanceHeight(Indents, st.Y);
+            row.ExtraAbove = Clearance_ = ClearanceHeight(Indents, st.Y);
             st.Y += row.ExtraAbove;
         }
         std::int32_t w =
@@ -706,7 +710,8 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
     std::int32_t y = Y;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         LineRec &row = Rows[i];
-        if (doc.Printing && y + row.PaintHeight > doc.PageBottom && row.PaintHeight < ARect.Height()) {
+        const std::int32_t paintHeight = RowPaintHeight(i);
+        if (doc.Printing && y + paintHeight > doc.PageBottom && paintHeight < ARect.Height()) {
             doc.PageBottom = std::min(doc.PageBottom, y);
             break;
         }
@@ -714,7 +719,7 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
         y += row.ExtraAbove + row.RowHeight;
         // Rows wholly above or below the clip rectangle are not painted.
         if (rowTop - doc.YOff >= ARect.Bottom) break;
-        bool visible = y + std::max(row.ExtraBelow, row.PaintHeight - row.RowHeight) - doc.YOff > ARect.Top;
+        bool visible = y + std::max(row.ExtraBelow, paintHeight - row.RowHeight) - doc.YOff > ARect.Top;
         if (visible) {
             if (i == 0 && ItemKind != TItemKind::Paragraph) DrawMarker(ACanvas, row, X, y);
             DrawRowChars(ACanvas, row, Indents, X, y);
@@ -846,11 +851,18 @@ void TSection::CopySelection() {
 
 std::int32_t TSection::RowTopAt(std::int32_t Y) const {
     std::int32_t t = 0;
-    for (const LineRec &row : Rows) {
-        if (Y < t + row.PaintHeight) return t;
-        t += row.PaintHeight;
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const std::int32_t paintHeight = RowPaintHeight(i);
+        if (Y < t + paintHeight) return t;
+        t += paintHeight;
     }
     return t;
+}
+
+std::int32_t TSection::RowPaintHeight(std::size_t I) const {
+    if (Objects_ && I < Objects_->PaintHeights.size()) return Objects_->PaintHeights[I];
+    const LineRec &row = Rows[I];
+    return row.RowHeight + row.ExtraBelow + row.ExtraAbove - (I == 0 ? Clearance_ : 0);
 }
 
 void TSection::DumpRow(DumpWriter &Writer, const LineRec &Row) const {

@@ -26,7 +26,6 @@ struct LineRec {
     std::int32_t ExtraAbove = 0;  // clearance (first row) and objects rising above the text
     std::int32_t ExtraBelow = 0;  // objects hanging below the text
     std::int32_t RowHeight = 0;   // largest LineHeight of the row's runs
-    std::int32_t PaintHeight = 0;
     std::int32_t CharCount = 0;
     std::int32_t RowDescent = 0;
     std::int32_t RowLeft = 0;  // left edge of the first character from the cell's left edge
@@ -93,6 +92,9 @@ class TSection : public TSectionBase {
     // The document top of the row holding Y (relative to the section), as the sum of the
     // rows' paint heights above it; the sum of all rows when Y lies below them.
     std::int32_t RowTopAt(std::int32_t Y) const;
+    // The height row I covers when painted: its text, the objects in it and the floats
+    // placed beside or below it, without the first row's clearance.
+    std::int32_t RowPaintHeight(std::size_t I) const;
 
     // The images and form controls standing in the text (empty lists when there are none).
     const TImageList &Images() const;
@@ -169,12 +171,15 @@ class TSection : public TSectionBase {
         TFormControlList Controls;
         // Controls standing in for form controls in a copy made for printing (owned).
         std::vector<std::unique_ptr<TInlineControl>> Outlines;
+        // RowPaintHeight of every row: floats can make a row paint taller than it is.
+        std::vector<std::int32_t> PaintHeights;
     };
     // The objects, made on first use.
     TObjects &Objects();
     std::unique_ptr<TObjects> Objects_;
     // The text so far consists only of floating images' place-holders.
     bool OnlyFloats_ = false;
+    std::int32_t Clearance_ = 0;  // the first row's clearance, part of its ExtraAbove
 };
 
 // Preformatted text: rows break only where the text was split; drawn clipped.

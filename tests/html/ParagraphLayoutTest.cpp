@@ -105,7 +105,7 @@ TEST_F(LayoutTest, LeftFloatAfterWordsGoesBelowItsRow) {
     ASSERT_EQ(doc.Indents.LeftBands().size(), 1u);
     EXPECT_EQ(doc.Indents.LeftBands()[0].YT, 16);
     EXPECT_EQ(doc.Indents.LeftBands()[0].YB, 56);
-    EXPECT_EQ(para.Rows[0].PaintHeight, 56);
+    EXPECT_EQ(para.RowPaintHeight(0), 56);
 }
 
 TEST_F(LayoutTest, RightFloatLeavesTextTo495) {
@@ -132,6 +132,7 @@ TEST_F(LayoutTest, ClearLeftStartsBelowTheFloat) {
     EXPECT_EQ(next.Top, 16);
     EXPECT_EQ(next.Rows[0].ExtraAbove, 25);  // text starts at the float's bottom (40) + 1
     EXPECT_EQ(next.Rows[0].RowLeft, 0);
+    EXPECT_EQ(next.RowPaintHeight(0), next.Rows[0].RowHeight);  // the clearance is not painted
 }
 
 TEST_F(LayoutTest, ClearValues) {
