@@ -10,7 +10,7 @@ TSharedFont TFontUpdates::Of(const TSharedFont &Font, TColor Color) {
         if (done.From == Font && done.Color == Color) return done.To;
     TMyFont updated(*Font);
     updated.UpdateFont(Document_, Color);
-    TSharedFont to = updated.Matches(*Font, Font->Style()) ? Font : std::make_shared<const TMyFont>(updated);
+    TSharedFont to = updated.Matches(*Font, Font->Style()) ? Font : TSharedFont::Make(updated);
     Done_.push_back({Font, Color, to});
     return to;
 }

@@ -56,7 +56,13 @@ TSharedFont TMyFont::MakeSnapshot(TFontStyles Style) const {
     TMyFont copy(*this);
     copy.SetStyle(Style);
     copy.Pool_ = nullptr;
-    return std::make_shared<const TMyFont>(std::move(copy));
+    return TSharedFont::Make(copy);
+}
+
+TSharedFont TSharedFont::Make(const TMyFont &Font) {
+    auto *snapshot = new TMyFont(Font);
+    snapshot->Holders_.store(1, std::memory_order_relaxed);
+    return TSharedFont(snapshot);
 }
 
 TSharedFont TMyFont::Shared(TFontStyles AddedStyle) const {

@@ -6,10 +6,11 @@
 //
 // Font runs do not own a font each: they share immutable snapshots (Shared), so the runs
 // and paragraphs made while the builder's font stays the same hold one font between them.
+#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "html/paragraph/TSharedLink.h"
 #include "platform/Canvas.h"
@@ -23,8 +24,39 @@ class TSectionList;
 std::int32_t MulDiv(std::int32_t A, std::int32_t B, std::int32_t C);
 
 class TMyFont;
+
 // A font that no one changes any more, held by every run and paragraph that uses it.
-using TSharedFont = std::shared_ptr<const TMyFont>;
+// Runs are many, so a holder is one pointer: the font itself counts its holders.
+class TSharedFont {
+  public:
+    TSharedFont() = default;
+    // A snapshot of Font, held by the result alone.
+    static TSharedFont Make(const TMyFont &Font);
+    TSharedFont(const TSharedFont &Other) noexcept;
+    TSharedFont(TSharedFont &&Other) noexcept : Font_(std::exchange(Other.Font_, nullptr)) {}
+    TSharedFont &operator=(const TSharedFont &Other) noexcept {
+        TSharedFont copy(Other);
+        std::swap(Font_, copy.Font_);
+        return *this;
+    }
+    TSharedFont &operator=(TSharedFont &&Other) noexcept {
+        TSharedFont moved(std::move(Other));
+        std::swap(Font_, moved.Font_);
+        return *this;
+    }
+    ~TSharedFont();
+
+    const TMyFont *get() const { return Font_; }
+    const TMyFont *operator->() const { return Font_; }
+    const TMyFont &operator*() const { return *Font_; }
+    explicit operator bool() const { return Font_ != nullptr; }
+    // The same snapshot (not merely a font alike).
+    friend bool operator==(const TSharedFont &A, const TSharedFont &B) { return A.Font_ == B.Font_; }
+
+  private:
+    explicit TSharedFont(const TMyFont *Font) : Font_(Font) {}
+    const TMyFont *Font_ = nullptr;
+};
 
 // The snapshots made while one document is built, so that fonts alike are one font,
 // however often the markup builds them anew (every link pushes a font of its own).
@@ -100,6 +132,7 @@ class TMyFont {
 
   private:
     friend class TFontPool;
+    friend class TSharedFont;
     // The snapshot itself: a copy with style Style, in no pool.
     TSharedFont MakeSnapshot(TFontStyles Style) const;
     void UseMeasurer(TextMeasurer &AMeasurer);
@@ -111,10 +144,20 @@ class TMyFont {
     mutable TSharedFont Plain_;
     mutable TSharedFont Styled_;
     TFontPool *Pool_ = nullptr;
+    // The TSharedFonts holding this font, when it is a snapshot (a copy starts unheld).
+    mutable std::atomic<std::uint32_t> Holders_{0};
 
   public:
     std::int32_t NormalSize = 12;  // twelfths of the document's base size
     bool Fixed = false;            // the fixed-pitch face of the document
 };
+
+inline TSharedFont::TSharedFont(const TSharedFont &Other) noexcept : Font_(Other.Font_) {
+    if (Font_) Font_->Holders_.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline TSharedFont::~TSharedFont() {
+    if (Font_ && Font_->Holders_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete Font_;
+}
 
 }  // namespace mervo

@@ -153,7 +153,7 @@ void TSection::ChangeFont(const TSectionList &ADocument, const TMyFont &NewFont,
     if (State.ScriptShift == 1 || State.ScriptShift == 2) {
         TMyFont smaller(*font);
         smaller.SetNormalSize(ADocument, MulDiv(smaller.NormalSize, 3, 4));
-        font = std::make_shared<const TMyFont>(std::move(smaller));
+        font = TSharedFont::Make(smaller);
     }
     if (Runs.Last().StartPos == TextLength()) {
         // No character under the last run yet: re-use it.

@@ -248,7 +248,7 @@ TEST_F(LayoutTest, LinksToOneTargetShareOneBlock) {
 
 TEST_F(LayoutTest, RunLookup) {
     TFontList list;
-    for (std::int32_t start : {0, 5, 9}) list.Add(TFontObj(std::make_shared<const TMyFont>(), start));
+    for (std::int32_t start : {0, 5, 9}) list.Add(TFontObj(TSharedFont::Make(TMyFont()), start));
     struct Case {
         std::int32_t pos, index, length;
     } cases[] = {{0, 0, 5}, {4, 0, 1}, {5, 1, 4}, {8, 1, 1}, {9, 2, 11}, {19, 2, 1}, {40, 2, -20}};

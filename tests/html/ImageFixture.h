@@ -22,10 +22,10 @@ inline TAttributeList Attrs(std::initializer_list<TAttribute> List) {
 
 // A run of the default 12-point font (6 pixels a character, 16 high, descent 3).
 inline std::unique_ptr<TFontObj> MakeRun(bool Linked, TColor Color = clBlack, std::int32_t Size = 12) {
-    auto font = std::make_unique<TMyFont>();
-    font->SetSize(Size);
-    font->SetColor(Color);
-    auto run = std::make_unique<TFontObj>(std::move(font), 0);
+    TMyFont font;
+    font.SetSize(Size);
+    font.SetColor(Color);
+    auto run = std::make_unique<TFontObj>(TSharedFont::Make(font), 0);
     if (Linked) run->LinkTarget = TSharedLink(u"map.htm");
     return run;
 }
