@@ -23,9 +23,9 @@ void IndentManager::Clear() {
         Bands_->ActiveL = Active{};
         Bands_->ActiveR = Active{};
         Bands_->OpenBands.clear();
+        Bands_->LeftImageYB = Bands_->RightImageYB = INT32_MIN;
     }
     PruneY_ = INT32_MIN;
-    LeftImageYB_ = RightImageYB_ = INT32_MIN;
 }
 
 void IndentManager::Reset(std::int32_t Lf, std::int32_t Rt) {
@@ -112,13 +112,16 @@ std::int32_t IndentManager::RightSide(std::int32_t Y) const {
 }
 
 std::int32_t IndentManager::ImageBottom() const {
-    std::int32_t bottom = std::max(LeftImageYB_, RightImageYB_);
+    if (!Bands_) return 0;
+    std::int32_t bottom = std::max(Bands_->LeftImageYB, Bands_->RightImageYB);
     return bottom == INT32_MIN ? 0 : bottom;
 }
 
 void IndentManager::ClearY(std::int32_t &CL, std::int32_t &CR) const {
-    CL = LeftImageYB_ == INT32_MIN ? 0 : LeftImageYB_ + 1;
-    CR = RightImageYB_ == INT32_MIN ? 0 : RightImageYB_ + 1;
+    const std::int32_t left = Bands_ ? Bands_->LeftImageYB : INT32_MIN;
+    const std::int32_t right = Bands_ ? Bands_->RightImageYB : INT32_MIN;
+    CL = left == INT32_MIN ? 0 : left + 1;
+    CR = right == INT32_MIN ? 0 : right + 1;
 }
 
 std::int32_t IndentManager::LevelBottom() const {
@@ -149,7 +152,7 @@ void IndentManager::AddBand(bool Left, const IndentRec &Band) {
     if (!Bands_) Bands_ = std::make_unique<Bands>();
     (Left ? Bands_->L : Bands_->R).push_back(Band);
     if (Band.ID == 0) {
-        std::int32_t &yb = Left ? LeftImageYB_ : RightImageYB_;
+        std::int32_t &yb = Left ? Bands_->LeftImageYB : Bands_->RightImageYB;
         yb = std::max(yb, Band.YB);
     }
 }
@@ -170,7 +173,7 @@ void IndentManager::CloseLevels(std::int32_t Y, std::int32_t NewLevel) {
     auto close = [&](IndentRec &b) {
         b.ID = 0;
         b.YB = Y - 1;
-        LeftImageYB_ = std::max(LeftImageYB_, b.YB);
+        Bands_->LeftImageYB = std::max(Bands_->LeftImageYB, b.YB);
     };
     std::vector<std::int32_t> &open = Bands_->OpenBands;
     if (open.size() == std::size_t(Level)) {

@@ -71,14 +71,14 @@ class IndentManager {
         std::vector<IndentRec> R;
         Active ActiveL, ActiveR;
         std::vector<std::int32_t> OpenBands;  // index in L of the open band of each level 1..Level
+        std::int32_t LeftImageYB = INT32_MIN, RightImageYB = INT32_MIN;  // largest YB of image bands
     };
     void Advance(std::int32_t Y) const;
     std::int32_t Scan(const std::vector<IndentRec> &Side, Active &A, std::int32_t Y) const;
     void AddBand(bool Left, const IndentRec &Band);
     void CloseLevels(std::int32_t Y, std::int32_t NewLevel);
-    std::unique_ptr<Bands> Bands_;
     mutable std::int32_t PruneY_ = INT32_MIN;
-    std::int32_t LeftImageYB_ = INT32_MIN, RightImageYB_ = INT32_MIN;  // largest YB of image bands
+    std::unique_ptr<Bands> Bands_;
 };
 
 }  // namespace mervo
