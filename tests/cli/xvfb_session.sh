@@ -31,15 +31,19 @@ caption() { xdotool getwindowname "$1" 2>/dev/null; }
 # from FIRST_Y to LAST_Y in 6-pixel steps, until the window's title is no longer
 # CAPTION, and prints the new title (nothing when no click changed it). Link positions
 # depend on the installed fonts, so the tests look for a link rather than aim at one.
+# After each click the title is watched for a second: on a loaded machine a document
+# can take that long to open, and a click further down would open another one.
 click_until_caption_changes() {
   local window=$1 x=$2 first=$3 last=$4 before=$5 y title
   for y in $(seq "$first" 6 "$last"); do
     xdotool mousemove --window "$window" "$x" "$y" click 1
-    sleep 0.3
-    title=$(caption "$window")
-    if [ "$title" != "$before" ]; then
-      printf '%s\n' "$title"
-      return 0
-    fi
+    for _ in $(seq 1 10); do
+      sleep 0.1
+      title=$(caption "$window")
+      if [ "$title" != "$before" ]; then
+        printf '%s\n' "$title"
+        return 0
+      fi
+    done
   done
 }
