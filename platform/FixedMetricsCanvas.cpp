@@ -7,7 +7,11 @@
 namespace mervo {
 
 void FixedMetricsCanvas::SetFont(const FontSpec &Font) {
-    Font_ = Font;
+    // Layout selects a run's font before every measure, most often the font already set:
+    // comparing costs less than copying the face's name.
+    if (Font.Size != Font_.Size || Font.Style != Font_.Style || Font.Color != Font_.Color ||
+        Font.Name != Font_.Name)
+        Font_ = Font;
     TextColor_ = Font.Color;
 }
 
