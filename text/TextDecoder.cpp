@@ -1,5 +1,5 @@
-// Decoding byte input once, before the lexer sees it: byte-order mark, META charset,
-// valid UTF-8, else windows-1252, the code page the collections were written in.
+// Decoding byte input: byte-order mark, META charset, valid UTF-8, else windows-1252,
+// the code page the collections were written in.
 #include "text/TextDecoder.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@ namespace mervo {
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
-constexpr std::size_t MetaWindow = 1024;
 
 // windows-1252 bytes 80 to 9F; the unassigned ones keep their value.
 constexpr char16_t Cp1252High[32] = {
@@ -248,7 +247,7 @@ void AppendCodePoint(std::u16string &text, char32_t codePoint) {
 }
 
 std::string FindMetaCharset(std::string_view bytes) {
-    std::string_view window = bytes.substr(0, MetaWindow);
+    std::string_view window = bytes.substr(0, DeclarationWindow);
     for (std::size_t at = 0; at < window.size(); ++at) {
         if (window[at] != '<' || !StartsWithNoCase(window, at + 1, "meta")) continue;
         if (at + 5 < window.size() && IsCharsetNameChar(window[at + 5])) continue;  // "<metadata"

@@ -1,5 +1,6 @@
 #pragma once
-// Turning the bytes of an HTML file or buffer into Unicode text, once, before lexing.
+// Turning the bytes of an HTML file or buffer into Unicode text: whole, or a piece at a
+// time as the reader reaches it (WholeSequencesLength tells where a piece may end).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,6 +9,9 @@
 namespace mervo {
 
 enum class TTextEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+/// Bytes at the start of the input in which a byte-order mark or a META charset counts.
+inline constexpr std::size_t DeclarationWindow = 1024;
 
 /// How a byte input is to be read, and how many leading bytes are its byte-order mark.
 struct TDetectedEncoding {

@@ -16,9 +16,6 @@ namespace mervo {
 
 namespace {
 
-// Bytes at the start of the input in which a byte-order mark or a META charset counts.
-constexpr std::size_t DeclarationWindow = 1024;
-
 [[noreturn]] void ThrowFileError(int error, const std::string &fileName) {
     throw std::system_error(error, std::generic_category(), fileName);
 }

@@ -27,10 +27,12 @@ class TCharacterSource {
     TCharacterSource(const TCharacterSource &) = delete;
     TCharacterSource &operator=(const TCharacterSource &) = delete;
 
-    /// Reads the whole named file and decodes it; throws std::system_error when the file
-    /// cannot be opened or read or is not a regular file (a FIFO or device would never end).
+    /// Reads the whole named file, to be decoded piece by piece; throws std::system_error
+    /// when the file cannot be opened or read or is not a regular file (a FIFO or device
+    /// would never end).
     void OpenFile(const std::string &fileName);
-    /// Decodes a block of bytes; the block need not outlive the call.
+    /// Takes a copy of a block of bytes, decoded piece by piece; the block need not
+    /// outlive the call.
     void OpenBuffer(const void *data, std::size_t length);
     /// Delivers the lines of a string list, each followed by a 13; the list must outlive
     /// the reading. Lines keep their full length.

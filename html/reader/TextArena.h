@@ -1,7 +1,8 @@
 #pragma once
 // Text the lexer hands out as views but could not point at in the source: values with
 // line ends dropped or a comment cut out, number values upper-cased, values read from a
-// line-by-line source. Kept in large blocks until the parse ends, so handing out a value
+// line-by-line source, and kept attribute values moved out of a piece of the source the
+// reader releases. Kept in large blocks until the parse ends, so handing out a value
 // costs no allocation of its own.
 #include <cstddef>
 #include <memory>
