@@ -189,6 +189,22 @@ void IndentManager::CloseLevels(std::int32_t Y, std::int32_t NewLevel) {
     }
 }
 
+void IndentManager::MoveBands(std::int32_t DY) {
+    // INT32_MIN stands for "none yet" and stays so.
+    auto move = [DY](std::int32_t &Y) {
+        if (Y != INT32_MIN) Y += DY;
+    };
+    move(PruneY_);
+    if (!Bands_) return;
+    for (auto *side : {&Bands_->L, &Bands_->R})
+        for (IndentRec &band : *side) {
+            band.YT += DY;
+            if (band.YB != OpenBandBottom) band.YB += DY;
+        }
+    move(Bands_->LeftImageYB);
+    move(Bands_->RightImageYB);
+}
+
 void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
     if (!Image || !Image->IsFloat()) return;
     std::int32_t w = Image->BoxWidth + FloatGap;

@@ -44,6 +44,10 @@ class IndentManager {
     // box) and adds its band; other placements and nullptr are ignored.
     void PlaceImage(std::int32_t Y, TInlineObj *Image);
 
+    // Moves every band DY pixels down, as if the layout that made them had started DY
+    // lower; bands of list levels still open keep reaching below any document.
+    void MoveBands(std::int32_t DY);
+
     // The left bands in the order they were added (none before the first).
     const std::vector<IndentRec> &LeftBands() const;
 

@@ -61,6 +61,30 @@ std::int32_t TCell::Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Wid
     return std::max(h, Indents.ImageBottom() - Top);
 }
 
+std::int32_t TCell::LaidOutHeight() const {
+    std::int32_t h = 0;
+    for (const auto &section : Sections) h = AddCoordinates(h, section->SectionHeight);
+    return std::max(h, Indents.ImageBottom() - Top);
+}
+
+std::optional<std::int32_t> TCell::MoveLaidOutTo(std::int32_t Y, std::int32_t &Curs) {
+    const std::int32_t height = LaidOutHeight();
+    // Well clear of the largest coordinate, no sum made in laying the cell out saturates
+    // and no section is cut, at either place: the layout is the same, only moved.
+    constexpr std::int64_t Clear = MaxDocumentCoordinate / 2;
+    if (std::min(Top, Y) < 0 || std::int64_t(std::max(Top, Y)) + height >= Clear) return std::nullopt;
+    MoveLaidOut(Y - Top, Curs - FirstPos);
+    Curs += PosCount;
+    return height;
+}
+
+void TCell::MoveLaidOut(std::int32_t DY, std::int32_t DPos) {
+    Top += DY;
+    FirstPos += DPos;
+    Indents.MoveBands(DY);
+    for (auto &section : Sections) section->MoveLaidOut(DY, DPos);
+}
+
 // The page ends at the largest coordinate: the sections from index on are taken out,
 // kept alive (anchor names may point at them) until the document is cleared.
 void TCell::CutSectionsFrom(std::size_t Index) {

@@ -3,6 +3,7 @@
 // content of every table cell.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class TCell {
     // reported through the dialog service and removed.
     virtual std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width,
                                 std::int32_t &MaxWidth, std::int32_t &Curs);
+    // Moves the cell as last laid out so that it starts at document Y and position Curs,
+    // as Layout at the same width would leave it, and advances Curs past it; returns its
+    // height. Refuses (nullopt, nothing moved) where a layout there could turn out
+    // otherwise: near MaxDocumentCoordinate, where sections are cut and sums saturate.
+    std::optional<std::int32_t> MoveLaidOutTo(std::int32_t Y, std::int32_t &Curs);
+    // Moves the cell as last laid out DY pixels down and DPos positions on.
+    void MoveLaidOut(std::int32_t DY, std::int32_t DPos);
     // The largest minimum and maximum widths of the sections.
     virtual void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth);
     // Draws with the cell's left edge at X and its top at document Y; returns the bottom Y.
@@ -63,6 +71,9 @@ class TCell {
     std::vector<std::unique_ptr<TSectionBase>> Sections;
 
   private:
+    // The height the last Layout returned: every section's layout returns its
+    // SectionHeight; floating images may hang below them.
+    std::int32_t LaidOutHeight() const;
     void CutSectionsFrom(std::size_t Index);
 };
 

@@ -39,6 +39,13 @@ class TSectionBase {
     // SectionHeight, MaxWidth := the manager's Width.
     virtual std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,
                                 std::int32_t &MaxWidth, std::int32_t &Curs);
+    // Moves the section as last laid out DY pixels down and DPos positions on, leaving it
+    // as a layout there would: every document Y and position it holds moves. Base: Top
+    // and FirstPos.
+    virtual void MoveLaidOut(std::int32_t DY, std::int32_t DPos) {
+        Top += DY;
+        FirstPos += DPos;
+    }
     // Draws into ARect (paint coordinates; document Y minus YOff), the cell's left
     // edge at X and the section's top at document Y; returns the Y below the section.
     virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,

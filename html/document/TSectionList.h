@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "html/document/CellLayoutReuse.h"
 #include "html/document/ClipBuffer.h"
 #include "html/document/DocumentHooks.h"
 #include "html/document/DocumentHost.h"
@@ -102,6 +103,7 @@ class TSectionList : public TCell, public PaintContext {
     // The last Layout cut the page at MaxDocumentCoordinate: what lies below is not shown.
     bool HeightCut = false;
     LayoutPassCounter TablePasses;  // the outermost table layouts of this document
+    CellLayoutReuse CellReuse;      // table cells laid out or moved within a pass
     // Sections that layout removed after an error. Anchor names may still point into
     // them, so they live until the document is cleared: a jump to such a name lands
     // where the section was instead of reading freed memory.

@@ -534,6 +534,14 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
     return SectionHeight;
 }
 
+void TSection::MoveLaidOut(std::int32_t DY, std::int32_t DPos) {
+    TSectionBase::MoveLaidOut(DY, DPos);
+    for (LineRec &row : Rows) row.FlowTop += DY;
+    // Every object stands in some row, so layout placed each of them, floats included.
+    for (auto &image : Images().Items) image->LaidTop += DY;
+    PaintLeft_ = 0;  // as layout leaves it: hit tests wait for the next draw
+}
+
 void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) {
     MinWidth = 0;
     MaxWidth = 0;

@@ -68,6 +68,8 @@ class TSection : public TSectionBase {
     void CopySelection() override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
+    // Also the rows' tops and the laid-out tops of the images.
+    void MoveLaidOut(std::int32_t DY, std::int32_t DPos) override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
     bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;

@@ -46,6 +46,10 @@ class TCellObj {
     std::int32_t ContentHeight = 0;
     std::int32_t ContentTop = 0;
     TVerticalAlignment VAlign = TVerticalAlignment::Middle;
+    // The content was laid out at the cell's present width in the table's present layout
+    // pass, and can be moved instead of laid out again (the table manages it). Costs no
+    // room here: it fills the padding after VAlign.
+    bool LaidOutInPass = false;
     std::int32_t WidthSpec = 0;
     bool SpecPercent = false;
     std::unique_ptr<TCell> Cell;

@@ -3,8 +3,10 @@
 // the table's place in the available width.
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "html/document/IndentManager.h"
+#include "html/document/TSectionList.h"
 #include "html/paragraph/TMyFont.h"
 #include "html/table/TableLayoutPass.h"
 #include "html/table/ThtmlTable.h"
@@ -36,16 +38,16 @@ std::int32_t ThtmlTable::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManag
         for (const Column &column : Columns) GridWidth += column.Width;
         TableWidth = std::max(GridWidth, CaptionMinWidth);
         AssignCellWidths();
+        ForgetCellLayouts();
         MeasureRowHeights(AMeasurer);
         LaidOutPass_ = pass.Id();
         LaidOutAvail_ = avail;
     }
 
-    std::int32_t captionMax = 0;
     SectionHeight = 0;
     CaptionHeight = 0;
     if (CaptionOnTop) {
-        CaptionHeight = Caption->Cell->Layout(AMeasurer, Y, TableWidth, captionMax, Curs);
+        CaptionHeight = LayOutContent(AMeasurer, *Caption, Y, TableWidth, Curs);
         SectionHeight = CaptionHeight;
     }
     SectionHeight =
@@ -53,8 +55,7 @@ std::int32_t ThtmlTable::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManag
     SectionHeight = AddCoordinates(SectionHeight, CellSpacing);
     GridHeight = SectionHeight - CaptionHeight;
     if (!CaptionOnTop) {
-        CaptionHeight =
-            Caption->Cell->Layout(AMeasurer, AddCoordinates(Top, GridHeight), TableWidth, captionMax, Curs);
+        CaptionHeight = LayOutContent(AMeasurer, *Caption, AddCoordinates(Top, GridHeight), TableWidth, Curs);
         SectionHeight = AddCoordinates(SectionHeight, CaptionHeight);
     }
     PlaceTable(avail);
@@ -101,8 +102,8 @@ void ThtmlTable::MeasureRowHeights(Measurer &AMeasurer) {
     auto measure = [&](TCellObj &Cell) {
         Cell.ContentHeight = 0;
         if (!Cell.HasContent()) return;
-        std::int32_t scratchCurs = 0, maxW = 0;
-        Cell.ContentHeight = Cell.Cell->Layout(AMeasurer, 0, ContentWidth(Cell, e), maxW, scratchCurs);
+        std::int32_t scratchCurs = 0;
+        Cell.ContentHeight = LayOutContent(AMeasurer, Cell, 0, ContentWidth(Cell, e), scratchCurs);
     };
 
     // Cells within one row decide that row's height.
@@ -165,14 +166,54 @@ std::int32_t ThtmlTable::LayoutRows(Measurer &AMeasurer, std::int32_t Y, std::in
             cell.ContentTop = cell.VAlign == TVerticalAlignment::Top      ? 0
                               : cell.VAlign == TVerticalAlignment::Middle ? free / 2
                                                                           : free;
-            std::int32_t maxW = 0;
-            cell.Cell->Layout(AMeasurer,
-                              AddCoordinates(y, std::int64_t(CellPadding) + CellSpacing + cell.ContentTop),
-                              ContentWidth(cell, e), maxW, Curs);
+            LayOutContent(AMeasurer, cell,
+                          AddCoordinates(y, std::int64_t(CellPadding) + CellSpacing + cell.ContentTop),
+                          ContentWidth(cell, e), Curs);
         }
         y = AddCoordinates(y, row.RowHeight);
     }
     return y - Y;
+}
+
+std::int32_t ThtmlTable::LayOutContent(Measurer &AMeasurer, TCellObj &Cell, std::int32_t Y,
+                                       std::int32_t Width, std::int32_t &Curs) {
+    TCell &content = *Cell.Cell;
+    // Within one pass nothing that layout reads changes but Y and Curs, so a layout at the
+    // same width is the earlier one moved. Without a document there is nowhere to count
+    // or to see removed sections: such cells are always laid out.
+    if (!Document) {
+        std::int32_t maxWidth = 0;
+        return content.Layout(AMeasurer, Y, Width, maxWidth, Curs);
+    }
+    CellLayoutReuse &reuse = Document->CellReuse;
+    if (Cell.LaidOutInPass && content.Indents.Width == Width && reuse.Enabled)
+        if (std::optional<std::int32_t> height = content.MoveLaidOutTo(Y, Curs)) {
+            ++reuse.Moved;
+            return *height;
+        }
+    const std::size_t removedBefore = Document->RemovedSections.size();
+    std::int32_t maxWidth = 0;
+    const std::int32_t height = content.Layout(AMeasurer, Y, Width, maxWidth, Curs);
+    ++reuse.LaidOut;
+    // A layout that removed a section (an error, or the page's end) is not moved: the
+    // next one lays out what is left.
+    Cell.LaidOutInPass = Document->RemovedSections.size() == removedBefore;
+    return height;
+}
+
+void ThtmlTable::ForgetCellLayouts() {
+    Caption->LaidOutInPass = false;
+    for (auto &row : Rows)
+        for (auto &cell : row->Cells) cell->LaidOutInPass = false;
+}
+
+void ThtmlTable::MoveLaidOut(std::int32_t DY, std::int32_t DPos) {
+    TSectionBase::MoveLaidOut(DY, DPos);
+    // The cells Layout lays out: the caption always, grid cells with content.
+    Caption->Cell->MoveLaidOut(DY, DPos);
+    for (auto &row : Rows)
+        for (auto &cell : row->Cells)
+            if (!cell->IsPlaceHolder() && cell->HasContent()) cell->Cell->MoveLaidOut(DY, DPos);
 }
 
 void ThtmlTable::PlaceTable(std::int32_t Avail) {

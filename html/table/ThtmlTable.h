@@ -32,6 +32,8 @@ class ThtmlTable : public TSectionBase {
     void CopySelection() override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
+    // Also the caption and every cell that layout lays out, with what they hold.
+    void MoveLaidOut(std::int32_t DY, std::int32_t DPos) override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
     bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
@@ -148,6 +150,12 @@ class ThtmlTable : public TSectionBase {
     void AssignCellWidths();
     void MeasureRowHeights(Measurer &AMeasurer);
     std::int32_t LayoutRows(Measurer &AMeasurer, std::int32_t Y, std::int32_t &Curs);
+    // Lays Cell's content out from document Y for Width, or, when this pass laid it out
+    // at that width already, moves that layout to Y and Curs; returns its height.
+    std::int32_t LayOutContent(Measurer &AMeasurer, TCellObj &Cell, std::int32_t Y, std::int32_t Width,
+                               std::int32_t &Curs);
+    // Every cell (caption included) is to be laid out afresh: the widths are new.
+    void ForgetCellLayouts();
     void PlaceTable(std::int32_t Avail);
     // Records every cell's left edge for a grid whose left edge is GX.
     void PlaceCells(std::int32_t GX);
