@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "html/paragraph/CountedHandle.h"
 #include "html/paragraph/TSharedLink.h"
 #include "platform/Canvas.h"
 
@@ -32,30 +33,21 @@ class TSharedFont {
     TSharedFont() = default;
     // A snapshot of Font, held by the result alone.
     static TSharedFont Make(const TMyFont &Font);
-    TSharedFont(const TSharedFont &Other) noexcept;
-    TSharedFont(TSharedFont &&Other) noexcept : Font_(std::exchange(Other.Font_, nullptr)) {}
-    TSharedFont &operator=(const TSharedFont &Other) noexcept {
-        TSharedFont copy(Other);
-        std::swap(Font_, copy.Font_);
-        return *this;
-    }
-    TSharedFont &operator=(TSharedFont &&Other) noexcept {
-        TSharedFont moved(std::move(Other));
-        std::swap(Font_, moved.Font_);
-        return *this;
-    }
-    ~TSharedFont();
 
-    const TMyFont *get() const { return Font_; }
-    const TMyFont *operator->() const { return Font_; }
-    const TMyFont &operator*() const { return *Font_; }
-    explicit operator bool() const { return Font_ != nullptr; }
+    const TMyFont *get() const { return Font_.get(); }
+    const TMyFont *operator->() const { return Font_.get(); }
+    const TMyFont &operator*() const { return *Font_.get(); }
+    explicit operator bool() const { return Font_.get() != nullptr; }
     // The same snapshot (not merely a font alike).
-    friend bool operator==(const TSharedFont &A, const TSharedFont &B) { return A.Font_ == B.Font_; }
+    friend bool operator==(const TSharedFont &A, const TSharedFont &B) { return A.get() == B.get(); }
 
   private:
+    struct Counter {
+        static std::atomic<std::uint32_t> &Of(const TMyFont &Font);
+        static void Free(const TMyFont *Font);
+    };
     explicit TSharedFont(const TMyFont *Font) : Font_(Font) {}
-    const TMyFont *Font_ = nullptr;
+    TCountedHandle<const TMyFont, Counter> Font_;
 };
 
 // The snapshots made while one document is built, so that fonts alike are one font,
@@ -152,12 +144,12 @@ class TMyFont {
     bool Fixed = false;            // the fixed-pitch face of the document
 };
 
-inline TSharedFont::TSharedFont(const TSharedFont &Other) noexcept : Font_(Other.Font_) {
-    if (Font_) Font_->Holders_.fetch_add(1, std::memory_order_relaxed);
+inline std::atomic<std::uint32_t> &TSharedFont::Counter::Of(const TMyFont &Font) {
+    return Font.Holders_;
 }
 
-inline TSharedFont::~TSharedFont() {
-    if (Font_ && Font_->Holders_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete Font_;
+inline void TSharedFont::Counter::Free(const TMyFont *Font) {
+    delete Font;
 }
 
 }  // namespace mervo

@@ -7,16 +7,15 @@ namespace mervo {
 
 TSharedLink::TSharedLink(std::u16string_view Target) {
     void *block = ::operator new(sizeof(Rep) + Target.size() * sizeof(char16_t));
-    Rep_ = new (block) Rep;
-    Rep_->Length = std::uint32_t(Target.size());
-    std::copy(Target.begin(), Target.end(), reinterpret_cast<char16_t *>(Rep_ + 1));
+    Rep *rep = new (block) Rep;
+    rep->Length = std::uint32_t(Target.size());
+    std::copy(Target.begin(), Target.end(), reinterpret_cast<char16_t *>(rep + 1));
+    Rep_ = TCountedHandle<Rep, Counter>(rep);
 }
 
-void TSharedLink::Release() noexcept {
-    if (!Rep_ || Rep_->Holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-    Rep_->~Rep();
-    ::operator delete(Rep_);
-    Rep_ = nullptr;
+void TSharedLink::Counter::Free(Rep *Block) noexcept {
+    Block->~Rep();
+    ::operator delete(Block);
 }
 
 TSharedLink TLinkPool::Shared(std::u16string_view Target) {

@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "html/paragraph/CountedHandle.h"
+
 namespace mervo {
 
 class TSharedLink {
@@ -14,30 +16,16 @@ class TSharedLink {
     TSharedLink() = default;
     // A link to Target (an empty Target is a link too: an anchor with HREF="").
     explicit TSharedLink(std::u16string_view Target);
-    TSharedLink(const TSharedLink &Other) noexcept : Rep_(Other.Rep_) {
-        if (Rep_) Rep_->Holders.fetch_add(1, std::memory_order_relaxed);
-    }
-    TSharedLink(TSharedLink &&Other) noexcept : Rep_(std::exchange(Other.Rep_, nullptr)) {}
-    TSharedLink &operator=(const TSharedLink &Other) noexcept {
-        TSharedLink copy(Other);
-        std::swap(Rep_, copy.Rep_);
-        return *this;
-    }
-    TSharedLink &operator=(TSharedLink &&Other) noexcept {
-        TSharedLink moved(std::move(Other));
-        std::swap(Rep_, moved.Rep_);
-        return *this;
-    }
-    ~TSharedLink() { Release(); }
 
     // Whether the run is in a link.
-    explicit operator bool() const { return Rep_ != nullptr; }
+    explicit operator bool() const { return Rep_.get() != nullptr; }
     // The target (empty when there is no link).
     std::u16string_view operator*() const {
-        return Rep_ ? std::u16string_view(Rep_->Text(), Rep_->Length) : std::u16string_view();
+        const Rep *rep = Rep_.get();
+        return rep ? std::u16string_view(rep->Text(), rep->Length) : std::u16string_view();
     }
     // Whether both are the same link (not merely the same text).
-    bool SameLink(const TSharedLink &Other) const { return Rep_ == Other.Rep_; }
+    bool SameLink(const TSharedLink &Other) const { return Rep_.get() == Other.Rep_.get(); }
 
   private:
     // The block's head; the text follows it.
@@ -46,8 +34,11 @@ class TSharedLink {
         std::uint32_t Length = 0;
         const char16_t *Text() const { return reinterpret_cast<const char16_t *>(this + 1); }
     };
-    void Release() noexcept;
-    Rep *Rep_ = nullptr;
+    struct Counter {
+        static std::atomic<std::uint32_t> &Of(Rep &Block) { return Block.Holders; }
+        static void Free(Rep *Block) noexcept;
+    };
+    TCountedHandle<Rep, Counter> Rep_;
 };
 
 // The links made while one document is built: every link to one target shares one
