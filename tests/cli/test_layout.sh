@@ -78,6 +78,10 @@ refused "2 GiB sparse page" "File too large to show: $scratch/sparse.htm" X=1 "$
 head -c $((2 * 1024 * 1024)) /dev/zero | tr '\0' a >"$scratch/two-mb.htm"
 refused "over MERVO_MAX_DOCUMENT_MB" "File too large to show: $scratch/two-mb.htm" MERVO_MAX_DOCUMENT_MB=1 "$scratch/two-mb.htm"
 if MERVO_MAX_DOCUMENT_MB=3 "$cli" layout "$scratch/two-mb.htm" --fixed-metrics >/dev/null; then pass; else fail "under MERVO_MAX_DOCUMENT_MB"; fi
+# The limit itself is allowed; one byte more is not.
+if MERVO_MAX_DOCUMENT_MB=2 "$cli" layout "$scratch/two-mb.htm" --fixed-metrics >/dev/null; then pass; else fail "at MERVO_MAX_DOCUMENT_MB"; fi
+printf a >>"$scratch/two-mb.htm"
+refused "a byte over MERVO_MAX_DOCUMENT_MB" "File too large to show: $scratch/two-mb.htm" MERVO_MAX_DOCUMENT_MB=2 "$scratch/two-mb.htm"
 rm -f "$scratch/sparse.htm" "$scratch/two-mb.htm"
 if [ -e /proc/self/pagemap ]; then
   ln -sf /proc/self/pagemap "$scratch/pagemap.htm"
