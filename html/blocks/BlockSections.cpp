@@ -36,8 +36,8 @@ std::int32_t AttributeNumber(std::u16string_view Text, std::int32_t Default) {
 
 // ---------------------------------------------------------------- TParagraphSpace
 
-std::unique_ptr<TSectionBase> TParagraphSpace::CreateCopy(TSectionList *ADocument) const {
-    auto copy = std::make_unique<TParagraphSpace>();
+Owned<TSectionBase> TParagraphSpace::CreateCopy(TSectionList *ADocument) const {
+    auto copy = MakePart<TParagraphSpace>(ADocument);
     copy->Document = ADocument;
     copy->CopyBase(*this);
     return copy;
@@ -53,8 +53,8 @@ void TParagraphSpace::UpdateHeight() {
 
 // ---------------------------------------------------------------- THeadingSpace
 
-std::unique_ptr<TSectionBase> THeadingSpace::CreateCopy(TSectionList *ADocument) const {
-    auto copy = std::make_unique<THeadingSpace>(HeadingLevel);
+Owned<TSectionBase> THeadingSpace::CreateCopy(TSectionList *ADocument) const {
+    auto copy = MakePart<THeadingSpace>(ADocument, HeadingLevel);
     copy->Document = ADocument;
     copy->CopyBase(*this);
     return copy;
@@ -94,8 +94,8 @@ THorzLine::THorzLine(const TAttributeList &Attributes)
     : THorzLine(Attributes.Find(sySize) ? &Attributes.Find(sySize)->Text : nullptr,
                 Attributes.Find(syWidth) ? &Attributes.Find(syWidth)->Text : nullptr) {}
 
-std::unique_ptr<TSectionBase> THorzLine::CreateCopy(TSectionList *ADocument) const {
-    auto copy = std::unique_ptr<THorzLine>(new THorzLine());
+Owned<TSectionBase> THorzLine::CreateCopy(TSectionList *ADocument) const {
+    auto copy = MakePart<THorzLine>(ADocument);
     copy->Document = ADocument;
     copy->CopyBase(*this);
     copy->RuleSize = RuleSize;

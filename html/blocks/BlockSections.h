@@ -15,7 +15,7 @@ class TAttributeList;
 class TParagraphSpace : public TSectionBase {
   public:
     TParagraphSpace() = default;
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     void UpdateHeight() override;
     const char *ClassName() const override { return "TParagraphSpace"; }
@@ -25,7 +25,7 @@ class TParagraphSpace : public TSectionBase {
 class THeadingSpace : public TSectionBase {
   public:
     explicit THeadingSpace(std::int32_t Level) : HeadingLevel(Level) {}
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     void UpdateHeight() override;
     const char *ClassName() const override { return "THeadingSpace"; }
@@ -42,7 +42,7 @@ class THorzLine : public TSectionBase {
     THorzLine(const std::u16string_view *SizeText, const std::u16string_view *WidthText);
     // SIZE and WIDTH read from a tag's attributes.
     explicit THorzLine(const TAttributeList &Attributes);
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y) override;
@@ -55,6 +55,8 @@ class THorzLine : public TSectionBase {
     bool RulePercent = false;
 
   private:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     THorzLine() = default;
 };
 

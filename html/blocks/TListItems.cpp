@@ -1,5 +1,7 @@
 #include "html/blocks/TListItems.h"
 
+#include "html/document/TSectionList.h"
+
 namespace mervo {
 
 TUListItem::TUListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
@@ -8,8 +10,8 @@ TUListItem::TUListItem(std::int32_t Level, const TMyFont &Font, const std::u16st
     ItemKind = TItemKind::Unordered;
 }
 
-std::unique_ptr<TSectionBase> TUListItem::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new TUListItem(ADocument, *this));
+Owned<TSectionBase> TUListItem::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<TUListItem>(ADocument, ADocument, *this);
 }
 
 TDListItem::TDListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
@@ -18,8 +20,8 @@ TDListItem::TDListItem(std::int32_t Level, const TMyFont &Font, const std::u16st
     ItemKind = TItemKind::Definition;
 }
 
-std::unique_ptr<TSectionBase> TDListItem::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new TDListItem(ADocument, *this));
+Owned<TSectionBase> TDListItem::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<TDListItem>(ADocument, ADocument, *this);
 }
 
 TOListItem::TOListItem(std::int32_t Level, std::int32_t Number, const TMyFont &Font,
@@ -29,8 +31,8 @@ TOListItem::TOListItem(std::int32_t Level, std::int32_t Number, const TMyFont &F
     ItemKind = TItemKind::Ordered;
 }
 
-std::unique_ptr<TSectionBase> TOListItem::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new TOListItem(ADocument, *this));
+Owned<TSectionBase> TOListItem::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<TOListItem>(ADocument, ADocument, *this);
 }
 
 }  // namespace mervo

@@ -13,7 +13,7 @@ class TUListItem : public TSection {
   public:
     TUListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
                TextStyleState *State = nullptr);
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     const char *ClassName() const override { return "TUListItem"; }
 
     // Plain is TSection::NoBullet: an item of a list marked PLAIN draws no bullet.
@@ -21,6 +21,8 @@ class TUListItem : public TSection {
     bool Plain() const { return NoBullet; }
 
   protected:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     TUListItem(TSectionList *Document, const TUListItem &T) : TSection(Document, T) {}
 };
 
@@ -28,10 +30,12 @@ class TDListItem : public TUListItem {
   public:
     TDListItem(std::int32_t Level, const TMyFont &Font, const std::u16string &Link,
                TextStyleState *State = nullptr);
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     const char *ClassName() const override { return "TDListItem"; }
 
   protected:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     TDListItem(TSectionList *Document, const TDListItem &T) : TUListItem(Document, T) {}
 };
 
@@ -39,10 +43,12 @@ class TOListItem : public TUListItem {
   public:
     TOListItem(std::int32_t Level, std::int32_t Number, const TMyFont &Font, const std::u16string &Link,
                TextStyleState *State = nullptr);
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     const char *ClassName() const override { return "TOListItem"; }
 
   protected:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     TOListItem(TSectionList *Document, const TOListItem &T) : TUListItem(Document, T) {}
 };
 

@@ -26,7 +26,7 @@ void THtmlBuilder::BuildBody(const TSymbolSet &Terms) {
                 break;
             case syHr:
                 FinishParagraph();
-                CurCell->Add(std::make_unique<THorzLine>(Attributes));
+                CurCell->Add(MakePart<THorzLine>(Document, Attributes));
                 NextSymbol();
                 break;
             case syOl:
@@ -103,7 +103,7 @@ void THtmlBuilder::HeadingTag(std::int32_t Level) {
         font.SetNormalSize(*Document, HeadingNormalSize(level));
         // A heading written without its digit is not bold.
         if (level >= 1 && level <= 6) font.SetStyle(font.Style() | fsBold);
-        CurCell->Add(std::make_unique<THeadingSpace>(level));
+        CurCell->Add(MakePart<THeadingSpace>(Document, level));
         CurSection = NewParagraph(Level, align);
     }
     NextSymbol();
@@ -153,7 +153,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
         case syEndH:
             if (Fonts->Depth() > 1) {
                 FinishParagraph();
-                CurCell->Add(std::make_unique<THeadingSpace>(HeadingLevel));
+                CurCell->Add(MakePart<THeadingSpace>(Document, HeadingLevel));
                 PopFont();
             }
             NextSymbol();

@@ -79,11 +79,11 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
                 FinishParagraph();
                 if (list.ListSym == syOl) {
                     CurSection =
-                        std::make_unique<TOListItem>(Level, list.Number, font, CurrentLink, &Fonts->State);
+                        MakePart<TOListItem>(Document, Level, list.Number, font, CurrentLink, &Fonts->State);
                     // Numbers stop at the largest there is rather than wrap to negative.
                     if (list.Number < std::numeric_limits<std::int32_t>::max()) ++list.Number;
                 } else {
-                    auto item = std::make_unique<TUListItem>(Level, font, CurrentLink, &Fonts->State);
+                    auto item = MakePart<TUListItem>(Document, Level, font, CurrentLink, &Fonts->State);
                     item->SetPlain(list.ListSym == syUl && list.Plain);
                     CurSection = std::move(item);
                 }
@@ -96,7 +96,7 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
                 // A term sits one level left of its definition.
                 FinishParagraph();
                 list.ItemLevel = Sym == syDt ? Level - 1 : Level;
-                CurSection = std::make_unique<TDListItem>(list.ItemLevel, font, CurrentLink, &Fonts->State);
+                CurSection = MakePart<TDListItem>(Document, list.ItemLevel, font, CurrentLink, &Fonts->State);
                 NextSymbol();
                 break;
 
@@ -127,7 +127,7 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
 
             case syHr:
                 FinishParagraph();
-                CurCell->Add(std::make_unique<THorzLine>(Attributes));
+                CurCell->Add(MakePart<THorzLine>(Document, Attributes));
                 NextSymbol();
                 break;
 

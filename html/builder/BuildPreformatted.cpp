@@ -25,8 +25,8 @@ std::int32_t ColumnsOf(std::u16string_view S) {
 
 void THtmlBuilder::PreformattedOpenLine(TPreLine &Line) {
     if (!CurSection)
-        CurSection = std::make_unique<TPreFormated>(Line.Level, Fonts->Top(), CurrentLink, TAlignment::Left,
-                                                    &Fonts->State);
+        CurSection = MakePart<TPreFormated>(Document, Line.Level, Fonts->Top(), CurrentLink, TAlignment::Left,
+                                            &Fonts->State);
 }
 
 void THtmlBuilder::PreformattedFlush(TPreLine &Line) {

@@ -39,8 +39,9 @@ class TableBuildSteps {
           SavedDivs(Builder.DivAligns.size()),
           SavedFontDepth(Builder.Fonts->Depth()),
           SavedInLink(Builder.InLink),
-          Table(std::make_unique<ThtmlTable>(Builder.Document, Builder.Attributes, Builder.Justify)),
-          Row(std::make_unique<TCellList>()) {
+          Table(
+              MakePart<ThtmlTable>(Builder.Document, Builder.Document, Builder.Attributes, Builder.Justify)),
+          Row(MakePart<TCellList>(Builder.Document)) {
         B.CurCell = nullptr;
     }
 
@@ -127,8 +128,8 @@ class TableBuildSteps {
             B.Fonts->State.Style |= fsBold;
         else
             B.Fonts->State.Style &= TFontStyles(~fsBold);
-        CellObject =
-            std::make_unique<TCellObj>(B.Document, VerticalAlignment(B.Attributes, RowVAlign), &B.Attributes);
+        CellObject = MakePart<TCellObj>(B.Document, B.Document, VerticalAlignment(B.Attributes, RowVAlign),
+                                        &B.Attributes);
         B.CurCell = CellObject->Cell.get();
         B.NextSymbol();
         B.BuildBody(Terminators());
@@ -140,7 +141,7 @@ class TableBuildSteps {
         } else {
             FinishCell();
             Table->AddRow(std::move(Row));
-            Row = std::make_unique<TCellList>();
+            Row = MakePart<TCellList>(B.Document);
         }
         RowAlign = CellAlignment(B.Attributes);
         RowVAlign = VerticalAlignment(B.Attributes, TVerticalAlignment::Middle);
@@ -189,9 +190,9 @@ class TableBuildSteps {
     const std::size_t SavedDivs;
     const std::int32_t SavedFontDepth;
     const bool SavedInLink;
-    std::unique_ptr<ThtmlTable> Table;
-    std::unique_ptr<TCellList> Row;
-    std::unique_ptr<TCellObj> CellObject;
+    Owned<ThtmlTable> Table;
+    Owned<TCellList> Row;
+    Owned<TCellObj> CellObject;
     bool NoRowYet = true;
     std::optional<TAlignment> RowAlign;
     TVerticalAlignment RowVAlign = TVerticalAlignment::Middle;

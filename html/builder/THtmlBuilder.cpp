@@ -160,15 +160,15 @@ void THtmlBuilder::AddParagraphGap() {
         if (dynamic_cast<const TParagraphSpace *>(it->get())) return;
         break;
     }
-    CurCell->Add(std::make_unique<TParagraphSpace>());
+    CurCell->Add(MakePart<TParagraphSpace>(Document));
 }
 
 void THtmlBuilder::EnsureParagraph(std::int32_t Level) {
     if (!CurSection) CurSection = NewParagraph(Level, Justify);
 }
 
-std::unique_ptr<TSection> THtmlBuilder::NewParagraph(std::int32_t Level, TAlignment Align) {
-    return std::make_unique<TSection>(Level, Fonts->Top(), CurrentLink, Align, &Fonts->State);
+Owned<TSection> THtmlBuilder::NewParagraph(std::int32_t Level, TAlignment Align) {
+    return MakePart<TSection>(Document, Level, Fonts->Top(), CurrentLink, Align, &Fonts->State);
 }
 
 void THtmlBuilder::ApplyFont() {
@@ -297,7 +297,7 @@ void THtmlBuilder::BodyAttributes() {
     if (BodySeen || CurCell->Count() != 0) return;
     BodySeen = true;
     // Whatever came before BODY is dropped with the paragraph that held it.
-    std::unique_ptr<TSection> discarded = std::move(CurSection);
+    Owned<TSection> discarded = std::move(CurSection);
     for (const TAttribute &a : Attributes) {
         TColor color = 0;
         switch (a.Symbol) {
@@ -320,7 +320,7 @@ void THtmlBuilder::BodyAttributes() {
                 break;
         }
     }
-    CurSection = std::make_unique<TSection>(0, Fonts->Top(), std::u16string(), Justify, &Fonts->State);
+    CurSection = MakePart<TSection>(Document, 0, Fonts->Top(), std::u16string(), Justify, &Fonts->State);
     // Anchor names given before BODY would otherwise point at the freed paragraph; they
     // now mark the start of the body.
     if (discarded) NameList->Redirect(discarded.get(), CurSection.get());

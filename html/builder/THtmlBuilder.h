@@ -22,6 +22,7 @@
 
 #include "html/builder/TNameList.h"
 #include "html/document/Alignment.h"
+#include "html/document/Owned.h"
 #include "html/paragraph/FontStack.h"
 #include "html/reader/THtmlReader.h"
 
@@ -125,7 +126,7 @@ class THtmlBuilder : protected THtmlReader {
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
     void EnsureParagraph(std::int32_t Level);
     /// A new paragraph in the top font with the style state and the current link.
-    std::unique_ptr<TSection> NewParagraph(std::int32_t Level, TAlignment Align);
+    Owned<TSection> NewParagraph(std::int32_t Level, TAlignment Align);
     /// Gives CurSection (if any) the top font with the current style state.
     void ApplyFont();
     /// Pushes a copy of the top font; false at the stack's limit.
@@ -171,7 +172,7 @@ class THtmlBuilder : protected THtmlReader {
     /// The cell finished sections go to: the document, or a table cell or caption.
     TCell *CurCell = nullptr;
     /// The paragraph being filled, or empty.
-    std::unique_ptr<TSection> CurSection;
+    Owned<TSection> CurSection;
     /// The font stack (its State holds the style flags and the script state).
     std::unique_ptr<FontStack> Fonts;
     /// The link target of the anchor being read; empty outside links.

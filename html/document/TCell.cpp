@@ -14,13 +14,11 @@ TCell::TCell(TSectionList *ADocument) : Document(ADocument) {}
 
 TCell::~TCell() = default;
 
-std::unique_ptr<TCell> TCell::CreateCopy(TSectionList *ADocument, const TCell &T) {
-    auto cell = std::make_unique<TCell>(ADocument);
-    for (const auto &section : T.Sections) cell->Add(section->CreateCopy(ADocument));
-    return cell;
+void TCell::AddCopies(const TCell &T) {
+    for (const auto &section : T.Sections) Add(section->CreateCopy(Document));
 }
 
-void TCell::Add(std::unique_ptr<TSectionBase> Section) {
+void TCell::Add(Owned<TSectionBase> Section) {
     if (!Section) return;
     if (auto *pre = dynamic_cast<TPreFormated *>(Section.get()); pre && pre->TextLength() == 0)
         pre->AddText(u" ");

@@ -21,12 +21,12 @@ class TCell {
     virtual ~TCell();
     TCell(const TCell &) = delete;
     TCell &operator=(const TCell &) = delete;
-    // A cell of Document holding copies of T's sections.
-    static std::unique_ptr<TCell> CreateCopy(TSectionList *Document, const TCell &T);
+    // Appends copies of T's sections, made for this cell's document.
+    void AddCopies(const TCell &T);
 
     // Appends Section: an empty preformatted block first receives " ", a paragraph's text
     // is completed; then SetParent(Document).
-    void Add(std::unique_ptr<TSectionBase> Section);
+    void Add(Owned<TSectionBase> Section);
     std::int32_t Count() const { return std::int32_t(Sections.size()); }
     TSectionBase &operator[](std::int32_t I) const { return *Sections[std::size_t(I)]; }
     // Frees every section.
@@ -68,7 +68,7 @@ class TCell {
     std::int32_t FirstPos = 0;
     std::int32_t PosCount = 0;
     IndentManager Indents;
-    std::vector<std::unique_ptr<TSectionBase>> Sections;
+    std::vector<Owned<TSectionBase>> Sections;
 
   private:
     // The height the last Layout returned: every section's layout returns its

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "html/document/Owned.h"
 #include "platform/Canvas.h"
 
 namespace mervo {
@@ -31,8 +32,8 @@ class TSectionBase {
     TSectionBase(const TSectionBase &) = delete;
     TSectionBase &operator=(const TSectionBase &) = delete;
 
-    // A copy for printing that belongs to Document.
-    virtual std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const = 0;
+    // A copy for printing that belongs to Document, made in its store.
+    virtual Owned<TSectionBase> CreateCopy(TSectionList *Document) const = 0;
     // Adds the section's part of the document selection to the clip buffer.
     virtual void CopySelection() {}
     // Lays out at document Y; returns the height. Base: no positions, height

@@ -21,6 +21,7 @@ TSectionList::TSectionList(DocumentHost Host) : TCell(this), Host_(Host) {
 TSectionList::~TSectionList() {
     // Paragraphs refer to the forms' controls: free them first.
     ClearSections();
+    RemovedSections.clear();
 }
 
 std::unique_ptr<TSectionList> TSectionList::CreateCopy(const TSectionList &T) {
@@ -39,7 +40,7 @@ std::unique_ptr<TSectionList> TSectionList::CreateCopy(const TSectionList &T) {
     copy->PaintPanel = T.PaintPanel;
     copy->OnGetBitmap = T.OnGetBitmap;
     copy->Background = T.Background;
-    for (const auto &section : T.Sections) copy->Add(section->CreateCopy(copy.get()));
+    copy->AddCopies(T);
     return copy;
 }
 
@@ -103,6 +104,7 @@ void TSectionList::Clear() {
     Highlights.Clear();
     MapList.clear();
     RemovedSections.clear();
+    Store_.Release();
     LayoutHeight = 0;
     PosCount = 0;
 }

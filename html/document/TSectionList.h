@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "html/document/CellLayoutReuse.h"
 #include "html/document/ClipBuffer.h"
 #include "html/document/DocumentHooks.h"
 #include "html/document/DocumentHost.h"
+#include "html/document/DocumentStore.h"
 #include "html/document/HitHighlights.h"
 #include "html/document/LayoutPassCounter.h"
 #include "html/document/PaintContext.h"
@@ -19,8 +21,15 @@
 
 namespace mervo {
 
+// The store comes first among the document's bases: it is made before and destroyed
+// after everything the document and its cells hold.
+class DocumentStorage {
+  protected:
+    DocumentStore Store_;
+};
+
 // The document's view state is its PaintContext part: Paint() names it as a whole.
-class TSectionList : public TCell, public PaintContext {
+class TSectionList : private DocumentStorage, public TCell, public PaintContext {
   public:
     // Host services left out of Host are the headless ones (see DocumentHost).
     explicit TSectionList(DocumentHost Host = {});
@@ -48,8 +57,11 @@ class TSectionList : public TCell, public PaintContext {
     // Sets ControlsMoved and marks every form control not shown, so the next draw
     // hides those it does not place.
     void MarkControlsUnplaced();
-    // Frees sections, forms and maps; empty selection; no background picture.
+    // Frees sections, forms and maps and the store's room; empty selection; no
+    // background picture.
     void Clear();
+    // Where the document's sections and table parts are made.
+    DocumentStore &Store() { return Store_; }
     // Measures the form controls, then lays the cell out (marking the controls
     // unplaced); records the height.
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
@@ -107,10 +119,17 @@ class TSectionList : public TCell, public PaintContext {
     // Sections that layout removed after an error. Anchor names may still point into
     // them, so they live until the document is cleared: a jump to such a name lands
     // where the section was instead of reading freed memory.
-    std::vector<std::unique_ptr<TSectionBase>> RemovedSections;
+    std::vector<Owned<TSectionBase>> RemovedSections;
 
   private:
     DocumentHost Host_;  // both services set
 };
+
+// A T made in Document's store, or on the heap when there is no document.
+template <class T, class... Args>
+Owned<T> MakePart(TSectionList *Document, Args &&...Arguments) {
+    return DocumentStore::MakeIn<T>(Document ? &Document->Store() : nullptr,
+                                    std::forward<Args>(Arguments)...);
+}
 
 }  // namespace mervo

@@ -127,8 +127,8 @@ TSection::TObjects &TSection::Objects() {
     return *Objects_;
 }
 
-std::unique_ptr<TSectionBase> TSection::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new TSection(ADocument, *this));
+Owned<TSectionBase> TSection::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<TSection>(ADocument, ADocument, *this);
 }
 
 void TSection::AppendRaw(std::u16string_view S) {
@@ -909,8 +909,8 @@ void TPreFormated::AddText(std::u16string_view S) {
     AppendRaw(S);
 }
 
-std::unique_ptr<TSectionBase> TPreFormated::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new TPreFormated(ADocument, *this));
+Owned<TSectionBase> TPreFormated::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<TPreFormated>(ADocument, ADocument, *this);
 }
 
 std::int32_t TPreFormated::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents,

@@ -64,7 +64,7 @@ class TSection : public TSectionBase {
     // The number of characters (and positions) in the text.
     std::int32_t TextLength() const { return std::int32_t(TextBuf.size()); }
 
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
@@ -119,6 +119,8 @@ class TSection : public TSectionBase {
     bool NoBullet = false;  // an unordered item of a PLAIN list draws no bullet
 
   protected:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     // Copies the paragraph's fields from T (CreateCopy of subclasses).
     TSection(TSectionList *Document, const TSection &T);
     // Whether layout fits rows into 32000 pixels (preformatted text).
@@ -190,7 +192,7 @@ class TPreFormated : public TSection {
     using TSection::TSection;
     // Appends text without the leading-space rule.
     void AddText(std::u16string_view S) override;
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
     // MaxWidth: the whole line's width plus the level indent; MinWidth the same, up to the
@@ -199,6 +201,8 @@ class TPreFormated : public TSection {
     const char *ClassName() const override { return "TPreFormated"; }
 
   protected:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     TPreFormated(TSectionList *Document, const TPreFormated &T) : TSection(Document, T) {}
     bool IsPreformatted() const override { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "html/document/TSectionList.h"
 #include "text/ColorFromString.h"
 #include "text/TAttribute.h"
 
@@ -34,7 +35,7 @@ bool ReadColor(const TAttributeList &Attributes, int Symbol, TColor &Color) {
 }
 
 TCellObj::TCellObj(TSectionList *Document, TVerticalAlignment AVAlign, const TAttributeList *Attributes)
-    : VAlign(AVAlign), Cell(std::make_unique<TCell>(Document)) {
+    : VAlign(AVAlign), Cell(MakePart<TCell>(Document, Document)) {
     if (!Attributes) return;
     if (const TAttribute *a = Attributes->Find(syColspan); a && a->Number > 1) ColSpan = a->Number;
     if (const TAttribute *a = Attributes->Find(syRowspan); a && a->Number > 1) RowSpan = a->Number;
@@ -44,16 +45,16 @@ TCellObj::TCellObj(TSectionList *Document, TVerticalAlignment AVAlign, const TAt
     HasBgColor = ReadColor(*Attributes, syBgcolor, BgColor);
 }
 
-std::unique_ptr<TCellObj> TCellObj::PlaceHolder(TSectionList *Document, std::int32_t ARowSpan) {
-    auto holder = std::make_unique<TCellObj>(Document, TVerticalAlignment::Middle, nullptr);
+Owned<TCellObj> TCellObj::PlaceHolder(TSectionList *Document, std::int32_t ARowSpan) {
+    auto holder = MakePart<TCellObj>(Document, Document, TVerticalAlignment::Middle, nullptr);
     holder->ColSpan = 0;
     holder->RowSpan = ARowSpan;
     return holder;
 }
 
-std::unique_ptr<TCellObj> TCellObj::CreateCopy(TSectionList *Document) const {
-    auto copy = std::make_unique<TCellObj>(Document, VAlign, nullptr);
-    copy->Cell = TCell::CreateCopy(Document, *Cell);
+Owned<TCellObj> TCellObj::CreateCopy(TSectionList *Document) const {
+    auto copy = MakePart<TCellObj>(Document, Document, VAlign, nullptr);
+    copy->Cell->AddCopies(*Cell);
     copy->ColSpan = ColSpan;
     copy->RowSpan = RowSpan;
     copy->CellLeft = CellLeft;

@@ -30,9 +30,9 @@ class TCellObj {
     // BGCOLOR from Attributes (nullptr: none).
     TCellObj(TSectionList *Document, TVerticalAlignment VAlign, const TAttributeList *Attributes);
     // A place-holder left by a span: ColSpan 0 and the given RowSpan, no content.
-    static std::unique_ptr<TCellObj> PlaceHolder(TSectionList *Document, std::int32_t RowSpan);
+    static Owned<TCellObj> PlaceHolder(TSectionList *Document, std::int32_t RowSpan);
     // A copy for printing: the cell's sections copied, spans and widths kept, no background.
-    std::unique_ptr<TCellObj> CreateCopy(TSectionList *Document) const;
+    Owned<TCellObj> CreateCopy(TSectionList *Document) const;
 
     // True when the cell holds sections (only such cells are laid out, filled and framed).
     bool HasContent() const { return Cell->Count() > 0; }
@@ -52,7 +52,7 @@ class TCellObj {
     bool LaidOutInPass = false;
     std::int32_t WidthSpec = 0;
     bool SpecPercent = false;
-    std::unique_ptr<TCell> Cell;
+    Owned<TCell> Cell;
     bool HasBgColor = false;
     TColor BgColor = clWhite;
 };

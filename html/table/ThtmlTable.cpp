@@ -12,7 +12,7 @@
 namespace mervo {
 
 ThtmlTable::ThtmlTable(TSectionList *ADocument, const TAttributeList &Attributes, TAlignment Alignment)
-    : Caption(std::make_unique<TCellObj>(ADocument, TVerticalAlignment::Top, nullptr)),
+    : Caption(MakePart<TCellObj>(ADocument, ADocument, TVerticalAlignment::Top, nullptr)),
       TableAlign(Alignment) {
     Document = ADocument;
     for (const TAttribute &a : Attributes) {
@@ -67,7 +67,7 @@ ThtmlTable::ThtmlTable(TSectionList *ADocument, const ThtmlTable &T)
     Document = ADocument;
     CopyBase(T);
     for (const auto &row : T.Rows) {
-        auto copy = std::make_unique<TCellList>();
+        auto copy = MakePart<TCellList>(ADocument);
         copy->RowHeight = row->RowHeight;
         for (const auto &cell : row->Cells) copy->Add(cell->CreateCopy(ADocument));
         Rows.push_back(std::move(copy));
@@ -81,8 +81,8 @@ LayoutPassCounter &ThtmlTable::Passes() {
     return Document ? Document->TablePasses : OwnPasses_;
 }
 
-std::unique_ptr<TSectionBase> ThtmlTable::CreateCopy(TSectionList *ADocument) const {
-    return std::unique_ptr<TSectionBase>(new ThtmlTable(ADocument, *this));
+Owned<TSectionBase> ThtmlTable::CreateCopy(TSectionList *ADocument) const {
+    return MakePart<ThtmlTable>(ADocument, ADocument, *this);
 }
 
 // --- normalisation -----------------------------------------------------------------

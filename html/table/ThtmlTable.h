@@ -28,7 +28,7 @@ class ThtmlTable : public TSectionBase {
     ThtmlTable(TSectionList *Document, const TAttributeList &Attributes, TAlignment Alignment);
     ~ThtmlTable() override;
 
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *Document) const override;
+    Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
@@ -49,15 +49,15 @@ class ThtmlTable : public TSectionBase {
     void Dump(DumpWriter &Writer) const override;
 
     // Appends a row (the builder's rows, in order).
-    void AddRow(std::unique_ptr<TCellList> Row) { Rows.push_back(std::move(Row)); }
+    void AddRow(Owned<TCellList> Row) { Rows.push_back(std::move(Row)); }
     // Turns spans into place-holders and counts the columns (once); raises
     // EProcessError when there are more than MaxTableColumns.
     void Normalize();
     // The per-cell overhead E: both paddings and one spacing.
     std::int32_t CellOverhead() const { return 2 * CellPadding + CellSpacing; }
 
-    std::vector<std::unique_ptr<TCellList>> Rows;
-    std::unique_ptr<TCellObj> Caption;
+    std::vector<Owned<TCellList>> Rows;
+    Owned<TCellObj> Caption;
     bool Normalized = false;
     bool Border = false;
     bool CaptionOnTop = true;
@@ -97,6 +97,8 @@ class ThtmlTable : public TSectionBase {
     TColor BorderColor = clBlack;
 
   private:
+    // Copies are made in the print document's store.
+    friend class DocumentStore;
     ThtmlTable(TSectionList *Document, const ThtmlTable &T);
 
     // The percentage mode's measures of a column: the minimum and maximum widths its

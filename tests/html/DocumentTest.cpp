@@ -274,9 +274,7 @@ TEST_F(LayoutTest, WidthRangeOfAParagraph) {
 TEST_F(LayoutTest, LayoutErrorRemovesTheSection) {
     class Failing : public TSectionBase {
       public:
-        std::unique_ptr<TSectionBase> CreateCopy(TSectionList *) const override {
-            return std::make_unique<Failing>();
-        }
+        Owned<TSectionBase> CreateCopy(TSectionList *) const override { return std::make_unique<Failing>(); }
         std::int32_t Layout(Measurer &, std::int32_t, IndentManager &, std::int32_t &,
                             std::int32_t &) override {
             throw EProcessError("Table has too many Columns");

@@ -19,7 +19,7 @@ namespace {
 // A section whose first layout fails, as a broken table does.
 class FailingOnceSection : public TSectionBase {
   public:
-    std::unique_ptr<TSectionBase> CreateCopy(TSectionList *) const override {
+    Owned<TSectionBase> CreateCopy(TSectionList *) const override {
         return std::make_unique<FailingOnceSection>();
     }
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager &Indents, std::int32_t &MaxWidth,
