@@ -132,6 +132,20 @@ TEST_F(ViewerTest, ClearEmptiesButKeepsTheFileName) {
     EXPECT_EQ(Viewer->NameList.Count(), 0u);
 }
 
+TEST_F(ViewerTest, LoadingAgainAndClearingDoNotGrowTheDocumentsRoom) {
+    const std::string file =
+        Write("tables.htm", LongPage(40) + "<table><tr><td>a<td><table><tr><td>b</table></table>");
+    Viewer->LoadFromFile(file);
+    const std::size_t held = Viewer->Document.Store().BytesHeld();
+    EXPECT_GT(held, 0u);
+    for (int i = 0; i < 3; ++i) {
+        Viewer->LoadFromFile(file);
+        EXPECT_EQ(Viewer->Document.Store().BytesHeld(), held);
+    }
+    Viewer->Clear();
+    EXPECT_EQ(Viewer->Document.Store().BytesHeld(), 0u);
+}
+
 TEST_F(ViewerTest, LoadsAreRefusedWhileProcessing) {
     const std::string a = Write("a.htm", "<title>A</title>a");
     const std::string b = Write("b.htm", "<title>B</title>b");
