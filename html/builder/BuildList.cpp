@@ -32,32 +32,32 @@ bool IsListEnd(THtmlSymbol Sym) {
     }
 }
 
+}  // namespace
+
 // What one open list needs to make its items.
-struct TListFrame {
+struct THtmlBuilder::TListFrame {
     THtmlSymbol ListSym = syUl;
     std::int32_t Number = 1;  // the next ordered item's number
     bool Plain = false;       // UL PLAIN: items draw no bullet
     std::int32_t ItemLevel = 0;
+
+    // A frame for the list tag whose attributes are current.
+    static TListFrame Start(THtmlSymbol ListSym, std::int32_t Level, const TAttributeList &Attributes) {
+        TListFrame frame;
+        frame.ListSym = ListSym;
+        frame.ItemLevel = Level;
+        if (ListSym == syOl) {
+            const TAttribute *start = Attributes.Find(syStart);
+            if (start && start->Number >= 0) frame.Number = start->Number;
+        } else if (ListSym == syUl) {
+            frame.Plain = Attributes.Find(syPlain) != nullptr;
+        }
+        return frame;
+    }
 };
 
-// A frame for the list tag whose attributes are current.
-TListFrame StartList(THtmlSymbol ListSym, std::int32_t Level, const TAttributeList &Attributes) {
-    TListFrame frame;
-    frame.ListSym = ListSym;
-    frame.ItemLevel = Level;
-    if (ListSym == syOl) {
-        const TAttribute *start = Attributes.Find(syStart);
-        if (start && start->Number >= 0) frame.Number = start->Number;
-    } else if (ListSym == syUl) {
-        frame.Plain = Attributes.Find(syPlain) != nullptr;
-    }
-    return frame;
-}
-
-}  // namespace
-
 void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms) {
-    TListFrame list = StartList(ListSym, Level, Attributes);
+    TListFrame list = TListFrame::Start(ListSym, Level, Attributes);
     std::vector<TListFrame> outer;  // lists held at MaxListLevel around `list`
     NextSymbol();
     if (IsListEnd(Sym)) return;  // an empty list: nothing to finish
@@ -73,81 +73,96 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
             NextSymbol();
             continue;
         }
-        const TMyFont &font = Fonts->Top();
-        switch (Sym) {
-            case syLi:
-                FinishParagraph();
-                if (list.ListSym == syOl) {
-                    CurSection =
-                        MakePart<TOListItem>(Document, Level, list.Number, font, CurrentLink, &Fonts->State);
-                    // Numbers stop at the largest there is rather than wrap to negative.
-                    if (list.Number < std::numeric_limits<std::int32_t>::max()) ++list.Number;
-                } else {
-                    auto item = MakePart<TUListItem>(Document, Level, font, CurrentLink, &Fonts->State);
-                    item->SetPlain(list.ListSym == syUl && list.Plain);
-                    CurSection = std::move(item);
-                }
-                list.ItemLevel = Level;
-                NextSymbol();
-                break;
-
-            case syDt:
-            case syDd:
-                // A term sits one level left of its definition.
-                FinishParagraph();
-                list.ItemLevel = Sym == syDt ? Level - 1 : Level;
-                CurSection = MakePart<TDListItem>(Document, list.ItemLevel, font, CurrentLink, &Fonts->State);
-                NextSymbol();
-                break;
-
-            case syOl:
-            case syUl:
-            case syDir:
-            case syMenu:
-            case syDl:
-            case syBlockquote:
-                // An open item stays open until the nested list's first item; a block
-                // quote finishes it.
-                if (Sym == syBlockquote) FinishParagraph();
-                if (Level < MaxListLevel) {
-                    BuildList(Level + 1, Sym, Terms);
-                    if (Terms[Sym]) return;  // the outer list ends on it too
-                    NextSymbol();
-                } else {
-                    outer.push_back(list);
-                    list = StartList(Sym, Level, Attributes);
-                    NextSymbol();
-                    if (IsListEnd(Sym)) {  // an empty list: nothing to finish
-                        list = outer.back();
-                        outer.pop_back();
-                        NextSymbol();
-                    }
-                }
-                break;
-
-            case syHr:
-                FinishParagraph();
-                CurCell->Add(MakePart<THorzLine>(Document, Attributes));
-                NextSymbol();
-                break;
-
-            case syTable:
-                // An item that starts with a table keeps its bullet line.
-                if (CurSection) CurSection->EnsureLine();
-                BuildTable();
-                break;
-
-            default:
-                if (IsCommonSymbol(Sym))
-                    HandleCommon(list.ItemLevel);
-                else if (Terms[Sym])
-                    return;
-                else
-                    NextSymbol();
-                break;
-        }
+        if (!ListContent(Level, list, outer, Terms)) return;
     }
     FinishParagraph();
+}
+
+bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
+                               const TSymbolSet &Terms) {
+    switch (Sym) {
+        case syLi:
+            StartListItem(Level, List);
+            break;
+
+        case syDt:
+        case syDd:
+            // A term sits one level left of its definition.
+            FinishParagraph();
+            List.ItemLevel = Sym == syDt ? Level - 1 : Level;
+            CurSection =
+                MakePart<TDListItem>(Document, List.ItemLevel, Fonts->Top(), CurrentLink, &Fonts->State);
+            NextSymbol();
+            break;
+
+        case syOl:
+        case syUl:
+        case syDir:
+        case syMenu:
+        case syDl:
+        case syBlockquote:
+            return NestedList(Level, List, Outer, Terms);
+
+        case syHr:
+            FinishParagraph();
+            CurCell->Add(MakePart<THorzLine>(Document, Attributes));
+            NextSymbol();
+            break;
+
+        case syTable:
+            // An item that starts with a table keeps its bullet line.
+            if (CurSection) CurSection->EnsureLine();
+            BuildTable();
+            break;
+
+        default:
+            if (IsCommonSymbol(Sym))
+                HandleCommon(List.ItemLevel);
+            else if (Terms[Sym])
+                return false;
+            else
+                NextSymbol();
+            break;
+    }
+    return true;
+}
+
+void THtmlBuilder::StartListItem(std::int32_t Level, TListFrame &List) {
+    FinishParagraph();
+    const TMyFont &font = Fonts->Top();
+    if (List.ListSym == syOl) {
+        CurSection = MakePart<TOListItem>(Document, Level, List.Number, font, CurrentLink, &Fonts->State);
+        // Numbers stop at the largest there is rather than wrap to negative.
+        if (List.Number < std::numeric_limits<std::int32_t>::max()) ++List.Number;
+    } else {
+        auto item = MakePart<TUListItem>(Document, Level, font, CurrentLink, &Fonts->State);
+        item->SetPlain(List.ListSym == syUl && List.Plain);
+        CurSection = std::move(item);
+    }
+    List.ItemLevel = Level;
+    NextSymbol();
+}
+
+bool THtmlBuilder::NestedList(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
+                              const TSymbolSet &Terms) {
+    // An open item stays open until the nested list's first item; a block quote
+    // finishes it.
+    if (Sym == syBlockquote) FinishParagraph();
+    if (Level < MaxListLevel) {
+        BuildList(Level + 1, Sym, Terms);
+        if (Terms[Sym]) return false;  // the outer list ends on it too
+        NextSymbol();
+        return true;
+    }
+    Outer.push_back(List);
+    List = TListFrame::Start(Sym, Level, Attributes);
+    NextSymbol();
+    if (IsListEnd(Sym)) {  // an empty list: nothing to finish
+        List = Outer.back();
+        Outer.pop_back();
+        NextSymbol();
+    }
+    return true;
 }
 
 }  // namespace mervo

@@ -82,6 +82,18 @@ class THtmlBuilder : protected THtmlReader {
     /// Returns with the list's end symbol current (the caller consumes it), or with a
     /// symbol of Terms current, or at the end of input.
     void BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms);
+    /// One open list: what its items need (BuildList.cpp).
+    struct TListFrame;
+    /// Handles the current symbol inside List; false when the list ends on a symbol of
+    /// Terms, which is left current.
+    bool ListContent(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
+                     const TSymbolSet &Terms);
+    /// LI: a new item of List at Level.
+    void StartListItem(std::int32_t Level, TListFrame &List);
+    /// A list tag inside List: built one level deeper, or below MaxListLevel kept at Level
+    /// with List saved on Outer. False when the outer list ends on it too.
+    bool NestedList(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
+                    const TSymbolSet &Terms);
     /// PRE up to its end tag; Sym is syPre and CurChar the character after its ">".
     /// Returns with the symbol after the block current.
     void BuildPreformatted(std::int32_t Level);

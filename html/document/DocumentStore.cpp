@@ -6,7 +6,7 @@ namespace {
 
 // The first block; later ones grow geometrically, so a large document needs few.
 // Room a block leaves untouched costs address space only, not resident memory.
-constexpr std::size_t FirstBlockBytes = 16 * 1024;
+constexpr std::size_t FirstBlockBytes = std::size_t(16) * 1024;
 
 }  // namespace
 
