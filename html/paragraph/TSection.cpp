@@ -353,23 +353,24 @@ std::int32_t TSection::FitCount(Measurer &AMeasurer, LayoutState &St, std::int32
     return counted;
 }
 
-void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
-    LineRec &row = Rows.back();
-    std::int32_t p = St.P, end = St.P + N;
-
-    // The tallest run of the row decides its height and base line.
+void TSection::MeasureRowHeight(TRow &Row) const {
+    const std::int32_t end = Row.TextStart + Row.CharCount;
     std::int32_t index = 0;
-    Runs.RunAt(p, index);
-    row.RowHeight = -1;
+    Runs.RunAt(Row.TextStart, index);
+    Row.RowHeight = -1;
     for (std::int32_t i = index; i < Runs.Count() && (i == index || Runs[i].StartPos < end); ++i) {
         const TFontObj &run = Runs[i];
         const std::int32_t lineHeight = run.LineHeight();
-        if (lineHeight > row.RowHeight) {
-            row.RowHeight = lineHeight;
-            row.RowDescent = run.Descent();
+        if (lineHeight > Row.RowHeight) {
+            Row.RowHeight = lineHeight;
+            Row.RowDescent = run.Descent();
         }
     }
-    std::int32_t rowHeight = row.RowHeight;
+}
+
+void TSection::MeasureRowObjects(TRow &Row) const {
+    const std::int32_t p = Row.TextStart, end = Row.TextStart + Row.CharCount;
+    const std::int32_t rowHeight = Row.RowHeight;
     std::int32_t above = 0, below = 0;
     for (std::int32_t q = p + Images().DistanceToImage(p); q < end;
          q += 1 + Images().DistanceToImage(q + 1)) {
@@ -387,7 +388,7 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
                 break;
             }
             case TPlacement::Bottom:
-                above = std::max(above, h - (rowHeight - row.RowDescent));
+                above = std::max(above, h - (rowHeight - Row.RowDescent));
                 break;
             default:
                 break;  // floats stand beside the text
@@ -398,28 +399,36 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
         bool box = false;
         std::int32_t h = Controls().HeightAt(q, box);
         if (h < 0) break;
-        above = std::max(above, box ? h - (rowHeight - row.RowDescent) : h - rowHeight);
+        above = std::max(above, box ? h - (rowHeight - Row.RowDescent) : h - rowHeight);
     }
+    Row.ExtraAbove += above;
+    Row.ExtraBelow = below;
+}
 
-    row.TextStart = p;
-    row.CharCount = N;
+void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, TRow &Row, std::int32_t N) {
+    Row.TextStart = St.P;
+    Row.CharCount = N;
+    const std::int32_t end = St.P + N;
+    MeasureRowHeight(Row);
+    const std::int32_t clearance = Row.ExtraAbove;
+    MeasureRowObjects(Row);
+    const std::int32_t above = Row.ExtraAbove - clearance;
+
     std::int32_t l = St.Indents->LeftIndent(St.Y);
     if (Alignment == TAlignment::Left) {
-        row.RowLeft = l;
+        Row.RowLeft = l;
     } else {
-        std::int32_t w = RangeWidth(AMeasurer, p, N, TTrailingSpaces::Stripped);
+        std::int32_t w = RangeWidth(AMeasurer, St.P, N, TTrailingSpaces::Stripped);
         std::int32_t r = St.Indents->RightSide(St.Y);
-        row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
+        Row.RowLeft = Alignment == TAlignment::Center ? std::max(l, (r + l - w) / 2) : r - w;
     }
-    row.ExtraAbove += above;
-    row.ExtraBelow = below;
     St.P = end;
     SectionHeight =
-        AddCoordinates(SectionHeight, std::int64_t(row.RowHeight) + row.ExtraBelow + row.ExtraAbove);
-    std::int32_t h = row.RowHeight + row.ExtraBelow + above;
+        AddCoordinates(SectionHeight, std::int64_t(Row.RowHeight) + Row.ExtraBelow + Row.ExtraAbove);
+    std::int32_t h = Row.RowHeight + Row.ExtraBelow + above;
     St.Y = AddCoordinates(St.Y, h);
     std::int32_t paintHeight = std::max(h, St.FloatHeight);
-    PlaceRowObjects(AMeasurer, row);
+    PlaceRowObjects(AMeasurer, Row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
@@ -427,11 +436,14 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N) {
         paintHeight = std::max(paintHeight, image->BoxHeight + h);
     }
     St.Deferred.clear();
-    // Without objects there are no floats: the row paints its own height.
-    if (Objects_) Objects_->PaintHeights.push_back(paintHeight);
+    ReserveOneMore(Rows_);
+    Rows_.push_back(static_cast<const LineRec &>(Row));
+    // Without objects the row has no room above or below but its clearance, and no
+    // floats: it paints its own height.
+    if (Objects_) Objects_->RowExtents.push_back({above, Row.ExtraBelow, paintHeight});
 }
 
-void TSection::PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row) {
+void TSection::PlaceRowObjects(Measurer &AMeasurer, const TRow &Row) {
     const std::int32_t textTop = Row.FlowTop + Row.ExtraAbove;
     const std::int32_t baseline = textTop + Row.RowHeight - Row.RowDescent;
     const std::int32_t end = Row.TextStart + Row.CharCount;
@@ -486,8 +498,11 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
     SectionHeight = 0;
     PaintLeft_ = 0;
     Clearance_ = 0;
-    Rows.clear();
-    if (Objects_) Objects_->PaintHeights.clear();
+    Rows_.clear();
+    if (Objects_) {
+        Objects_->RowExtents.clear();
+        Objects_->CutEnd = -1;
+    }
     PosCount = TextLength();
     Indents.SetLevel(Y, ListLevel);
     if (TextBuf.empty()) {
@@ -506,15 +521,15 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
         // The page ends at the largest coordinate: the rows below it are cut.
         if (st.Y >= MaxDocumentCoordinate) {
             if (Document) Document->HeightCut = true;
+            // The last row ends where the next would have begun.
+            if (st.P > 0) Objects().CutEnd = st.P;
             break;
         }
         std::int32_t p = st.P;
         std::int32_t r = last - p + 1;
-        ReserveOneMore(Rows);
-        Rows.emplace_back();
-        LineRec &row = Rows.back();
+        TRow row;
         row.FlowTop = st.Y;
-        if (Rows.size() == 1) {
+        if (Rows_.empty()) {
             row.ExtraAbove = Clearance_ = ClearanceHeight(Indents, st.Y);
             st.Y += row.ExtraAbove;
         }
@@ -522,7 +537,7 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
             IsPreformatted() ? PreformattedWidth : Indents.RightSide(st.Y) - Indents.LeftIndent(st.Y);
         std::int32_t n = std::max(1, FitCount(AMeasurer, st, w, p, r));
         if (n < r) n = BreakRow(p, n);
-        CloseRow(AMeasurer, st, n);
+        CloseRow(AMeasurer, st, row, n);
     }
     Curs = FirstPos + PosCount;
     if (ListLevel > 0) {
@@ -536,7 +551,7 @@ std::int32_t TSection::Layout(Measurer &AMeasurer, std::int32_t Y, IndentManager
 
 void TSection::MoveLaidOut(std::int32_t DY, std::int32_t DPos) {
     TSectionBase::MoveLaidOut(DY, DPos);
-    for (LineRec &row : Rows) row.FlowTop += DY;
+    for (LineRec &row : Rows_) row.FlowTop += DY;
     // Every object stands in some row, so layout placed each of them, floats included.
     for (auto &image : Images().Items) image->LaidTop += DY;
     PaintLeft_ = 0;  // as layout leaves it: hit tests wait for the next draw
@@ -570,7 +585,7 @@ void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int3
 
 // ---------------------------------------------------------------- drawing
 
-void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y) {
+void TSection::DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y) {
     const TSectionList &doc = *Document;
     std::int32_t x0 = FirstLeft + X;
     if (ItemKind == TItemKind::Ordered) {
@@ -605,8 +620,8 @@ void TSection::DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, s
     }
 }
 
-std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
-                                    std::int32_t X, std::int32_t Y, std::int32_t Q) {
+std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
+                                    std::int32_t Y, std::int32_t Q) {
     TInlineObj *image = Images().FindImage(Q);
     const TFontObj &run = Runs.RunAt(Q);
     if (!image->IsFloat()) {
@@ -620,7 +635,7 @@ std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentM
     return 0;
 }
 
-std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y,
+std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y,
                                       std::int32_t Q) {
     const TSectionList &doc = *Document;
     TInlineControl *control = Controls().ControlAt(Q);
@@ -636,7 +651,7 @@ std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::
     return w;
 }
 
-std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
+std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const TRow &Row, IndentManager &Indents,
                                      const TextPiece &Piece) {
     const TSectionList &doc = *Document;
     TFontObj &run = Runs.RunAt(Piece.Start);
@@ -687,7 +702,7 @@ void TSection::SplitAtMarks(TextPiece &Piece) const {
     Piece.Count = std::min(Piece.Count, span);
 }
 
-void TSection::DrawRowChars(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
+void TSection::DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
                             std::int32_t Y) {
     PaintLeft_ = X;
     X += Row.RowLeft;
@@ -716,8 +731,8 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
     TSectionList &doc = *Document;
     if (!(Y - doc.YOff + DrawHeight >= ARect.Top && Y - doc.YOff < ARect.Bottom)) return Y + SectionHeight;
     std::int32_t y = Y;
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        LineRec &row = Rows[i];
+    for (std::size_t i = 0; i < Rows_.size(); ++i) {
+        const TRow row = Row(i);
         const std::int32_t paintHeight = RowPaintHeight(i);
         if (doc.Printing && y + paintHeight > doc.PageBottom && paintHeight < ARect.Height()) {
             doc.PageBottom = std::min(doc.PageBottom, y);
@@ -739,18 +754,13 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
 
 // ---------------------------------------------------------------- hit testing, find, copy
 
-namespace {
-
-// The row whose flow extent holds Y (relative to the section's top), or nullptr.
-const LineRec *RowAtY(const std::vector<LineRec> &Rows, std::int32_t Top, std::int32_t Y) {
-    auto it = std::upper_bound(Rows.begin(), Rows.end(), Y,
-                               [Top](std::int32_t y, const LineRec &row) { return y < row.FlowTop - Top; });
-    if (it == Rows.begin()) return nullptr;
-    --it;
-    return Y < it->FlowTop - Top + it->FlowHeight() ? &*it : nullptr;
+std::size_t TSection::RowAtY(std::int32_t Y) const {
+    auto it = std::upper_bound(Rows_.begin(), Rows_.end(), Y,
+                               [this](std::int32_t y, const LineRec &row) { return y < row.FlowTop - Top; });
+    if (it == Rows_.begin()) return Rows_.size();
+    const std::size_t i = std::size_t(it - Rows_.begin()) - 1;
+    return Y < Rows_[i].FlowTop - Top + Row(i).FlowHeight() ? i : Rows_.size();
 }
-
-}  // namespace
 
 bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
     for (auto &image : Images().Items) {
@@ -761,13 +771,14 @@ bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u
             return true;
         }
     }
-    const LineRec *row = RowAtY(Rows, Top, Y);
-    if (!row) return false;
-    const std::int32_t paintX = PaintLeft_ + row->RowLeft;
+    const std::size_t i = RowAtY(Y);
+    if (i == Rows_.size()) return false;
+    const TRow row = Row(i);
+    const std::int32_t paintX = PaintLeft_ + row.RowLeft;
     if (X < paintX) return false;
-    std::int32_t n = CharsBefore(AMeasurer, X - paintX, row->TextStart, row->CharCount);
-    if (n >= row->CharCount) return false;
-    const TFontObj &run = Runs.RunAt(row->TextStart + n);
+    std::int32_t n = CharsBefore(AMeasurer, X - paintX, row.TextStart, row.CharCount);
+    if (n >= row.CharCount) return false;
+    const TFontObj &run = Runs.RunAt(row.TextStart + n);
     if (!run.LinkTarget) return false;
     URL = *run.LinkTarget;
     return true;
@@ -775,28 +786,29 @@ bool TSection::UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u
 
 TPositionHit TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) {
     TPositionHit hit;
-    const LineRec *row = RowAtY(Rows, Top, Y);
-    if (!row) return hit;
-    hit.CaretHeight = row->RowHeight;
-    hit.CaretY = row->FlowTop - Top + row->ExtraAbove;
-    const std::int32_t paintX = PaintLeft_ + row->RowLeft;
+    const std::size_t index = RowAtY(Y);
+    if (index == Rows_.size()) return hit;
+    const TRow row = Row(index);
+    hit.CaretHeight = row.RowHeight;
+    hit.CaretY = row.FlowTop - Top + row.ExtraAbove;
+    const std::int32_t paintX = PaintLeft_ + row.RowLeft;
     hit.CaretX = paintX;
-    hit.Pos = FirstPos + row->TextStart;
+    hit.Pos = FirstPos + row.TextStart;
     if (X < paintX) return hit;
     std::int32_t dx = X - paintX;
-    std::int32_t n = CharsBefore(AMeasurer, dx, row->TextStart, row->CharCount);
+    std::int32_t n = CharsBefore(AMeasurer, dx, row.TextStart, row.CharCount);
     // A position never falls between the two halves of a surrogate pair: the character
     // is taken whole, so selections and copies never split it.
     auto pairAt = [&](std::int32_t i) {
-        const std::size_t at = std::size_t(row->TextStart) + std::size_t(i);
-        return i + 1 < row->CharCount && IsHighSurrogate(TextBuf[at]) && IsLowSurrogate(TextBuf[at + 1]);
+        const std::size_t at = std::size_t(row.TextStart) + std::size_t(i);
+        return i + 1 < row.CharCount && IsHighSurrogate(TextBuf[at]) && IsLowSurrogate(TextBuf[at + 1]);
     };
     if (n > 0 && pairAt(n - 1)) --n;
-    std::int32_t w = RangeWidth(AMeasurer, row->TextStart, n);
+    std::int32_t w = RangeWidth(AMeasurer, row.TextStart, n);
     hit.CaretX = paintX + w;
-    if (n < row->CharCount) {
+    if (n < row.CharCount) {
         std::int32_t units = pairAt(n) ? 2 : 1;
-        std::int32_t c = RangeWidth(AMeasurer, row->TextStart + n, units);
+        std::int32_t c = RangeWidth(AMeasurer, row.TextStart + n, units);
         if (w + c / 2 < dx) {
             n += units;
             hit.CaretX += c;
@@ -809,14 +821,14 @@ TPositionHit TSection::PositionAt(Measurer &AMeasurer, std::int32_t X, std::int3
 bool TSection::PositionToPoint(Measurer &AMeasurer, std::int32_t Pos, std::int32_t &X, std::int32_t &Y) {
     if (TextBuf.empty() || Pos < FirstPos || Pos > FirstPos + PosCount) return false;
     std::int32_t c = Pos - FirstPos;
-    auto it = std::upper_bound(Rows.begin(), Rows.end(), c,
+    auto it = std::upper_bound(Rows_.begin(), Rows_.end(), c,
                                [](std::int32_t v, const LineRec &row) { return v < row.TextStart; });
-    if (it == Rows.begin()) return false;
-    --it;
-    c -= it->TextStart;
-    if (c >= it->CharCount) return false;  // the position after the last character
-    X = RangeWidth(AMeasurer, it->TextStart, c) + it->RowLeft;
-    Y = it->FlowTop;
+    if (it == Rows_.begin()) return false;
+    const TRow row = Row(std::size_t(it - Rows_.begin()) - 1);
+    c -= row.TextStart;
+    if (c >= row.CharCount) return false;  // the position after the last character
+    X = RangeWidth(AMeasurer, row.TextStart, c) + row.RowLeft;
+    Y = row.FlowTop;
     return true;
 }
 
@@ -843,7 +855,8 @@ void TSection::CopySelection() {
     if (!Document || !Document->Clip) return;
     ClipBuffer &clip = *Document->Clip;
     std::int32_t sb = Document->SelB - FirstPos, se = Document->SelE - FirstPos;
-    for (const LineRec &row : Rows) {
+    for (std::size_t i = 0; i < Rows_.size(); ++i) {
+        const TRow row = Row(i);
         std::int32_t s = row.TextStart;
         if (s >= se) break;
         // A row that ends where the selection starts gives nothing, not an empty line.
@@ -859,7 +872,7 @@ void TSection::CopySelection() {
 
 std::int32_t TSection::RowTopAt(std::int32_t Y) const {
     std::int32_t t = 0;
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
+    for (std::size_t i = 0; i < Rows_.size(); ++i) {
         const std::int32_t paintHeight = RowPaintHeight(i);
         if (Y < t + paintHeight) return t;
         t += paintHeight;
@@ -868,12 +881,28 @@ std::int32_t TSection::RowTopAt(std::int32_t Y) const {
 }
 
 std::int32_t TSection::RowPaintHeight(std::size_t I) const {
-    if (Objects_ && I < Objects_->PaintHeights.size()) return Objects_->PaintHeights[I];
-    const LineRec &row = Rows[I];
+    if (Objects_ && I < Objects_->RowExtents.size()) return Objects_->RowExtents[I].PaintHeight;
+    const TRow row = Row(I);
     return row.RowHeight + row.ExtraBelow + row.ExtraAbove - (I == 0 ? Clearance_ : 0);
 }
 
-void TSection::DumpRow(DumpWriter &Writer, const LineRec &Row) const {
+TRow TSection::Row(std::size_t I) const {
+    TRow row;
+    static_cast<LineRec &>(row) = Rows_[I];
+    // Rows cover the text without gaps, up to its end or to where the page was cut.
+    const std::int32_t end = I + 1 < Rows_.size()                ? Rows_[I + 1].TextStart
+                             : Objects_ && Objects_->CutEnd >= 0 ? Objects_->CutEnd
+                                                                 : TextLength();
+    row.CharCount = end - row.TextStart;
+    if (I == 0) row.ExtraAbove = Clearance_;
+    if (Objects_ && I < Objects_->RowExtents.size()) {
+        row.ExtraAbove += Objects_->RowExtents[I].Above;
+        row.ExtraBelow = Objects_->RowExtents[I].Below;
+    }
+    return row;
+}
+
+void TSection::DumpRow(DumpWriter &Writer, const TRow &Row) const {
     Writer.Begin("row").Field("top", Row.FlowTop).Field("left", Row.RowLeft).Field("height", Row.RowHeight);
     Writer.Field("above", Row.ExtraAbove).Field("below", Row.ExtraBelow).Field("chars", Row.CharCount);
     Writer.Quoted(TextBuf.data() + Row.TextStart, Row.CharCount).End();
@@ -897,7 +926,7 @@ void TSection::Dump(DumpWriter &Writer) const {
     DumpHead(Writer).Field("first", FirstPos).Field("count", PosCount).Field("level", ListLevel);
     Writer.Field("align", KindNumber(Alignment)).End();
     Writer.Indent();
-    for (const LineRec &row : Rows) DumpRow(Writer, row);
+    for (std::size_t i = 0; i < Rows_.size(); ++i) DumpRow(Writer, Row(i));
     if (Writer.Runs == DumpRuns::Yes)
         for (std::int32_t i = 0; i < Runs.Count(); ++i) DumpRun(Writer, Runs[i]);
     Writer.Outdent();

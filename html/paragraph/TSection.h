@@ -20,16 +20,23 @@ class TAttributeList;
 // What a paragraph is in a list: plain, a numbered or bulleted item, or a definition.
 enum class TItemKind : std::uint8_t { Paragraph, Ordered, Unordered, Definition };
 
-// One text row, rebuilt by every layout.
+// One text row as layout keeps it, rebuilt by every layout. Rows are many, so a row
+// holds only what differs from row to row: its length follows from the next row's start,
+// and the room objects take above and below it is kept by the paragraphs that have
+// objects (TSection::Row assembles the whole row).
 struct LineRec {
     std::int32_t TextStart = 0;   // index of the row's first character in TextBuf
+    std::int32_t RowHeight = 0;   // largest LineHeight of the row's runs
+    std::int32_t RowDescent = 0;  // the descent of that run
+    std::int32_t RowLeft = 0;     // left edge of the first character from the cell's left edge
+    std::int32_t FlowTop = 0;     // document Y of the row's top as laid out
+};
+
+// A laid-out row with all it covers.
+struct TRow : LineRec {
+    std::int32_t CharCount = 0;
     std::int32_t ExtraAbove = 0;  // clearance (first row) and objects rising above the text
     std::int32_t ExtraBelow = 0;  // objects hanging below the text
-    std::int32_t RowHeight = 0;   // largest LineHeight of the row's runs
-    std::int32_t CharCount = 0;
-    std::int32_t RowDescent = 0;
-    std::int32_t RowLeft = 0;  // left edge of the first character from the cell's left edge
-    std::int32_t FlowTop = 0;  // document Y of the row's top as laid out
 
     std::int32_t FlowHeight() const { return ExtraAbove + RowHeight + ExtraBelow; }
 };
@@ -91,6 +98,9 @@ class TSection : public TSectionBase {
                             TTrailingSpaces Trailing = TTrailingSpaces::Counted);
     // How many of the N characters of the row starting at Start fit into DX pixels.
     std::int32_t CharsBefore(Measurer &AMeasurer, std::int32_t DX, std::int32_t Start, std::int32_t N);
+    // The rows of the last layout; Row(I) for I below RowCount().
+    std::size_t RowCount() const { return Rows_.size(); }
+    TRow Row(std::size_t I) const;
     // The document top of the row holding Y (relative to the section), as the sum of the
     // rows' paint heights above it; the sum of all rows when Y lies below them.
     std::int32_t RowTopAt(std::int32_t Y) const;
@@ -111,7 +121,6 @@ class TSection : public TSectionBase {
     std::int32_t FirstLeft = 0;
     std::u16string TextBuf;
     TFontList Runs;
-    std::vector<LineRec> Rows;
     TSharedFont BaseFont;
     TItemKind ItemKind = TItemKind::Paragraph;
     TAlignment Alignment = TAlignment::Left;
@@ -132,7 +141,7 @@ class TSection : public TSectionBase {
     struct LayoutState;
     struct RowFit;
     // Writes Row's dump line, then the lines of the images and controls standing in it.
-    void DumpRow(DumpWriter &Writer, const LineRec &Row) const;
+    void DumpRow(DumpWriter &Writer, const TRow &Row) const;
     // Sizes the images for this layout; the widest of Width and every object's box.
     std::int32_t SizeObjects(Measurer &AMeasurer, std::int32_t Width);
     // How many of the R characters from P fit into W pixels (objects and floats included).
@@ -142,17 +151,26 @@ class TSection : public TSectionBase {
     bool FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std::int32_t Counted, RowFit &Fit);
     // The length of a row from P of which N characters fit, ended where a break is allowed.
     std::int32_t BreakRow(std::int32_t P, std::int32_t N) const;
-    void CloseRow(Measurer &AMeasurer, LayoutState &St, std::int32_t N);
+    // Completes Row, the N characters from St.P, places its objects and keeps it.
+    void CloseRow(Measurer &AMeasurer, LayoutState &St, TRow &Row, std::int32_t N);
+    // Row's RowHeight and RowDescent: those of its tallest run.
+    void MeasureRowHeight(TRow &Row) const;
+    // Adds the room the objects in Row take above its text to its ExtraAbove, and sets
+    // its ExtraBelow to the room they take below.
+    void MeasureRowObjects(TRow &Row) const;
     // Records the laid-out box of every object in Row that is not a float.
-    void PlaceRowObjects(Measurer &AMeasurer, const LineRec &Row);
+    void PlaceRowObjects(Measurer &AMeasurer, const TRow &Row);
+    // The index of the row whose flow extent holds Y (relative to the section's top),
+    // or RowCount() when none does.
+    std::size_t RowAtY(std::int32_t Y) const;
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
-    void DrawMarker(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y);
-    void DrawRowChars(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
+    void DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y);
+    void DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y);
     // The steps of DrawRowChars; each returns how far X advances.
-    std::int32_t DrawRowImage(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents, std::int32_t X,
+    std::int32_t DrawRowImage(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
                               std::int32_t Y, std::int32_t Q);
-    std::int32_t DrawRowControl(Canvas &ACanvas, const LineRec &Row, std::int32_t X, std::int32_t Y,
+    std::int32_t DrawRowControl(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y,
                                 std::int32_t Q);
     // A run of text in one font, drawn at (X, base line of a row whose bottom is Y).
     struct TextPiece {
@@ -163,20 +181,29 @@ class TSection : public TSectionBase {
     };
     // Cuts the piece where the selection or a highlighted hit begins or ends, and marks it.
     void SplitAtMarks(TextPiece &Piece) const;
-    std::int32_t DrawTextPiece(Canvas &ACanvas, const LineRec &Row, IndentManager &Indents,
+    std::int32_t DrawTextPiece(Canvas &ACanvas, const TRow &Row, IndentManager &Indents,
                                const TextPiece &Piece);
     // X of the cell's left edge where rows were last painted (0 after layout): hit tests
     // find the rows where they were painted.
     std::int32_t PaintLeft_ = 0;
-    // The objects standing in the text. Most paragraphs have none, so they are made
-    // only for the paragraphs that do.
+    std::vector<LineRec> Rows_;
+    // The objects standing in the text and what they add to the rows. Most paragraphs
+    // have none, so they are made only for the paragraphs that do.
     struct TObjects {
         TImageList Images;
         TFormControlList Controls;
         // Controls standing in for form controls in a copy made for printing (owned).
         std::vector<std::unique_ptr<TInlineControl>> Outlines;
-        // RowPaintHeight of every row: floats can make a row paint taller than it is.
-        std::vector<std::int32_t> PaintHeights;
+        // What the objects add to every row: room above and below its text, and the
+        // height it paints (floats can make a row paint taller than it is).
+        struct TRowExtent {
+            std::int32_t Above = 0;  // without the first row's clearance
+            std::int32_t Below = 0;
+            std::int32_t PaintHeight = 0;
+        };
+        std::vector<TRowExtent> RowExtents;
+        // Where the rows end when the page was cut before the text did (-1: at its end).
+        std::int32_t CutEnd = -1;
     };
     // The objects, made on first use.
     TObjects &Objects();

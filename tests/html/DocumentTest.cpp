@@ -248,7 +248,7 @@ TEST_F(LayoutTest, PreformattedTextKeepsItsLine) {
     EXPECT_EQ(mx, 600);
     EXPECT_EQ(mn, 600);  // a line cannot break: it needs all of it
     Layout(100);
-    EXPECT_EQ(p.Rows.size(), 1u);
+    EXPECT_EQ(p.RowCount(), 1u);
     EXPECT_EQ(maxWidth, 600);
     Draw();
     ASSERT_EQ(canvas.Ops.size(), 3u);

@@ -289,7 +289,7 @@ TEST_F(LayoutTest, DocumentFontChangesReachEveryRun) {
     EXPECT_EQ(para.Runs.RunAt(6).TextHeight(), 14);
     EXPECT_EQ(para.BaseFont->Size(), 10);
     Layout(500);
-    EXPECT_EQ(para.Rows[0].RowHeight, 14);
+    EXPECT_EQ(para.Row(0).RowHeight, 14);
 }
 
 TEST_F(LayoutTest, FontStackDepthIsBounded) {

@@ -40,7 +40,7 @@ TEST_F(ImageParagraphTest, InlineImageSitsOnTheBaseLine) {
     Layout(600);
     EXPECT_EQ(img->TextPos, 3);
     EXPECT_EQ(img->BoxWidth, 40);
-    ASSERT_EQ(para.Rows.size(), 1u);
+    ASSERT_EQ(para.RowCount(), 1u);
     Draw();
     const DrawOp *picture = FirstOp(DrawOp::Picture);
     ASSERT_NE(picture, nullptr);
@@ -48,7 +48,7 @@ TEST_F(ImageParagraphTest, InlineImageSitsOnTheBaseLine) {
     EXPECT_EQ(picture->R.Width(), 40);
     // The part above the text's ascent (13) raises the row; the picture's bottom row is
     // the row's base line.
-    const LineRec &row = para.Rows[0];
+    const TRow row = para.Row(0);
     EXPECT_EQ(row.ExtraAbove, 30 - 13);
     EXPECT_EQ(picture->R.Bottom - 1, row.ExtraAbove + row.RowHeight - row.RowDescent);
 }

@@ -87,7 +87,8 @@ class RandomDocumentTest : public LayoutTest {
     // Every character of p lies in one row, and the point of each position leads back to it.
     void CheckParagraph(TSection &p, int round) {
         std::int32_t next = 0, flow = 0;
-        for (const LineRec &row : p.Rows) {
+        for (std::size_t i = 0; i < p.RowCount(); ++i) {
+            const TRow row = p.Row(i);
             ASSERT_EQ(row.TextStart, next);
             ASSERT_GT(row.CharCount, 0);
             next += row.CharCount;
@@ -103,10 +104,13 @@ class RandomDocumentTest : public LayoutTest {
         if (image && image->IsFloat()) return;
         std::int32_t x = 0, top = 0;
         ASSERT_TRUE(p.PositionToPoint(canvas, p.FirstPos + c, x, top));
-        const LineRec *row = nullptr;
-        for (const LineRec &r : p.Rows)
-            if (r.TextStart <= c && c < r.TextStart + r.CharCount) row = &r;
-        std::int32_t hit = doc.PositionAt(canvas, x + 1, top + row->ExtraAbove + 1).Pos;
+        std::int32_t above = -1;
+        for (std::size_t i = 0; i < p.RowCount(); ++i) {
+            const TRow r = p.Row(i);
+            if (r.TextStart <= c && c < r.TextStart + r.CharCount) above = r.ExtraAbove;
+        }
+        ASSERT_GE(above, 0);
+        std::int32_t hit = doc.PositionAt(canvas, x + 1, top + above + 1).Pos;
         // a point within a surrogate pair gives the position before or after the pair
         const auto at = [&](std::int32_t i) { return p.TextBuf[std::size_t(i)]; };
         const bool inPair =

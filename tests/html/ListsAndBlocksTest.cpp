@@ -28,10 +28,10 @@ TEST_F(ListTest, NestedLevelsIndentAndClose) {
     TSection &c = Item(3, u"three");
     TSection &d = Item(1, u"back");
     Layout(400);
-    EXPECT_EQ(a.Rows[0].RowLeft, 35);
-    EXPECT_EQ(b.Rows[0].RowLeft, 70);
-    EXPECT_EQ(c.Rows[0].RowLeft, 105);
-    EXPECT_EQ(d.Rows[0].RowLeft, 35);
+    EXPECT_EQ(a.Row(0).RowLeft, 35);
+    EXPECT_EQ(b.Row(0).RowLeft, 70);
+    EXPECT_EQ(c.Row(0).RowLeft, 105);
+    EXPECT_EQ(d.Row(0).RowLeft, 35);
     const auto &bands = doc.Indents.LeftBands();
     ASSERT_EQ(bands.size(), 3u);
     EXPECT_EQ(bands[0].X, 35);

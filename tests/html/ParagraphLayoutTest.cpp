@@ -1,4 +1,5 @@
 // Row breaking, alignment, floats, clearance and empty rows of paragraphs.
+#include "platform/Coordinates.h"
 #include "tests/html/LayoutFixture.h"
 
 namespace mervo::test {
@@ -56,8 +57,8 @@ class AlignTest : public LayoutTest, public ::testing::WithParamInterface<AlignC
 TEST_P(AlignTest, RowLeft) {
     TSection &p = Para(GetParam().text, GetParam().align);
     Layout(100);
-    ASSERT_EQ(p.Rows.size(), 1u);
-    EXPECT_EQ(p.Rows[0].RowLeft, GetParam().rowLeft);
+    ASSERT_EQ(p.RowCount(), 1u);
+    EXPECT_EQ(p.Row(0).RowLeft, GetParam().rowLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,10 +82,10 @@ TEST_F(LayoutTest, LeftFloatAtStartStandsBesideTheFirstRow) {
     Layout(80);
     EXPECT_EQ(image->FloatLeft, 0);
     // 80 - 55 leaves 25 pixels: "abc " and then "def" on the next row, both beside the float.
-    ASSERT_EQ(para.Rows.size(), 2u);
-    EXPECT_EQ(para.Rows[0].CharCount, 5);
-    EXPECT_EQ(para.Rows[0].RowLeft, 55);
-    EXPECT_EQ(para.Rows[1].RowLeft, 55);
+    ASSERT_EQ(para.RowCount(), 2u);
+    EXPECT_EQ(para.Row(0).CharCount, 5);
+    EXPECT_EQ(para.Row(0).RowLeft, 55);
+    EXPECT_EQ(para.Row(1).RowLeft, 55);
     EXPECT_EQ(para.SectionHeight, 32);
     EXPECT_EQ(para.DrawHeight, 40);
     EXPECT_EQ(Layout(80), 40);  // the float hangs below the text and extends the document
@@ -98,10 +99,10 @@ TEST_F(LayoutTest, LeftFloatAfterWordsGoesBelowItsRow) {
     p->AddText(u"def ghi jkl mno");
     TSection &para = Add(std::move(p));
     Layout(60);
-    ASSERT_GE(para.Rows.size(), 2u);
-    EXPECT_EQ(para.Rows[0].RowLeft, 0);
-    EXPECT_EQ(para.Rows[1].FlowTop, 16);
-    EXPECT_EQ(para.Rows[1].RowLeft, 55);  // placed at the second row's top
+    ASSERT_GE(para.RowCount(), 2u);
+    EXPECT_EQ(para.Row(0).RowLeft, 0);
+    EXPECT_EQ(para.Row(1).FlowTop, 16);
+    EXPECT_EQ(para.Row(1).RowLeft, 55);  // placed at the second row's top
     ASSERT_EQ(doc.Indents.LeftBands().size(), 1u);
     EXPECT_EQ(doc.Indents.LeftBands()[0].YT, 16);
     EXPECT_EQ(doc.Indents.LeftBands()[0].YB, 56);
@@ -128,11 +129,11 @@ TEST_F(LayoutTest, ClearLeftStartsBelowTheFloat) {
     next.SetClear(u"LEFT");
     EXPECT_EQ(next.ClearSide, TClearSide::Left);
     Layout(200);
-    ASSERT_EQ(next.Rows.size(), 1u);
+    ASSERT_EQ(next.RowCount(), 1u);
     EXPECT_EQ(next.Top, 16);
-    EXPECT_EQ(next.Rows[0].ExtraAbove, 25);  // text starts at the float's bottom (40) + 1
-    EXPECT_EQ(next.Rows[0].RowLeft, 0);
-    EXPECT_EQ(next.RowPaintHeight(0), next.Rows[0].RowHeight);  // the clearance is not painted
+    EXPECT_EQ(next.Row(0).ExtraAbove, 25);  // text starts at the float's bottom (40) + 1
+    EXPECT_EQ(next.Row(0).RowLeft, 0);
+    EXPECT_EQ(next.RowPaintHeight(0), next.Row(0).RowHeight);  // the clearance is not painted
 }
 
 TEST_F(LayoutTest, ClearValues) {
@@ -155,8 +156,8 @@ TEST_F(LayoutTest, EmptyRowAfterTwoLineBreaks) {
     TSection &e = Add(std::move(empty));
     Para(u"def");
     EXPECT_EQ(Layout(200), 48);
-    ASSERT_EQ(e.Rows.size(), 1u);
-    EXPECT_EQ(e.Rows[0].RowHeight, 16);
+    ASSERT_EQ(e.RowCount(), 1u);
+    EXPECT_EQ(e.Row(0).RowHeight, 16);
     EXPECT_EQ(e.TextBuf, u" ");
 }
 
@@ -177,9 +178,9 @@ TEST_F(LayoutTest, InlineImageRaisesItsRow) {
     p->AddText(u"cd");
     TSection &para = Add(std::move(p));
     Layout(200);
-    ASSERT_EQ(para.Rows.size(), 1u);
+    ASSERT_EQ(para.RowCount(), 1u);
     // bottom alignment: the image stands on the base line, 30 - (16 - 3) above it
-    EXPECT_EQ(para.Rows[0].ExtraAbove, 17);
+    EXPECT_EQ(para.Row(0).ExtraAbove, 17);
     EXPECT_EQ(para.SectionHeight, 33);
     EXPECT_EQ(para.RangeWidth(canvas, 0, 5), 44);
 }
@@ -191,9 +192,9 @@ TEST_F(LayoutTest, ImageThatDoesNotFitStartsTheNextRow) {
     p->AddText(u"e");
     TSection &para = Add(std::move(p));
     Layout(50);
-    ASSERT_EQ(para.Rows.size(), 2u);
-    EXPECT_EQ(para.Rows[0].CharCount, 4);
-    EXPECT_EQ(para.TextBuf[std::size_t(para.Rows[1].TextStart)], ImageChar);
+    ASSERT_EQ(para.RowCount(), 2u);
+    EXPECT_EQ(para.Row(0).CharCount, 4);
+    EXPECT_EQ(para.TextBuf[std::size_t(para.Row(1).TextStart)], ImageChar);
 }
 
 TEST_F(LayoutTest, ControlsOnTheBaseLineAndOnTheRowBottom) {
@@ -206,8 +207,8 @@ TEST_F(LayoutTest, ControlsOnTheBaseLineAndOnTheRowBottom) {
     EXPECT_EQ(box.Pos, 1);
     EXPECT_EQ(edit.Pos, 2);
     Layout(400);
-    ASSERT_EQ(para.Rows.size(), 1u);
-    EXPECT_EQ(para.Rows[0].ExtraAbove, 9);  // max(13 - 13, 25 - 16)
+    ASSERT_EQ(para.RowCount(), 1u);
+    EXPECT_EQ(para.Row(0).ExtraAbove, 9);  // max(13 - 13, 25 - 16)
     Draw();
     EXPECT_TRUE(edit.Visible);
     EXPECT_EQ(edit.Left, 6 + 13);
@@ -249,7 +250,24 @@ TEST_F(LayoutTest, ParagraphKeepsAllOfALongText) {
     EXPECT_EQ(para.TextLength(), 40000);
     Layout(1206);  // 201 characters per row
     EXPECT_EQ(curs, 40000);
-    EXPECT_EQ(para.Rows.size(), 200u);
+    EXPECT_EQ(para.RowCount(), 200u);
+}
+
+TEST_F(LayoutTest, RowsCutAtTheLargestCoordinateEndWhereTheNextWouldBegin) {
+    TSection &para = Para(u"abc def ghi jkl");
+    maxWidth = 0;
+    curs = 0;
+    // "abc " and "def " are 24 pixels; the second row reaches past the largest coordinate.
+    doc.Layout(canvas, MaxDocumentCoordinate - 20, 30, maxWidth, curs);
+    EXPECT_TRUE(doc.HeightCut);
+    ASSERT_EQ(para.RowCount(), 2u);
+    EXPECT_EQ(para.Row(1).TextStart, 4);
+    EXPECT_EQ(para.Row(1).CharCount, 4);
+    // Laid out again where it fits, the paragraph's rows reach the end of its text.
+    Layout(30);
+    EXPECT_FALSE(doc.HeightCut);
+    ASSERT_EQ(para.RowCount(), 4u);
+    EXPECT_EQ(para.Row(3).CharCount, 3);
 }
 
 TEST_F(LayoutTest, HugeWordAndDeepNesting) {
@@ -261,12 +279,12 @@ TEST_F(LayoutTest, HugeWordAndDeepNesting) {
     }
     Para(u"after");
     Layout(600);
-    ASSERT_EQ(word.Rows.size(), 1u);
-    EXPECT_EQ(word.Rows[0].CharCount, 100000);
+    ASSERT_EQ(word.RowCount(), 1u);
+    EXPECT_EQ(word.Row(0).CharCount, 100000);
     auto &last = static_cast<TSection &>(doc[doc.Count() - 1]);
-    EXPECT_EQ(last.Rows[0].RowLeft, 0);
+    EXPECT_EQ(last.Row(0).RowLeft, 0);
     auto &deepest = static_cast<TSection &>(doc[doc.Count() - 2]);
-    EXPECT_EQ(deepest.Rows[0].RowLeft, 350000);
+    EXPECT_EQ(deepest.Row(0).RowLeft, 350000);
     Draw();
 }
 
@@ -283,7 +301,7 @@ TEST_F(LayoutTest, PlaceholderCharactersWithoutObjectsAreText) {
         u"b\x02"
         u"c");
     Layout(300);
-    ASSERT_EQ(p.Rows.size(), 1u);
+    ASSERT_EQ(p.RowCount(), 1u);
     EXPECT_EQ(p.RangeWidth(canvas, 0, 5), 30);
     Draw();
     std::u16string url;
@@ -303,7 +321,7 @@ TEST_F(LayoutTest, FloatsAtARowStartThatNoLongerFitAreNotPlacedTwice) {
     Layout(100);
     // the second float does not fit beside the first: it starts the next row, placed once
     EXPECT_EQ(doc.Indents.LeftBands().size(), 2u);
-    EXPECT_EQ(para.Rows[0].CharCount, 1);
+    EXPECT_EQ(para.Row(0).CharCount, 1);
     EXPECT_EQ(para.Images().Items[1]->FloatLeft, 65);
 }
 
@@ -341,8 +359,8 @@ TEST_F(LayoutTest, FloatsFollowingEachOtherAtARowStartAreDrawnBesideTheRow) {
     p->AddImage(std::make_unique<TestImage>(10, 10, TPlacement::Left));
     TSection &para = Add(std::move(p));
     Layout(300);
-    ASSERT_EQ(para.Rows.size(), 1u);
-    EXPECT_EQ(para.Rows[0].RowLeft, 60);
+    ASSERT_EQ(para.RowCount(), 1u);
+    EXPECT_EQ(para.Row(0).RowLeft, 60);
     Draw();
     auto drawn = [&](std::size_t I) { return static_cast<TestImage *>(para.Images().Items[I].get()); };
     // both were placed at the row's top, the second beside the first
@@ -371,11 +389,11 @@ TEST_F(LayoutTest, FloatsAreDrawnWhereTheyWerePlacedBesideTallObjects) {
     q->AddText(u"y");
     TSection &second = Add(std::move(q));
     Layout(300);
-    ASSERT_EQ(first.Rows.size(), 1u);
-    EXPECT_EQ(first.Rows[0].ExtraAbove, 34);
-    ASSERT_EQ(second.Rows.size(), 1u);
+    ASSERT_EQ(first.RowCount(), 1u);
+    EXPECT_EQ(first.Row(0).ExtraAbove, 34);
+    ASSERT_EQ(second.RowCount(), 1u);
     EXPECT_EQ(second.Top, 50);
-    EXPECT_EQ(second.Rows[0].ExtraBelow, 24);
+    EXPECT_EQ(second.Row(0).ExtraBelow, 24);
     EXPECT_EQ(doc.Indents.LeftBands()[0].YT, 0);
     EXPECT_EQ(doc.Indents.LeftBands()[1].YT, 90);
     Draw();

@@ -70,7 +70,7 @@ TEST_F(QtDrawingTest, SelectedTextIsInverted) {
     doc.SelB = 0;
     doc.SelE = 4;
     Render();
-    const LineRec &row = para.Rows[0];
+    const TRow row = para.Row(0);
     QtCanvas probe(nullptr);
     probe.SetFont(para.Runs.RunAt(0).Font->AsFontSpec());
     std::int32_t selectedRight = probe.TextWidth(para.TextBuf.data(), 4);
@@ -118,7 +118,7 @@ TEST_F(QtDrawingTest, BulletsTakeLevelColoursOnWhite) {
     Render();
     const QColor expected[] = {QColor(0, 0, 128), QColor(128, 0, 0), QColor(255, 0, 0)};
     for (int i = 0; i < 3; ++i) {
-        const LineRec &row = items[std::size_t(i)]->Rows[0];
+        const TRow row = items[std::size_t(i)]->Row(0);
         int cx = items[std::size_t(i)]->FirstLeft - 8;
         int cy = (row.FlowTop + row.ExtraAbove) + row.RowHeight - row.RowHeight / 2;
         EXPECT_EQ(At(cx, cy), expected[i]) << "level " << i + 1;
@@ -132,7 +132,7 @@ TEST_F(QtDrawingTest, BulletsAreHollowOnADarkBackground) {
     TSection &it = *item;
     doc.Add(std::move(item));
     Render(clNavy);
-    const LineRec &row = it.Rows[0];
+    const TRow row = it.Row(0);
     int cx = it.FirstLeft - 8, cy = (row.FlowTop + row.ExtraAbove) + row.RowHeight - row.RowHeight / 2;
     EXPECT_EQ(At(cx, cy), QColor(0, 0, 128));  // the inside shows the page
     auto colors = BulletColors(image, cx, cy);
