@@ -411,7 +411,8 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, TRow &Row, std::in
     const std::int32_t end = St.P + N;
     MeasureRowHeight(Row);
     const std::int32_t clearance = Row.ExtraAbove;
-    MeasureRowObjects(Row);
+    // Most paragraphs hold no objects: their rows skip looking for them.
+    if (Objects_) MeasureRowObjects(Row);
     const std::int32_t above = Row.ExtraAbove - clearance;
 
     std::int32_t l = St.Indents->LeftIndent(St.Y);
@@ -428,7 +429,7 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, TRow &Row, std::in
     std::int32_t h = Row.RowHeight + Row.ExtraBelow + above;
     St.Y = AddCoordinates(St.Y, h);
     std::int32_t paintHeight = std::max(h, St.FloatHeight);
-    PlaceRowObjects(AMeasurer, Row);
+    if (Objects_) PlaceRowObjects(AMeasurer, Row);
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
