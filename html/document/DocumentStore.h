@@ -1,11 +1,12 @@
 #pragma once
 // The room a document's parts are made in: sections and table rows and cells are placed
-// one after another in large blocks, and the blocks are freed together when the document
-// is cleared or destroyed, instead of one heap allocation and one free per part.
+// one after another in blocks of one size, and the blocks are freed together when the
+// document is cleared or destroyed, instead of one heap allocation and one free per part.
 #include <cstddef>
-#include <memory_resource>
+#include <memory>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "html/document/Owned.h"
 
@@ -13,15 +14,16 @@ namespace mervo {
 
 class DocumentStore {
   public:
-    DocumentStore();
-    ~DocumentStore();
+    DocumentStore() = default;
+    ~DocumentStore() { Release(); }
     DocumentStore(const DocumentStore &) = delete;
     DocumentStore &operator=(const DocumentStore &) = delete;
 
     // A T made in the store; the handle destroys it, Release frees its room.
     template <class T, class... Args>
     Owned<T> Make(Args &&...Arguments) {
-        void *room = Memory_.allocate(sizeof(T), alignof(T));
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        void *room = Allocate(sizeof(T), alignof(T));
         return Owned<T>::Stored(::new (room) T(std::forward<Args>(Arguments)...));
     }
     // A T made in Store, or on the heap when there is none (parts built without a
@@ -35,25 +37,21 @@ class DocumentStore {
     // destroyed by its handle first: their own heap parts are not freed here.
     void Release();
     // The bytes the store holds from the heap.
-    std::size_t BytesHeld() const { return Blocks_.BytesHeld(); }
+    std::size_t BytesHeld() const { return Held_; }
 
   private:
-    // The heap, counting what the store holds from it.
-    class CountingHeap : public std::pmr::memory_resource {
-      public:
-        std::size_t BytesHeld() const { return Held_; }
-
-      private:
-        void *do_allocate(std::size_t Bytes, std::size_t Alignment) override;
-        void do_deallocate(void *Block, std::size_t Bytes, std::size_t Alignment) override;
-        bool do_is_equal(const std::pmr::memory_resource &Other) const noexcept override {
-            return this == &Other;
-        }
-        std::size_t Held_ = 0;
+    struct FreeBlock {
+        void operator()(std::byte *Block) const { ::operator delete(Block); }
     };
+    using Block = std::unique_ptr<std::byte, FreeBlock>;
 
-    CountingHeap Blocks_;
-    std::pmr::monotonic_buffer_resource Memory_;
+    // Room for Bytes at a multiple of Alignment.
+    void *Allocate(std::size_t Bytes, std::size_t Alignment);
+
+    std::vector<Block> Blocks_;     // of BlockBytes each, the one being filled last
+    std::vector<Block> OwnBlocks_;  // one part each, too large to share a block
+    std::size_t Used_ = 0;          // bytes used of the last block
+    std::size_t Held_ = 0;
 };
 
 }  // namespace mervo
