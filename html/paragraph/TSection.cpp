@@ -730,7 +730,14 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
     Top = Y;
     if (!Document) return Y + SectionHeight;
     TSectionList &doc = *Document;
-    if (!(Y - doc.YOff + DrawHeight >= ARect.Top && Y - doc.YOff < ARect.Bottom)) return Y + SectionHeight;
+    if (Y - doc.YOff + DrawHeight >= ARect.Top && Y - doc.YOff < ARect.Bottom)
+        DrawRows(ACanvas, ARect, Indents, X, Y);
+    return Y + SectionHeight;
+}
+
+void TSection::DrawRows(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                        std::int32_t Y) {
+    TSectionList &doc = *Document;
     std::int32_t y = Y;
     for (std::size_t i = 0; i < Rows_.size(); ++i) {
         const TRow row = Row(i);
@@ -750,7 +757,6 @@ std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &
         }
         y += row.ExtraBelow;
     }
-    return Y + SectionHeight;
 }
 
 // ---------------------------------------------------------------- hit testing, find, copy
@@ -883,8 +889,8 @@ std::int32_t TSection::RowTopAt(std::int32_t Y) const {
 
 std::int32_t TSection::RowPaintHeight(std::size_t I) const {
     if (Objects_ && I < Objects_->RowExtents.size()) return Objects_->RowExtents[I].PaintHeight;
-    const TRow row = Row(I);
-    return row.RowHeight + row.ExtraBelow + row.ExtraAbove - (I == 0 ? Clearance_ : 0);
+    // Without objects nothing stands above or below a row's text but its clearance.
+    return Rows_[I].RowHeight;
 }
 
 TRow TSection::Row(std::size_t I) const {

@@ -164,6 +164,9 @@ class TSection : public TSectionBase {
     // or RowCount() when none does.
     std::size_t RowAtY(std::int32_t Y) const;
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
+    // Draws the rows that reach into ARect (the section's top at document Y).
+    void DrawRows(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
+                  std::int32_t Y);
     void DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y);
     void DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
                       std::int32_t Y);
