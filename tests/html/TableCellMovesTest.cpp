@@ -238,13 +238,7 @@ TEST_F(TableCellMovesTest, EachCellIsLaidOutOncePerPass) {
     // A chain of 40 tables, each nested in the one cell of the next. Laid out afresh, the
     // cell at level k is laid out k + 1 times (measured, then laid out for real, each
     // time its enclosing cell is).
-    std::unique_ptr<ThtmlTable> inner = OneRow({u"deepest"});
-    for (int depth = 1; depth < 40; ++depth) {
-        auto outer = OneRow({u"level"});
-        outer->Rows[0]->Cells[0]->Cell->Add(std::move(inner));
-        inner = std::move(outer);
-    }
-    Add(std::move(inner));
+    Add(NestedChain(40));
     const std::int32_t height = Layout(2000);
     // 40 cells and 40 (empty) captions, once each; the cells are moved once into place.
     EXPECT_EQ(doc.CellReuse.LaidOut, 80u);

@@ -56,6 +56,17 @@ class TableTest : public LayoutTest {
         for (const auto &text : Texts) Cell(r, text);
         return t;
     }
+    // Depth tables, each in the one cell of the next: "deepest" in the innermost, "level"
+    // beside each of the others.
+    std::unique_ptr<ThtmlTable> NestedChain(int Depth) {
+        std::unique_ptr<ThtmlTable> inner = OneRow({u"deepest"});
+        for (int depth = 1; depth < Depth; ++depth) {
+            auto outer = OneRow({u"level"});
+            outer->Rows[0]->Cells[0]->Cell->Add(std::move(inner));
+            inner = std::move(outer);
+        }
+        return inner;
+    }
 };
 
 }  // namespace mervo::test

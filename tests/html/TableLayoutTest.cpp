@@ -404,13 +404,7 @@ TEST_F(TableTest, BesideALeftFloatingImage) {
 TEST_F(TableTest, NestedTablesLayOutInTimeProportionalToTheirDepth) {
     // Each level measures its cells and then lays them out for real; without keeping
     // what a nested table found, 40 levels would take 2^40 layouts.
-    std::unique_ptr<ThtmlTable> inner = OneRow({u"deepest"});
-    for (int depth = 1; depth < 40; ++depth) {
-        auto outer = OneRow({u"level"});
-        outer->Rows[0]->Cells[0]->Cell->Add(std::move(inner));
-        inner = std::move(outer);
-    }
-    Add(std::move(inner));
+    Add(NestedChain(40));
     std::int32_t height = Layout(2000);
     // Each level adds its paragraph (16), E (7) and the final spacing (3).
     EXPECT_EQ(height, 40 * 26);
