@@ -25,9 +25,7 @@ void THtmlBuilder::BuildBody(const TSymbolSet &Terms) {
                 NextSymbol();
                 break;
             case syHr:
-                FinishParagraph();
-                CurCell->Add(MakePart<THorzLine>(Document, Attributes));
-                NextSymbol();
+                BuildRule();
                 break;
             case syOl:
             case syUl:
@@ -257,6 +255,12 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             NextSymbol();
             return;
     }
+}
+
+void THtmlBuilder::BuildRule() {
+    FinishParagraph();
+    CurCell->Add(MakePart<THorzLine>(Document, Attributes));
+    NextSymbol();
 }
 
 }  // namespace mervo

@@ -104,9 +104,7 @@ bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector
             return NestedList(Level, List, Outer, Terms);
 
         case syHr:
-            FinishParagraph();
-            CurCell->Add(MakePart<THorzLine>(Document, Attributes));
-            NextSymbol();
+            BuildRule();
             break;
 
         case syTable:

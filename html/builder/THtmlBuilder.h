@@ -90,6 +90,8 @@ class THtmlBuilder : protected THtmlReader {
                      const TSymbolSet &Terms);
     /// LI: a new item of List at Level.
     void StartListItem(std::int32_t Level, TListFrame &List);
+    /// HR: a rule of its own after the paragraph, in the body and in lists alike.
+    void BuildRule();
     /// A list tag inside List: built one level deeper, or below MaxListLevel kept at Level
     /// with List saved on Outer. False when the outer list ends on it too.
     bool NestedList(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
