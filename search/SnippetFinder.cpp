@@ -111,6 +111,7 @@ void TSnippetFinder::Start(bool FromDocumentStart) {
     Checkpoints_.clear();
     FirstCheckpointStarts_ = true;
     Running_ = false;
+    RunTarget_ = 0;
     Snippets_.clear();
 }
 
@@ -132,15 +133,13 @@ void TSnippetFinder::Begin(std::string_view firstBytes) {
 }
 
 void TSnippetFinder::Feed(std::string_view Bytes) {
-    if (!Started_) {
-        Started_ = true;
-        Begin(Bytes);
-    }
     if (Enough()) return;
     Bytes = Bytes.substr(0, kMostBytes - Fed_);
     Fed_ += Bytes.size();
-    if (Kept_.empty()) {
+    if (!Started_ && Kept_.empty() && (Bytes.size() >= DeclarationWindow || !FromStart_)) {
         // The first piece is worked on where it lies: most pages give their snippets early.
+        Started_ = true;
+        Begin(Bytes);
         Document_ = Bytes;
         Process(false);
         if (!Complete()) {
@@ -151,6 +150,12 @@ void TSnippetFinder::Feed(std::string_view Bytes) {
     }
     Kept_.append(Bytes);
     Document_ = Kept_;
+    if (!Started_) {
+        // The charset a page names is looked for in its first bytes, however they come.
+        if (Kept_.size() < DeclarationWindow) return;
+        Started_ = true;
+        Begin(Kept_);
+    }
     Process(false);
 }
 
@@ -163,7 +168,12 @@ bool TSnippetFinder::Enough() const {
 }
 
 std::vector<TSnippet> TSnippetFinder::Finish() {
-    if (Words_.Words.empty() || !Started_) return {};
+    if (Words_.Words.empty()) return {};
+    if (!Started_) {
+        if (Kept_.empty()) return {};
+        Started_ = true;
+        Begin(Kept_);
+    }
     if (!Complete()) {
         Document_ = Kept_;
         Process(true);
@@ -177,19 +187,21 @@ void TSnippetFinder::Process(bool atEnd) {
 }
 
 // Where a word may begin next: a piece of one outside what is made text already; npos
-// when the bytes fed hold none (yet).
+// when the bytes fed hold none (yet). Only a place with room for the longest piece after
+// it is certain to be the first: a longer piece may begin before a shorter one yet end
+// in bytes not fed, so that what is found never depends on where the pieces were cut.
 std::size_t TSnippetFinder::NextCandidate(bool atEnd) {
     const std::size_t size = Document_.size();
     // A place found before and not passed yet is still the next: none begins before it.
     if (NextFound_ != std::string_view::npos && NextFound_ >= CandidateFrom_) return NextFound_;
-    if (CandidateFrom_ < size) {
+    const std::size_t rest = atEnd ? 0 : LongestNeedle_ - 1;
+    const std::size_t settled = size > rest ? size - rest : 0;
+    if (CandidateFrom_ < settled) {
         const std::size_t found =
             Needles_->FindFirst(Document_.data() + CandidateFrom_, size - CandidateFrom_);
-        if (found < size - CandidateFrom_) return NextFound_ = CandidateFrom_ + found;
+        if (found < settled - CandidateFrom_) return NextFound_ = CandidateFrom_ + found;
     }
-    // One may still begin in the last bytes and end in the next piece.
-    const std::size_t rest = atEnd ? 0 : LongestNeedle_ - 1;
-    if (size > rest) CandidateFrom_ = std::max(CandidateFrom_, size - rest);
+    CandidateFrom_ = std::max(CandidateFrom_, settled);
     return std::string_view::npos;
 }
 
@@ -250,7 +262,7 @@ void TSnippetFinder::RunFrom(std::size_t checkpoint) {
     Run_.Start(checkpoint == 0 ? FirstReader_ : Skim_.AtTagInText(c.Letters), c.Pos,
                checkpoint == 0 && FirstCheckpointStarts_, FromStart_);
     Running_ = true;
-    ConvertThrough(RunCandidate_);
+    RunThrough(RunCandidate_);
 }
 
 // The run's first hit comes too early to show the text before it: it starts again further
@@ -272,14 +284,22 @@ void TSnippetFinder::ContinuePreviousRun() {
     Run_ = std::move(Previous_);
     RunCheckpoint_ = 0;
     Running_ = true;
-    ConvertThrough(RunCandidate_);
+    RunThrough(RunCandidate_);
 }
 
-void TSnippetFinder::ConvertThrough(std::size_t candidate) {
-    Run_.Convert(Document_, std::min(Document_.size(), candidate + LongestNeedle_), Words_);
+void TSnippetFinder::RunThrough(std::size_t candidate) {
+    RunTarget_ = std::max(Run_.Pos(), candidate + LongestNeedle_);
 }
 
+bool TSnippetFinder::ReachTarget(bool atEnd) {
+    Run_.Convert(Document_, std::min(Document_.size(), RunTarget_), Words_);
+    return atEnd || Run_.Pos() >= RunTarget_;
+}
+
+// Every decision below is taken on text made up to a place the document's bytes fix (the
+// run's target, or the document's end), never up to where the bytes fed happen to end.
 bool TSnippetFinder::StepRunning(bool atEnd) {
+    if (!ReachTarget(atEnd)) return false;
     switch (Run_.TakeSnippets(Snippets_, kMostSnippets)) {
         case TSnippetRun::TNeed::LeadText:
             LookFurtherBack();
@@ -292,10 +312,12 @@ bool TSnippetFinder::StepRunning(bool atEnd) {
     if (Complete()) return true;
     if (!Needles_) return ReadOn(atEnd, kWholeStep);
     const std::size_t candidate = NextCandidate(atEnd);
+    // Whether a word may begin near is not known until the bytes up to there are fed.
+    if (candidate == std::string_view::npos && !atEnd && CandidateFrom_ < Run_.Pos() + kRunGap) return false;
     if (candidate != std::string_view::npos && candidate < Run_.Pos() + kRunGap) {
         // Near enough: making the text between costs less than starting again.
         CandidateFrom_ = candidate + 1;
-        ConvertThrough(candidate);
+        RunThrough(candidate);
         return true;
     }
     // A hit may begin in the last characters made.
@@ -308,11 +330,11 @@ bool TSnippetFinder::StepRunning(bool atEnd) {
     return true;
 }
 
-// Makes text of up to `step` more bytes; false when the bytes fed are used up.
+// Makes text of `step` more bytes; false when it must wait for bytes not fed yet.
 bool TSnippetFinder::ReadOn(bool atEnd, std::size_t step) {
     if (Run_.Pos() < Document_.size()) {
-        Run_.Convert(Document_, std::min(Document_.size(), Run_.Pos() + step), Words_);
-        return true;
+        RunTarget_ = Run_.Pos() + step;
+        return ReachTarget(atEnd);
     }
     if (!atEnd) return false;
     if (Run_.Finished()) {

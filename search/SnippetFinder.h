@@ -52,7 +52,8 @@ class TSnippetFinder {
     TSnippetFinder &operator=(const TSnippetFinder &) = delete;
 
     // Starts on a document. FromDocumentStart false: the bytes fed begin somewhere in
-    // its middle. First bytes decide how the rest is decoded when they are the start.
+    // its middle. When they are the start, a charset named in the first bytes (as many as
+    // a page may name it in) decides how all are decoded, however the pieces are cut.
     void Start(bool FromDocumentStart);
     void Feed(std::string_view Bytes);
     // True when the text fed so far gives every snippet the finder makes: reading on
@@ -81,7 +82,11 @@ class TSnippetFinder {
     void RunFrom(std::size_t checkpoint);
     void LookFurtherBack();
     void ContinuePreviousRun();
-    void ConvertThrough(std::size_t candidate);
+    // The run is to make text through a possible hit at `candidate`.
+    void RunThrough(std::size_t candidate);
+    // Makes text up to the run's target, or what of it is fed; false while bytes short of
+    // it are still to come.
+    bool ReachTarget(bool atEnd);
     void EndRun();
 
     TSnippetWords Words_;
@@ -110,6 +115,7 @@ class TSnippetFinder {
     TSnippetRun Run_;
     std::size_t RunCheckpoint_ = 0;
     std::size_t RunCandidate_ = 0;
+    std::size_t RunTarget_ = 0;  // the byte the run makes text up to before it decides anything
     std::size_t LookBackSteps_ = 0;
     // The last run that held hits: a run that cannot start after it goes on from it.
     TSnippetRun Previous_;

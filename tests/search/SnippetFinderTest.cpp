@@ -112,6 +112,21 @@ const std::vector<TSnippetCase> kCases = {
      false,
      {"un <B>café</B>"}},
     {"Windows1252Bytes", "<p>un caf\xE9 cr\xE8me</p>", "café", false, false, {"un <B>café</B> crème"}},
+    // The charset is named in the first bytes: pieces of one byte still find it.
+    {"TheCharsetNamedInTheFirstBytes",
+     "<meta charset=\"windows-1252\"><p>caf\xC3\xA9 au lait</p>",
+     "caf\xC3\x83\xC2\xA9",
+     false,
+     false,
+     {"<B>caf\xC3\x83\xC2\xA9</B> au lait"}},
+    // The word's letters only meet in the text: a run started at a place in a tag reads
+    // on to them however the bytes are cut.
+    {"AWordCutByTagsAfterAPlaceInATag",
+     "<p>cup<teapot>t<b>ea</b> time",
+     "tea",
+     false,
+     false,
+     {"cup<B>tea</B> time"}},
     {"CaseAsTheSearchHasIt", "Tea or tea", "tea", false, true, {"Tea or <B>tea</B>"}},
     {"ScriptsStylesCommentsAndTheTitleAreNoText",
      "<title>tea</title><style>p{tea}</style><script>if (a<b) tea();</script><!-- tea --><a href=\"tea.htm\" "
