@@ -116,6 +116,7 @@ void TSnippetFinder::Start(bool FromDocumentStart) {
 }
 
 void TSnippetFinder::Begin(std::string_view firstBytes) {
+    Started_ = true;
     // A page that names a charset other than UTF-8 is read in windows-1252 as the
     // reader reads it; otherwise bytes that are no UTF-8 read as windows-1252 one by one.
     TVisibleText::TBytes kind = TVisibleText::TBytes::Utf8OrWindows1252;
@@ -138,7 +139,6 @@ void TSnippetFinder::Feed(std::string_view Bytes) {
     Fed_ += Bytes.size();
     if (!Started_ && Kept_.empty() && (Bytes.size() >= DeclarationWindow || !FromStart_)) {
         // The first piece is worked on where it lies: most pages give their snippets early.
-        Started_ = true;
         Begin(Bytes);
         Document_ = Bytes;
         Process(false);
@@ -153,7 +153,6 @@ void TSnippetFinder::Feed(std::string_view Bytes) {
     if (!Started_) {
         // The charset a page names is looked for in its first bytes, however they come.
         if (Kept_.size() < DeclarationWindow) return;
-        Started_ = true;
         Begin(Kept_);
     }
     Process(false);
@@ -171,7 +170,6 @@ std::vector<TSnippet> TSnippetFinder::Finish() {
     if (Words_.Words.empty()) return {};
     if (!Started_) {
         if (Kept_.empty()) return {};
-        Started_ = true;
         Begin(Kept_);
     }
     if (!Complete()) {

@@ -70,6 +70,7 @@ class TSnippetFinder {
         std::size_t Letters;
     };
     bool Complete() const;
+    // Starts reading the document, whose first bytes (those that may name its charset) are these.
     void Begin(std::string_view firstBytes);
     void Process(bool atEnd);
     bool StepSkimming(bool atEnd);
