@@ -70,6 +70,10 @@ TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bo
     if (!SnippetFinder_) return TScanFileResult::Found;
     SnippetFinder_->Start(fromStart);
     // The finder makes text only where the words may be, and stops when it has them all.
+    if (atEnd) {
+        Snippets_ = SnippetFinder_->FinishWith(std::string_view(Buffer_.data(), regionLen));
+        return TScanFileResult::Found;
+    }
     SnippetFinder_->Feed(std::string_view(Buffer_.data(), regionLen));
     if (SnippetFinder_->Enough()) atEnd = true;
     std::size_t extra = 0;

@@ -4,6 +4,7 @@
 
 #include "search/ResultsPage.h"
 #include "search/SearchKeywords.h"
+#include "search/SkimJump.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
@@ -81,7 +82,12 @@ TSnippetWords SnippetWordsOf(std::string_view KeywordText, bool Phrase, bool Cas
     return words;
 }
 
-TSnippetFinder::TSnippetFinder(TSnippetWords Words) : Words_(std::move(Words)) {
+TSnippetFinder::TSnippetFinder(TSnippetWords Words, TSnippetJumps Jumps)
+    : Words_(std::move(Words)), Jumps_(Jumps) {
+    // Half the lead holds the longest start of a comment or skipped content
+    // (JumpTowards), and the stretch the lead.
+    Jumps_.Lead = std::max<std::size_t>(Jumps_.Lead, 32);
+    if (Jumps_.Stretch != 0) Jumps_.Stretch = std::max(Jumps_.Stretch, 2 * Jumps_.Lead);
     // The longest first, so that of two words starting at one place the whole is marked.
     std::stable_sort(Words_.Words.begin(), Words_.Words.end(),
                      [](const std::u16string &a, const std::u16string &b) { return a.size() > b.size(); });
@@ -107,9 +113,9 @@ void TSnippetFinder::Start(bool FromDocumentStart) {
     Document_ = {};
     CandidateFrom_ = 0;
     NextFound_ = std::string_view::npos;
-    SkimPos_ = 0;
-    Checkpoints_.clear();
-    FirstCheckpointStarts_ = true;
+    Skim_ = {};
+    BeforeJumps_ = {};
+    JumpLead_ = Jumps_.Lead;
     Running_ = false;
     RunTarget_ = 0;
     Snippets_.clear();
@@ -125,11 +131,11 @@ void TSnippetFinder::Begin(std::string_view firstBytes) {
         if (!charset.empty() && !SameTextAscii(charset, "utf-8") && !SameTextAscii(charset, "utf8"))
             kind = TVisibleText::TBytes::Windows1252;
     }
-    Skim_.Start(kind, FromStart_);
+    Skim_.Reader.Start(kind, FromStart_);
     FirstCheckpoint(0);
     if (Needles_) return;
     // Without a piece to look for, the whole document is made text.
-    Run_.Start(Skim_, 0, true, FromStart_);
+    Run_.Start(Skim_.Reader, 0, true, FromStart_);
     Running_ = true;
 }
 
@@ -156,6 +162,19 @@ void TSnippetFinder::Feed(std::string_view Bytes) {
         Begin(Kept_);
     }
     Process(false);
+}
+
+std::vector<TSnippet> TSnippetFinder::FinishWith(std::string_view LastBytes) {
+    if (Started_ || !Kept_.empty() || Enough() || LastBytes.empty()) {
+        Feed(LastBytes);
+        return Finish();
+    }
+    LastBytes = LastBytes.substr(0, kMostBytes);
+    Fed_ = LastBytes.size();
+    Begin(LastBytes);
+    Document_ = LastBytes;
+    Process(true);
+    return std::move(Snippets_);
 }
 
 bool TSnippetFinder::Complete() const {
@@ -212,43 +231,118 @@ bool TSnippetFinder::StepSkimming(bool atEnd) {
     SkimTo(candidate);
     CandidateFrom_ = candidate + 1;
     // In a tag, a comment, a script or the title, it is no text.
-    if (Skim_.InText()) StartRun(candidate);
+    if (Skim_.Reader.InText()) StartRun(candidate);
     return true;
 }
 
 void TSnippetFinder::SkimTo(std::size_t to) {
-    while (SkimPos_ < to) {
+    JumpLead_ = Jumps_.Lead;
+    JumpTowards(to);
+    SkimAlong(to);
+}
+
+void TSnippetFinder::SkimAlong(std::size_t to) {
+    TVisibleText &reader = Skim_.Reader;
+    while (Skim_.Pos < to) {
         // Pieces end before a tag: outside markup, a run may start there with the text
         // from there on the document's.
-        std::size_t mark = std::max(Checkpoints_.back().Pos + kCheckpointGap, SkimPos_ + kCheckpointGap / 4);
+        std::size_t mark =
+            std::max(Skim_.Checkpoints.back().Pos + kCheckpointGap, Skim_.Pos + kCheckpointGap / 4);
         if (mark < to) mark = Document_.find('<', mark);
         if (mark >= to) {
-            Skim_.Skip(Document_.substr(SkimPos_, to - SkimPos_));
-            SkimPos_ = to;
+            reader.Skip(Document_.substr(Skim_.Pos, to - Skim_.Pos));
+            Skim_.Pos = to;
             return;
         }
-        Skim_.Skip(Document_.substr(SkimPos_, mark - SkimPos_));
-        SkimPos_ = mark;
-        if (Skim_.InText() && !Skim_.Waiting()) Checkpoints_.push_back({mark, Skim_.SkippedLetters()});
+        reader.Skip(Document_.substr(Skim_.Pos, mark - Skim_.Pos));
+        Skim_.Pos = mark;
+        if (reader.InText() && !reader.Waiting())
+            Skim_.Checkpoints.push_back({mark, reader.SkippedLetters()});
     }
 }
 
+void TSnippetFinder::JumpTowards(std::size_t to) {
+    if (Jumps_.Stretch == 0) return;
+    while (to > Skim_.Pos && to - Skim_.Pos >= std::max(Jumps_.Stretch, 2 * JumpLead_)) {
+        // In a comment or skipped content, or with a name cut short, the skim reads on
+        // until it stands at a place the readers AgreeOnReader starts can stand at.
+        if (!Skim_.Reader.AtAPlace()) {
+            SkimAlong(Skim_.Pos + JumpLead_);
+            continue;
+        }
+        // The readers that agree on how the page stands start Lead bytes before `to`, or
+        // after the next quote that may close a value open there.
+        std::size_t from = to - JumpLead_;
+        std::vector<TVisibleText::TPlace> places =
+            PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
+        for (int tries = 0; tries < 2 && places.size() > 3; ++tries) {
+            const char quote = places[3] == TVisibleText::TPlace::DoubleQuoted ? '"' : '\'';
+            const std::size_t close = Document_.find(quote, from);
+            if (close >= to - JumpLead_ / 2) break;
+            from = close + 1;
+            places = PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
+        }
+        // Before `from` the page must open no comment nor skipped content; the longest
+        // start of one ("<textarea") may run on past `from`, not past `to`.
+        const std::size_t opens =
+            FindCommentOrSkippedContent(Document_.substr(Skim_.Pos, from + 9 - Skim_.Pos));
+        if (opens != std::string_view::npos) {
+            SkimAlong(Skim_.Pos + opens + 1);
+            continue;
+        }
+        TVisibleText reader;
+        std::size_t at = AgreeOnReader(Document_.substr(from, to - from), Skim_.Reader, places, reader);
+        if (at == std::string_view::npos) return;
+        // The skim lands where a tag begins in text: a run that starts there makes the
+        // document's text from its first character on.
+        for (std::size_t tag = Document_.find('<', from + at); tag < to; tag = Document_.find('<', tag + 1)) {
+            reader.Skip(Document_.substr(from + at, tag - from - at));
+            at = tag - from;
+            if (!reader.InText() || reader.Waiting()) continue;
+            if (!Skim_.FirstCheckpointJumpedTo) BeforeJumps_ = Skim_;
+            Skim_.Reader = std::move(reader);
+            Skim_.Pos = tag;
+            FirstCheckpoint(tag);
+            Skim_.FirstCheckpointStarts = false;
+            Skim_.FirstCheckpointJumpedTo = true;
+            return;
+        }
+        return;
+    }
+}
+
+void TSnippetFinder::JumpAgainFurtherBack() {
+    ForgetCandidatesAfterRunCandidate();
+    Skim_ = std::move(BeforeJumps_);
+    BeforeJumps_ = {};
+    Running_ = false;
+    // A jump that lands twice as far back, or none.
+    JumpLead_ *= 2;
+    JumpTowards(RunCandidate_);
+    SkimAlong(RunCandidate_);
+    StartRun(RunCandidate_);
+}
+
 void TSnippetFinder::FirstCheckpoint(std::size_t pos) {
-    Checkpoints_.clear();
-    Checkpoints_.push_back({pos, Skim_.SkippedLetters()});
-    FirstReader_ = Skim_;
+    Skim_.Checkpoints.clear();
+    Skim_.Checkpoints.push_back({pos, Skim_.Reader.SkippedLetters()});
+    Skim_.FirstReader = Skim_.Reader;
+    Skim_.FirstCheckpointJumpedTo = false;
 }
 
 void TSnippetFinder::StartRun(std::size_t candidate) {
     RunCandidate_ = candidate;
     LookBackSteps_ = 0;
     // The last checkpoint with about enough text after it to show the text before a hit.
-    const std::size_t letters = Skim_.SkippedLetters();
+    const std::size_t letters = Skim_.Reader.SkippedLetters();
     const std::size_t enough = letters > kLeadLetters ? letters - kLeadLetters : 0;
-    const auto after = std::upper_bound(Checkpoints_.begin(), Checkpoints_.end(), enough,
+    const std::vector<TCheckpoint> &checkpoints = Skim_.Checkpoints;
+    const auto after = std::upper_bound(checkpoints.begin(), checkpoints.end(), enough,
                                         [](std::size_t n, const TCheckpoint &c) { return n < c.Letters; });
-    const std::size_t i = after == Checkpoints_.begin() ? 0 : std::size_t(after - Checkpoints_.begin()) - 1;
-    if (i == 0 && !FirstCheckpointStarts_)
+    const std::size_t i = after == checkpoints.begin() ? 0 : std::size_t(after - checkpoints.begin()) - 1;
+    if (i == 0 && Skim_.FirstCheckpointJumpedTo && after == checkpoints.begin())
+        JumpAgainFurtherBack();
+    else if (i == 0 && !Skim_.FirstCheckpointStarts && !Skim_.FirstCheckpointJumpedTo)
         ContinuePreviousRun();
     else
         RunFrom(i);
@@ -256,9 +350,9 @@ void TSnippetFinder::StartRun(std::size_t candidate) {
 
 void TSnippetFinder::RunFrom(std::size_t checkpoint) {
     RunCheckpoint_ = checkpoint;
-    const TCheckpoint &c = Checkpoints_[checkpoint];
-    Run_.Start(checkpoint == 0 ? FirstReader_ : Skim_.AtTagInText(c.Letters), c.Pos,
-               checkpoint == 0 && FirstCheckpointStarts_, FromStart_);
+    const TCheckpoint &c = Skim_.Checkpoints[checkpoint];
+    Run_.Start(checkpoint == 0 ? Skim_.FirstReader : Skim_.Reader.AtTagInText(c.Letters), c.Pos,
+               checkpoint == 0 && Skim_.FirstCheckpointStarts, FromStart_);
     Running_ = true;
     RunThrough(RunCandidate_);
 }
@@ -267,15 +361,24 @@ void TSnippetFinder::RunFrom(std::size_t checkpoint) {
 // back, or goes on from the run before.
 void TSnippetFinder::LookFurtherBack() {
     if (RunCheckpoint_ == 0) {
-        Run_.TakeLeadAsKnown();
+        if (Skim_.FirstCheckpointJumpedTo)
+            JumpAgainFurtherBack();
+        else
+            Run_.TakeLeadAsKnown();
         return;
     }
+    ForgetCandidatesAfterRunCandidate();
     LookBackSteps_ = LookBackSteps_ == 0 ? 2 : LookBackSteps_ * 2;
     const std::size_t i = RunCheckpoint_ > LookBackSteps_ ? RunCheckpoint_ - LookBackSteps_ : 0;
-    if (i == 0 && !FirstCheckpointStarts_)
+    if (i == 0 && !Skim_.FirstCheckpointStarts && !Skim_.FirstCheckpointJumpedTo)
         ContinuePreviousRun();
     else
         RunFrom(i);
+}
+
+void TSnippetFinder::ForgetCandidatesAfterRunCandidate() {
+    CandidateFrom_ = RunCandidate_ + 1;
+    NextFound_ = std::string_view::npos;
 }
 
 void TSnippetFinder::ContinuePreviousRun() {
@@ -345,14 +448,15 @@ bool TSnippetFinder::ReadOn(bool atEnd, std::size_t step) {
 
 void TSnippetFinder::EndRun() {
     Running_ = false;
-    Skim_ = Run_.Reader();
-    Skim_.ClearText();
-    SkimPos_ = Run_.Pos();
+    Skim_.Reader = Run_.Reader();
+    Skim_.Reader.ClearText();
+    Skim_.Pos = Run_.Pos();
     if (!Run_.AnyHit()) return;
     // Runs start after it from now on, or go on from it.
     Previous_ = std::move(Run_);
-    FirstCheckpoint(SkimPos_);
-    FirstCheckpointStarts_ = false;
+    FirstCheckpoint(Skim_.Pos);
+    Skim_.FirstCheckpointStarts = false;
+    BeforeJumps_ = {};
 }
 
 std::string SnippetHtml(const TSnippet &Snippet) {

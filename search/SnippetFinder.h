@@ -38,6 +38,15 @@ struct TSnippetWords {
 // The words of the keyword text: the phrase as one, else each word between blanks.
 TSnippetWords SnippetWordsOf(std::string_view KeywordText, bool Phrase, bool CaseSense);
 
+// How the snippet finder passes a long stretch of a page with no word in it: instead of
+// following every tag of a stretch of at least Stretch bytes, it finds how the page stands
+// Lead bytes before its end (SkimJump.h). Stretch 0: every tag is followed. The snippets
+// are the same either way.
+struct TSnippetJumps {
+    std::size_t Stretch = std::size_t{4} * 1024;
+    std::size_t Lead = 1024;
+};
+
 class TSnippetFinder {
   public:
     static constexpr std::size_t kMostSnippets = 3;
@@ -46,7 +55,7 @@ class TSnippetFinder {
     // Characters shown before the first hit of a snippet, about.
     static constexpr std::size_t kLeadLength = 60;
 
-    explicit TSnippetFinder(TSnippetWords Words);
+    explicit TSnippetFinder(TSnippetWords Words, TSnippetJumps Jumps = {});
     ~TSnippetFinder();
     TSnippetFinder(const TSnippetFinder &) = delete;
     TSnippetFinder &operator=(const TSnippetFinder &) = delete;
@@ -61,6 +70,9 @@ class TSnippetFinder {
     bool Enough() const;
     // The snippets of everything fed; the document ends there.
     std::vector<TSnippet> Finish();
+    // Feeds the document's last bytes and finishes: a document that comes in one piece
+    // is worked on where it lies, never copied.
+    std::vector<TSnippet> FinishWith(std::string_view LastBytes);
 
   private:
     // A place where a run may start: before a tag in text, the reader having skipped
@@ -78,11 +90,21 @@ class TSnippetFinder {
     bool ReadOn(bool atEnd, std::size_t step);
     std::size_t NextCandidate(bool atEnd);
     void SkimTo(std::size_t to);
+    // Skims to `to` following every tag, leaving checkpoints.
+    void SkimAlong(std::size_t to);
+    // Passes over most of a long stretch before `to` (TSnippetJumps) when it may.
+    void JumpTowards(std::size_t to);
+    // A run needs text from before the place the skim jumped to: the skim goes back to
+    // where it first jumped from and jumps again to further before the run's candidate.
+    void JumpAgainFurtherBack();
     void FirstCheckpoint(std::size_t pos);
     void StartRun(std::size_t candidate);
     void RunFrom(std::size_t checkpoint);
     void LookFurtherBack();
     void ContinuePreviousRun();
+    // The run starts again from further back: the possible hits after its candidate that
+    // the run had taken on are looked for again, as a run started there would.
+    void ForgetCandidatesAfterRunCandidate();
     // The run is to make text through a possible hit at `candidate`.
     void RunThrough(std::size_t candidate);
     // Makes text up to the run's target, or what of it is fed; false while bytes short of
@@ -106,11 +128,20 @@ class TSnippetFinder {
     std::size_t NextFound_ = std::string_view::npos;  // the place NextCandidate found last
 
     // Between runs, a reader skims the bytes, leaving checkpoints where a run may start.
-    TVisibleText Skim_;
-    std::size_t SkimPos_ = 0;
-    std::vector<TCheckpoint> Checkpoints_;
-    TVisibleText FirstReader_;           // the reader at Checkpoints_[0]
-    bool FirstCheckpointStarts_ = true;  // Checkpoints_[0] is the document's start
+    struct TSkim {
+        TVisibleText Reader;
+        std::size_t Pos = 0;
+        std::vector<TCheckpoint> Checkpoints;
+        TVisibleText FirstReader;           // the reader at Checkpoints[0]
+        bool FirstCheckpointStarts = true;  // Checkpoints[0] is the document's start
+        // Checkpoints[0] is where the skim jumped to: the text before it is not known.
+        bool FirstCheckpointJumpedTo = false;
+    };
+    TSkim Skim_;
+    // The skim as it stood before it first jumped since the last run that held hits.
+    TSkim BeforeJumps_;
+    TSnippetJumps Jumps_;
+    std::size_t JumpLead_ = 0;  // where the skim jumps to: this many bytes before a possible hit, about
 
     bool Running_ = false;
     TSnippetRun Run_;

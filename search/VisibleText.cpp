@@ -330,6 +330,39 @@ TVisibleText TVisibleText::AtTagInText(std::size_t Letters) const {
     return reader;
 }
 
+TVisibleText TVisibleText::AssumedAt(TPlace Place) const {
+    TVisibleText reader;
+    reader.Bytes_ = Bytes_;
+    reader.Skipping_ = Skipping_;
+    switch (Place) {
+        case TPlace::Text:
+            break;
+        case TPlace::Tag:
+        case TPlace::TagAfterEquals:
+            reader.State_ = TState::Tag;
+            reader.AfterEquals_ = Place == TPlace::TagAfterEquals;
+            break;
+        case TPlace::DoubleQuoted:
+        case TPlace::SingleQuoted:
+            reader.State_ = TState::Quoted;
+            reader.Quote_ = Place == TPlace::DoubleQuoted ? '"' : '\'';
+            break;
+    }
+    return reader;
+}
+
+bool TVisibleText::AtAPlace() const {
+    return (State_ == TState::Text || State_ == TState::Tag || State_ == TState::Quoted) && RawEnd_.empty() &&
+           Pending_.empty() && !StartsInside_;
+}
+
+bool TVisibleText::ReadsOnAlike(const TVisibleText &Other) const {
+    if (State_ != Other.State_ || RawEnd_ != Other.RawEnd_ || Bytes_ != Other.Bytes_) return false;
+    if (!Pending_.empty() || !Other.Pending_.empty() || StartsInside_ || Other.StartsInside_) return false;
+    if (State_ == TState::Tag && AfterEquals_ != Other.AfterEquals_) return false;
+    return State_ != TState::Quoted || Quote_ == Other.Quote_;
+}
+
 void TVisibleText::Feed(std::string_view Bytes) {
     if (StartsInside_) {
         StartsInside_ = false;

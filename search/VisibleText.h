@@ -44,6 +44,18 @@ class TVisibleText {
     // letters (SkippedLetters): such a reader holds nothing else of the bytes skipped, so
     // a place to start reading again from is kept as its position and letters alone.
     TVisibleText AtTagInText(std::size_t Letters) const;
+    // Where a skipping reader may stand between two bytes of a page outside comments and
+    // skipped content: in text, in a tag (with "=" the last thing in it or not), or in a
+    // value quoted either way.
+    enum class TPlace : std::uint8_t { Text, Tag, TagAfterEquals, DoubleQuoted, SingleQuoted };
+    static constexpr TPlace kPlaces[] = {TPlace::Text, TPlace::Tag, TPlace::TagAfterEquals,
+                                         TPlace::DoubleQuoted, TPlace::SingleQuoted};
+    // A reader of the same kind of bytes standing at Place, nothing skipped or waiting.
+    TVisibleText AssumedAt(TPlace Place) const;
+    // Stands at one of the places TPlace names, with nothing waiting.
+    bool AtAPlace() const;
+    // Both take the bytes that follow alike (their letters and text aside).
+    bool ReadsOnAlike(const TVisibleText &Other) const;
     // Forgets the text made so far; the text of the bytes fed next starts afresh.
     void ClearText() {
         Text_.clear();

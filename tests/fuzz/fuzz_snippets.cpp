@@ -1,6 +1,7 @@
-// The snippet finder on any bytes: the keywords, case, phrase mode and the sizes of the
-// pieces the bytes arrive in come from the input. Fed whole or in pieces, a document
-// gives the same snippets; every snippet's marks lie inside its text, in order.
+// The snippet finder on any bytes: the keywords, case, phrase mode, the sizes of the
+// pieces the bytes arrive in and of the finder's jumps come from the input. Fed whole or
+// in pieces, its last piece with the end or not, with jumps or following every tag, a
+// document gives the same snippets; every snippet's marks lie inside its text, in order.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,11 +14,18 @@ namespace {
 
 using namespace mervo;
 
-std::vector<TSnippet> SnippetsOf(const TSnippetWords &Words, std::string_view Document, std::size_t Piece) {
-    TSnippetFinder finder(Words);
+// LastWithEnd: the last piece comes with the end, as the scanner gives a file it has read whole.
+std::vector<TSnippet> SnippetsOf(const TSnippetWords &Words, std::string_view Document, std::size_t Piece,
+                                 TSnippetJumps Jumps = {}, bool LastWithEnd = true) {
+    TSnippetFinder finder(Words, Jumps);
     finder.Start(true);
-    for (std::size_t at = 0; at < Document.size(); at += Piece) finder.Feed(Document.substr(at, Piece));
-    return finder.Finish();
+    std::size_t at = 0;
+    for (; at + Piece < Document.size(); at += Piece) finder.Feed(Document.substr(at, Piece));
+    if (!LastWithEnd) {
+        finder.Feed(Document.substr(at));
+        return finder.Finish();
+    }
+    return finder.FinishWith(Document.substr(at));
 }
 
 void CheckMarks(const std::vector<TSnippet> &Snippets) {
@@ -44,8 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view document(reinterpret_cast<const char *>(data + 2), size - 2);
 
     const TSnippetWords words = SnippetWordsOf(keywords, phrase, caseSense);
-    const std::vector<TSnippet> whole = SnippetsOf(words, document, document.size() + 1);
+    const std::vector<TSnippet> whole = SnippetsOf(words, document, document.size() + 1, {}, false);
     CheckMarks(whole);
-    if (SnippetsOf(words, document, kPieces[pieces & 7]) != whole) std::abort();
+    if (SnippetsOf(words, document, kPieces[pieces & 7], {}, false) != whole) std::abort();
+    // Jumping over stretches with no word in them changes nothing: the jumps are made
+    // short here, so that small inputs have them.
+    const TSnippetJumps jumps{std::size_t{64} << (pieces >> 6), std::size_t{32} << (pieces >> 6)};
+    if (SnippetsOf(words, document, kPieces[(pieces >> 3) & 7], jumps) != whole) std::abort();
+    if (SnippetsOf(words, document, document.size() + 1, TSnippetJumps{0, 0}) != whole) std::abort();
     return 0;
 }

@@ -33,8 +33,8 @@ std::vector<std::string> Lines(const std::vector<TSnippet> &snippets) {
     return lines;
 }
 
-std::vector<std::string> SnippetsOf(const TSnippetCase &c, std::size_t pieceSize) {
-    TSnippetFinder finder(SnippetWordsOf(c.Keywords, c.Phrase, c.CaseSense));
+std::vector<std::string> SnippetsOf(const TSnippetCase &c, std::size_t pieceSize, TSnippetJumps jumps = {}) {
+    TSnippetFinder finder(SnippetWordsOf(c.Keywords, c.Phrase, c.CaseSense), jumps);
     finder.Start(true);
     for (std::size_t at = 0; at < c.Document.size(); at += pieceSize)
         finder.Feed(std::string_view(c.Document).substr(at, pieceSize));
@@ -45,6 +45,12 @@ std::string Words(int from, int count) {
     std::string text;
     for (int i = from; i < from + count; ++i) text += "w" + std::to_string(i) + " ";
     return text;
+}
+
+std::string Repeated(const std::string &text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
 }
 
 // Tags without text that name the word in their attributes, one with a ">" in a quoted value.
@@ -205,6 +211,21 @@ const std::vector<TSnippetCase> kCases = {
      false,
      false,
      {"un <B>café</B> crème"}},
+    // The first hit lacks text before it: the run starts again further back, and still
+    // shows the hit after it that it had taken on. ("&eacute;" has many letters for the
+    // one character it makes, so the run first starts too late.)
+    {"AHitTakenOnByARunThatStartsAgain",
+     "<p>" + Repeated("&eacute;&eacute;<b></b>", 40) + " caf&eacute; " + Words(0, 45) +
+         Repeated("<i></i>", 80) + "caf&eacute; " + Words(60, 30) + "</p>",
+     "café",
+     false,
+     false,
+     {"... <B>café</B> w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 w20 w21 w22 w23 "
+      "w24 "
+      "w25 w26 w27 w28 w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 ...",
+      "... w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 w41 w42 w43 w44 <B>café</B> w60 w61 w62 w63 w64 w65 "
+      "w66 "
+      "w67 w68 w69 w70 w71 w72 w73 w74 w75 w76 w77 w78 w79 w80 w81 w82 w83 ..."}},
     // No piece of plain letters to look for: all of the text is made.
     {"AWordOfNoPlainLetters",
      "<p>un caf&eacute; cr&egrave;me, &eacute;t&eacute;</p>",
@@ -222,6 +243,13 @@ TEST_P(SnippetFinderCases, GivesTheExpectedSnippetsWholeAndInPieces) {
     // Cut anywhere: in a tag, a reference, a UTF-8 character or a phrase.
     for (std::size_t piece : {1u, 2u, 3u, 7u})
         EXPECT_EQ(SnippetsOf(c, piece), c.Expected) << "pieces of " << piece << " bytes";
+    // Jumps over stretches of every length, or none: short ones land in tags, values,
+    // comments and scripts, and before hits that need more text before them.
+    for (const TSnippetJumps jumps : {TSnippetJumps{64, 32}, TSnippetJumps{512, 128}, TSnippetJumps{0, 0}})
+        for (std::size_t piece : {std::size_t{7}, c.Document.size() + 1})
+            EXPECT_EQ(SnippetsOf(c, piece, jumps), c.Expected)
+                << "jumps over " << jumps.Stretch << " bytes to " << jumps.Lead << " before a hit, pieces of "
+                << piece << " bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, SnippetFinderCases, ::testing::ValuesIn(kCases),
