@@ -27,17 +27,31 @@ cleanup() {
   stop_xvfb
 }
 trap cleanup EXIT
-start_xvfb "$work"
 
-"$mervo" "$target" >"$work/mervo.log" 2>&1 &
-app=$!
-
-window=
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name "$title" 2>/dev/null | head -n1)
+# Under ctest -j several tests start X servers at once, and now and then mervo finds
+# its new server unreachable; that start is tried once more with a fresh server.
+for attempt in 1 2; do
+  start_xvfb "$work"
+  "$mervo" "$target" >"$work/mervo.log" 2>&1 &
+  app=$!
+  window=
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --name "$title" 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    kill -0 $app 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 $app 2>/dev/null || { echo "mervo ended early:"; cat "$work/mervo.log"; exit 1; }
-  sleep 0.1
+  kill -0 $app 2>/dev/null && break
+  wait $app 2>/dev/null
+  app=
+  if [ $attempt = 1 ] && grep -q "could not connect to display" "$work/mervo.log"; then
+    stop_xvfb
+    continue
+  fi
+  echo "mervo ended early:"
+  cat "$work/mervo.log"
+  exit 1
 done
 [ -n "$window" ] || { echo "no window captioned '$title' appeared"; exit 1; }
 sleep 0.5
