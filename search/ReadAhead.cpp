@@ -6,6 +6,10 @@ namespace mervo {
 
 // How long the main thread waits for the worker before it lets the host run again.
 constexpr std::chrono::milliseconds kHostPollInterval{50};
+// How long the worker watches for the next directory before it sleeps. The scanner offers
+// one every few hundred microseconds; a processor left idle may take milliseconds to wake
+// (on virtual machines most of all), and the scanner would do the next files alone.
+constexpr std::chrono::microseconds kWatchBeforeSleep{2000};
 
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords)
     : Matcher_(needles, searchType, Reader_) {
@@ -20,6 +24,7 @@ TReadAhead::~TReadAhead() {
     {
         std::lock_guard lock(Mutex_);
         Quit_ = true;
+        ++Offers_;
     }
     WorkToDo_.notify_one();
     Worker_.join();
@@ -40,6 +45,7 @@ void TReadAhead::Start(int dirFd, const std::string &dir, const std::vector<TSea
         WorkerFrom_ = candidates.size();
         Abandon_ = false;
         Active_ = true;
+        ++Offers_;
     }
     WorkToDo_.notify_one();
 }
@@ -108,7 +114,17 @@ void TReadAhead::Work() {
             }
             return false;
         };
-        WorkToDo_.wait(lock, [&] { return Quit_ || findNext(); });
+        if (!Quit_ && !findNext()) {
+            // Nothing to do now: watch a while for the next offer, then sleep.
+            const std::uint64_t offers = Offers_.load(std::memory_order_relaxed);
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
+            while (Offers_.load(std::memory_order_acquire) == offers &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            lock.lock();
+            WorkToDo_.wait(lock, [&] { return Quit_ || findNext(); });
+        }
         if (Quit_) return;
         Slots_[next] = TSlot::Taken;
         WorkerBusy_ = true;

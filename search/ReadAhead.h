@@ -54,11 +54,12 @@ class TReadAhead {
     std::condition_variable WorkToDo_;    // the worker waits here for a directory
     std::condition_variable WorkerDone_;  // the scanner waits here for the worker
     bool Quit_ = false;
-    bool Active_ = false;               // a directory is offered
-    bool WorkerBusy_ = false;           // the worker is testing a file of it
-    std::atomic<bool> Abandon_{false};  // the worker gives up the file it reads
-    bool MainWaiting_ = false;          // the scanner waits for the worker
-    std::size_t MainAt_ = 0;            // the candidate the scanner is at; the worker stays ahead
+    bool Active_ = false;                   // a directory is offered
+    bool WorkerBusy_ = false;               // the worker is testing a file of it
+    std::atomic<bool> Abandon_{false};      // the worker gives up the file it reads
+    std::atomic<std::uint64_t> Offers_{0};  // directories offered and quits, counted
+    bool MainWaiting_ = false;              // the scanner waits for the worker
+    std::size_t MainAt_ = 0;                // the candidate the scanner is at; the worker stays ahead
     std::size_t WorkerFrom_ = 0;  // the worker looks below this next; every slot from here on is settled
     int DirFd_ = -1;
     const std::string *Dir_ = nullptr;
