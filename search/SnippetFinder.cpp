@@ -270,18 +270,8 @@ void TSnippetFinder::JumpTowards(std::size_t to) {
             SkimAlong(Skim_.Pos + JumpLead_);
             continue;
         }
-        // The readers that agree on how the page stands start Lead bytes before `to`, or
-        // after the next quote that may close a value open there.
-        std::size_t from = to - JumpLead_;
-        std::vector<TVisibleText::TPlace> places =
-            PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
-        for (int tries = 0; tries < 2 && places.size() > 3; ++tries) {
-            const char quote = places[3] == TVisibleText::TPlace::DoubleQuoted ? '"' : '\'';
-            const std::size_t close = Document_.find(quote, from);
-            if (close >= to - JumpLead_ / 2) break;
-            from = close + 1;
-            places = PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
-        }
+        std::vector<TVisibleText::TPlace> places;
+        const std::size_t from = JumpStart(to, places);
         // Before `from` the page must open no comment nor skipped content; the longest
         // start of one ("<textarea") may run on past `from`, not past `to`.
         const std::size_t opens =
@@ -291,22 +281,36 @@ void TSnippetFinder::JumpTowards(std::size_t to) {
             continue;
         }
         TVisibleText reader;
-        std::size_t at = AgreeOnReader(Document_.substr(from, to - from), Skim_.Reader, places, reader);
-        if (at == std::string_view::npos) return;
-        // The skim lands where a tag begins in text: a run that starts there makes the
-        // document's text from its first character on.
-        for (std::size_t tag = Document_.find('<', from + at); tag < to; tag = Document_.find('<', tag + 1)) {
-            reader.Skip(Document_.substr(from + at, tag - from - at));
-            at = tag - from;
-            if (!reader.InText() || reader.Waiting()) continue;
-            if (!Skim_.FirstCheckpointJumpedTo) BeforeJumps_ = Skim_;
-            Skim_.Reader = std::move(reader);
-            Skim_.Pos = tag;
-            FirstCheckpoint(tag);
-            Skim_.FirstCheckpointStarts = false;
-            Skim_.FirstCheckpointJumpedTo = true;
-            return;
-        }
+        const std::size_t at = AgreeOnReader(Document_.substr(from, to - from), Skim_.Reader, places, reader);
+        if (at != std::string_view::npos) LandAtTag(std::move(reader), from + at, to);
+        return;
+    }
+}
+
+std::size_t TSnippetFinder::JumpStart(std::size_t to, std::vector<TVisibleText::TPlace> &places) const {
+    std::size_t from = to - JumpLead_;
+    places = PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
+    for (int tries = 0; tries < 2 && places.size() > 3; ++tries) {
+        const char quote = places[3] == TVisibleText::TPlace::DoubleQuoted ? '"' : '\'';
+        const std::size_t close = Document_.find(quote, from);
+        if (close >= to - JumpLead_ / 2) break;
+        from = close + 1;
+        places = PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
+    }
+    return from;
+}
+
+void TSnippetFinder::LandAtTag(TVisibleText reader, std::size_t at, std::size_t to) {
+    for (std::size_t tag = Document_.find('<', at); tag < to; tag = Document_.find('<', tag + 1)) {
+        reader.Skip(Document_.substr(at, tag - at));
+        at = tag;
+        if (!reader.InText() || reader.Waiting()) continue;
+        if (!Skim_.FirstCheckpointJumpedTo) BeforeJumps_ = Skim_;
+        Skim_.Reader = std::move(reader);
+        Skim_.Pos = tag;
+        FirstCheckpoint(tag);
+        Skim_.FirstCheckpointStarts = false;
+        Skim_.FirstCheckpointJumpedTo = true;
         return;
     }
 }

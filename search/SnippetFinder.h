@@ -94,6 +94,14 @@ class TSnippetFinder {
     void SkimAlong(std::size_t to);
     // Passes over most of a long stretch before `to` (TSnippetJumps) when it may.
     void JumpTowards(std::size_t to);
+    // Where the readers that agree on how the page stands start before `to`: JumpLead_
+    // bytes before it, or after the next quote that may close a value open there. Places
+    // receives where a reader may stand there.
+    std::size_t JumpStart(std::size_t to, std::vector<TVisibleText::TPlace> &places) const;
+    // The skim lands where a tag begins in text, from `at` on and before `to`, the reader
+    // standing at `at`: a run that starts there makes the document's text from its first
+    // character. Without such a place it stays where it is.
+    void LandAtTag(TVisibleText reader, std::size_t at, std::size_t to);
     // A run needs text from before the place the skim jumped to: the skim goes back to
     // where it first jumped from and jumps again to further before the run's candidate.
     void JumpAgainFurtherBack();
