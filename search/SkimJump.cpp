@@ -23,6 +23,10 @@ constexpr std::size_t kAgreementStep = 64;
 // (VisibleText.cpp). A longer name that begins alike is taken for one too, which only
 // costs a jump.
 constexpr std::array<std::string_view, 5> kOpenings = {"<!--", "<SCRIPT", "<STYLE", "<TEXTAREA", "<TITLE"};
+static_assert(
+    std::max_element(kOpenings.begin(), kOpenings.end(), [](std::string_view a, std::string_view b) {
+        return a.size() < b.size();
+    })->size() == kLongestCommentOrSkippedContentStart);
 
 bool OpensAt(std::string_view bytes, std::size_t at) {
     return std::any_of(kOpenings.begin(), kOpenings.end(), [&](std::string_view opening) {
@@ -96,6 +100,10 @@ std::vector<TVisibleText::TPlace> PossiblePlaces(std::string_view Bytes, const T
         if (possible) places.push_back(quoted);
     }
     return places;
+}
+
+bool IsQuotedPlace(TVisibleText::TPlace Place) {
+    return Place == TVisibleText::TPlace::DoubleQuoted || Place == TVisibleText::TPlace::SingleQuoted;
 }
 
 std::size_t AgreeOnReader(std::string_view Bytes, const TVisibleText &Like,

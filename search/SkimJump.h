@@ -15,12 +15,15 @@ namespace mervo {
 // Where the first start of a comment or of skipped content ("<!--", "<script" ... in
 // either letter case) begins in Bytes; npos when none does.
 std::size_t FindCommentOrSkippedContent(std::string_view Bytes);
+// The longest such start, "<textarea".
+inline constexpr std::size_t kLongestCommentOrSkippedContentStart = 9;
 
 // The places of TVisibleText::TPlace a reader that stands as Known does at the start of
 // Bytes may stand at at their end, when Bytes open no comment nor skipped content: in
 // text or a tag always; in a quoted value only when the last such quote in Bytes may have
 // opened one (or Known stands in one and Bytes hold no such quote).
 std::vector<TVisibleText::TPlace> PossiblePlaces(std::string_view Bytes, const TVisibleText &Known);
+bool IsQuotedPlace(TVisibleText::TPlace Place);
 
 // Readers of Like's kind of bytes, one at each of Places at the start of Bytes, skip
 // Bytes together until they stand alike. Returns where they do, Out being the reader

@@ -85,7 +85,7 @@ TSnippetWords SnippetWordsOf(std::string_view KeywordText, bool Phrase, bool Cas
 TSnippetFinder::TSnippetFinder(TSnippetWords Words, TSnippetJumps Jumps)
     : Words_(std::move(Words)), Jumps_(Jumps) {
     // Half the lead holds the longest start of a comment or skipped content
-    // (JumpTowards), and the stretch the lead.
+    // (JumpStart, JumpTowards), and the stretch the lead.
     Jumps_.Lead = std::max<std::size_t>(Jumps_.Lead, 32);
     if (Jumps_.Stretch != 0) Jumps_.Stretch = std::max(Jumps_.Stretch, 2 * Jumps_.Lead);
     // The longest first, so that of two words starting at one place the whole is marked.
@@ -273,9 +273,9 @@ void TSnippetFinder::JumpTowards(std::size_t to) {
         std::vector<TVisibleText::TPlace> places;
         const std::size_t from = JumpStart(to, places);
         // Before `from` the page must open no comment nor skipped content; the longest
-        // start of one ("<textarea") may run on past `from`, not past `to`.
-        const std::size_t opens =
-            FindCommentOrSkippedContent(Document_.substr(Skim_.Pos, from + 9 - Skim_.Pos));
+        // start of one may run on past `from`, not past `to`.
+        const std::size_t opens = FindCommentOrSkippedContent(
+            Document_.substr(Skim_.Pos, from + kLongestCommentOrSkippedContentStart - Skim_.Pos));
         if (opens != std::string_view::npos) {
             SkimAlong(Skim_.Pos + opens + 1);
             continue;
@@ -290,8 +290,11 @@ void TSnippetFinder::JumpTowards(std::size_t to) {
 std::size_t TSnippetFinder::JumpStart(std::size_t to, std::vector<TVisibleText::TPlace> &places) const {
     std::size_t from = to - JumpLead_;
     places = PossiblePlaces(Document_.substr(Skim_.Pos, from - Skim_.Pos), Skim_.Reader);
-    for (int tries = 0; tries < 2 && places.size() > 3; ++tries) {
-        const char quote = places[3] == TVisibleText::TPlace::DoubleQuoted ? '"' : '\'';
+    // At most one pass for each kind of quote.
+    for (int tries = 0; tries < 2; ++tries) {
+        const auto quoted = std::find_if(places.begin(), places.end(), IsQuotedPlace);
+        if (quoted == places.end()) break;
+        const char quote = *quoted == TVisibleText::TPlace::DoubleQuoted ? '"' : '\'';
         const std::size_t close = Document_.find(quote, from);
         if (close >= to - JumpLead_ / 2) break;
         from = close + 1;

@@ -2,12 +2,15 @@
 // from the input); wherever it stands at a tag between tags with nothing waiting, a run
 // may start there, so a reader made there (AtTagInText) and fed the rest must make the
 // text that a reader fed the whole document makes after that place, but for blanks and
-// line ends before its first character.
+// line ends before its first character. And a jump: readers started at a place in the
+// middle (from the input), where the bytes before open no comment nor skipped content,
+// stand as the reader of the whole document wherever they agree.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "search/SkimJump.h"
 #include "search/VisibleText.h"
 
 namespace {
@@ -42,6 +45,21 @@ void CheckPlace(TVisibleText::TBytes kind, std::string_view document, std::size_
     if (WithoutLeadingBlanks(fresh.Text()) != WithoutLeadingBlanks(expected)) std::abort();
 }
 
+void CheckJump(TVisibleText::TBytes kind, std::string_view document, std::size_t from) {
+    const std::string_view before = document.substr(0, from);
+    if (FindCommentOrSkippedContent(document.substr(0, from + kLongestCommentOrSkippedContentStart)) !=
+        std::string_view::npos)
+        return;
+    TVisibleText known;
+    known.Start(kind, true);
+    TVisibleText agreed;
+    const std::size_t at = AgreeOnReader(document.substr(from), known, PossiblePlaces(before, known), agreed);
+    if (at == std::string_view::npos) return;
+    TVisibleText whole = known;
+    whole.Skip(document.substr(0, from + at));
+    if (!whole.Waiting() && !agreed.ReadsOnAlike(whole)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -58,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (document[at] == '<' && skim.InText() && !skim.Waiting()) CheckPlace(kind, document, at, skim);
         skim.Skip(document.substr(at, piece));
     }
+    if (!document.empty()) CheckJump(kind, document, (std::size_t(data[0]) * 131) % document.size());
     return 0;
 }
