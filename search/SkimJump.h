@@ -23,6 +23,7 @@ inline constexpr std::size_t kLongestCommentOrSkippedContentStart = 9;
 // text or a tag always; in a quoted value only when the last such quote in Bytes may have
 // opened one (or Known stands in one and Bytes hold no such quote).
 std::vector<TVisibleText::TPlace> PossiblePlaces(std::string_view Bytes, const TVisibleText &Known);
+// In a value quoted either way.
 bool IsQuotedPlace(TVisibleText::TPlace Place);
 
 // Readers of Like's kind of bytes, one at each of Places at the start of Bytes, skip

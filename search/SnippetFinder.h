@@ -41,7 +41,9 @@ TSnippetWords SnippetWordsOf(std::string_view KeywordText, bool Phrase, bool Cas
 // How the snippet finder passes a long stretch of a page with no word in it: instead of
 // following every tag of a stretch of at least Stretch bytes, it finds how the page stands
 // Lead bytes before its end (SkimJump.h). Stretch 0: every tag is followed. The snippets
-// are the same either way.
+// are the same either way, but for a word whose letters are cut by markup: such a word
+// is found only where a run makes text on both sides of the cut, and jumps move where
+// runs start.
 struct TSnippetJumps {
     std::size_t Stretch = std::size_t{4} * 1024;
     std::size_t Lead = 1024;

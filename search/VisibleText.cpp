@@ -333,7 +333,6 @@ TVisibleText TVisibleText::AtTagInText(std::size_t Letters) const {
 TVisibleText TVisibleText::AssumedAt(TPlace Place) const {
     TVisibleText reader;
     reader.Bytes_ = Bytes_;
-    reader.Skipping_ = Skipping_;
     switch (Place) {
         case TPlace::Text:
             break;

@@ -48,8 +48,6 @@ class TVisibleText {
     // skipped content: in text, in a tag (with "=" the last thing in it or not), or in a
     // value quoted either way.
     enum class TPlace : std::uint8_t { Text, Tag, TagAfterEquals, DoubleQuoted, SingleQuoted };
-    static constexpr TPlace kPlaces[] = {TPlace::Text, TPlace::Tag, TPlace::TagAfterEquals,
-                                         TPlace::DoubleQuoted, TPlace::SingleQuoted};
     // A reader of the same kind of bytes standing at Place, nothing skipped or waiting.
     TVisibleText AssumedAt(TPlace Place) const;
     // Stands at one of the places TPlace names, with nothing waiting.
