@@ -358,8 +358,12 @@ void TSnippetFinder::StartRun(std::size_t candidate) {
 void TSnippetFinder::RunFrom(std::size_t checkpoint) {
     RunCheckpoint_ = checkpoint;
     const TCheckpoint &c = Skim_.Checkpoints[checkpoint];
-    Run_.Start(checkpoint == 0 ? Skim_.FirstReader : Skim_.Reader.AtTagInText(c.Letters), c.Pos,
-               checkpoint == 0 && Skim_.FirstCheckpointStarts, FromStart_);
+    // With no letter skipped since the document's start, the text before the checkpoint is
+    // blanks at most: a run from there makes the text a run from the start would, and
+    // need not go back for the text before its first hit.
+    const bool noTextBefore = Skim_.FirstCheckpointStarts && c.Letters == Skim_.Checkpoints.front().Letters;
+    Run_.Start(checkpoint == 0 ? Skim_.FirstReader : Skim_.Reader.AtTagInText(c.Letters), c.Pos, noTextBefore,
+               FromStart_);
     Running_ = true;
     RunThrough(RunCandidate_);
 }

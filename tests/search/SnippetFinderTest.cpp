@@ -175,6 +175,19 @@ const std::vector<TSnippetCase> kCases = {
      {"... w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 <B>tea</B> w20 w21 w22 w23 w24 w25 w26 "
       "w27 "
       "w28 w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 w41 w42 w43 ..."}},
+    // After a run has ended, the text before the next hit is that of the run, even with
+    // markup and no text between.
+    {"TheTextBeforeAHitLiesBeforeMarkupAfterAnEarlierRun",
+     "<p>tea " + Words(0, 60) + "</p>" +
+         Repeated("<span class=\"pot\"><a href=\"cup.htm\"></a></span>\n", 50) + "<p>tea " + Words(100, 60) +
+         "</p>",
+     "tea",
+     false,
+     false,
+     {"<B>tea</B> w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19 w20 w21 w22 w23 w24 "
+      "w25 w26 w27 w28 w29 w30 w31 w32 w33 w34 w35 w36 w37 w38 w39 w40 ...",
+      "... w45 w46 w47 w48 w49 w50 w51 w52 w53 w54 w55 w56 w57 w58 w59 <B>tea</B> w100 w101 w102 w103 w104 "
+      "w105 w106 w107 w108 w109 w110 w111 w112 w113 w114 w115 w116 w117 w118 ..."}},
     // Names that begin like those of skipped content, and those in any letter case.
     {"SkippedContentOfEveryKindBehindMarkup",
      Markup(50) + "<Table><tbody><tr><Th></th><td><s></s><strong></strong><st></st><Span></span></td></tr>" +
