@@ -30,9 +30,9 @@ class TSnippetRun {
     };
 
     // Starts at byte Pos of the document with the reader as it stands there (its text is
-    // dropped). AtDocumentStart: nothing of the document comes before Pos; otherwise Pos
-    // must be where a tag begins outside markup, so that only a blank before the run's
-    // first character can differ from the document's text. DocumentFromStart: the
+    // dropped). AtDocumentStart: no text of the document comes before Pos, blanks aside;
+    // otherwise Pos must be where a tag begins outside markup, so that only a blank before
+    // the run's first character can differ from the document's text. DocumentFromStart: the
     // document's bytes were fed from its start (a snippet at its text's start is not cut).
     void Start(const TVisibleText &Reader, std::size_t Pos, bool AtDocumentStart, bool DocumentFromStart);
     // Makes text of the document's bytes up to To, from Pos on, and finds the hits in it.
