@@ -44,14 +44,10 @@ bool MayOpenAt(std::string_view bytes, std::size_t at) {
     return first == 'T' && (second == 'E' || second == 'I');
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
 // Whether the quote at bytes[at] may open a value: "=" is the last thing before it other
-// than blanks, or nothing but blanks is before it.
+// than blanks (as the reader takes them), or nothing but blanks is before it.
 bool MayOpenValue(std::string_view bytes, std::size_t at) {
-    while (at > 0 && IsBlank(bytes[at - 1])) --at;
+    while (at > 0 && IsBlankByte(bytes[at - 1])) --at;
     return at == 0 || bytes[at - 1] == '=';
 }
 
@@ -120,7 +116,7 @@ std::size_t AgreeOnReader(std::string_view Bytes, const TVisibleText &Like,
             if (std::any_of(readers.begin(), readers.begin() + std::ptrdiff_t(i),
                             [&](const TVisibleText &r) { return r.ReadsOnAlike(readers[i]); }))
                 readers.erase(readers.begin() + std::ptrdiff_t(i));
-        if (readers.size() == 1 && readers.front().ReadsOnAlike(readers.front())) {
+        if (readers.size() == 1 && !readers.front().Waiting()) {
             Out = std::move(readers.front());
             return at;
         }

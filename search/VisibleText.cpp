@@ -21,9 +21,6 @@ constexpr std::size_t kLongestReference = 11;
 // Tag names longer than this are no names the decisions below care about.
 constexpr std::size_t kLongestTagName = 10;
 
-bool IsBlankByte(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }

@@ -15,6 +15,11 @@ namespace mervo {
 // them: "caf&eacute;" -> "café"; unknown names stay as written.
 std::u16string DecodeCharacterReferences(std::u16string_view Text);
 
+// A byte the reader takes for a blank, in text and between the parts of a tag.
+inline bool IsBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
 class TVisibleText {
   public:
     // How the bytes are read: UTF-8 where they form it and windows-1252 for a byte that
