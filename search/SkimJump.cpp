@@ -9,6 +9,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <immintrin.h>
+#define MERVO_AVX2_KERNEL 1
+#endif
 
 #include "text/TextConvert.h"
 
@@ -51,10 +55,48 @@ bool MayOpenValue(std::string_view bytes, std::size_t at) {
     return at == 0 || bytes[at - 1] == '=';
 }
 
+#ifdef MERVO_AVX2_KERNEL
+// As the 16-byte loop below, 32 bytes at a time: a jump passes over tens of kilobytes of
+// markup, where nearly every block holds a "<".
+__attribute__((target("avx2"))) inline __m256i Is32(__m256i v, char c) {
+    return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
+}
+
+__attribute__((target("avx2"))) std::size_t FindOpeningAvx2(std::string_view bytes, std::size_t &at) {
+    const __m256i lower = _mm256_set1_epi8(0x20);
+    for (; at + 34 <= bytes.size(); at += 32) {
+        const char *p = bytes.data() + at;
+        const auto open = unsigned(
+            _mm256_movemask_epi8(Is32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)), '<')));
+        if (open == 0) continue;
+        const __m256i b1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 1));
+        const __m256i b2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 2));
+        const __m256i l1 = _mm256_or_si256(b1, lower), l2 = _mm256_or_si256(b2, lower);
+        const __m256i comment = _mm256_and_si256(Is32(b1, '!'), Is32(b2, '-'));
+        const __m256i s = _mm256_and_si256(Is32(l1, 's'), _mm256_or_si256(Is32(l2, 'c'), Is32(l2, 't')));
+        const __m256i t = _mm256_and_si256(Is32(l1, 't'), _mm256_or_si256(Is32(l2, 'e'), Is32(l2, 'i')));
+        for (unsigned marks =
+                 open & unsigned(_mm256_movemask_epi8(_mm256_or_si256(comment, _mm256_or_si256(s, t))));
+             marks != 0; marks &= marks - 1) {
+            const std::size_t mark = at + std::size_t(__builtin_ctz(marks));
+            if (OpensAt(bytes, mark)) return mark;
+        }
+    }
+    return std::string_view::npos;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 }  // namespace
 
 std::size_t FindCommentOrSkippedContent(std::string_view Bytes) {
     std::size_t at = 0;
+#ifdef MERVO_AVX2_KERNEL
+    if (kHasAvx2)
+        if (const std::size_t found = FindOpeningAvx2(Bytes, at); found != std::string_view::npos)
+            return found;
+#endif
 #ifdef __SSE2__
     // Three bytes at a time: "<", then "!-", "sc", "st", "te" or "ti" in either case.
     const __m128i lower = _mm_set1_epi8(0x20);
