@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "search/SnippetFinder.h"
 #include "text/TextConvert.h"
 
@@ -24,6 +28,63 @@ std::size_t MatchAt(const std::u16string &text, std::size_t at, const TSnippetWo
     }
     return 0;
 }
+
+// The characters a word may begin with, as the text has them: most characters begin none,
+// and are passed over without trying the words.
+class TFirstCharacters {
+  public:
+    explicit TFirstCharacters(const TSnippetWords &words) : CaseSense_(words.CaseSense) {
+        for (const std::u16string &w : words.Words) {
+            if (w[0] < 128)
+                Ascii_[w[0]] = true;
+            else
+                BeyondAscii_ = true;
+            Add(w[0]);
+            // The words are lower case when case does not count.
+            if (!CaseSense_ && w[0] >= u'a' && w[0] <= u'z') Add(char16_t(w[0] - u'a' + u'A'));
+        }
+    }
+
+    // The first place in [at, upTo) where such a character stands; upTo when none does.
+    std::size_t Next(const std::u16string &text, std::size_t at, std::size_t upTo) const {
+#ifdef __SSE2__
+        // A few characters are looked for eight at a time.
+        if (Count_ > 0 && Count_ <= kVectorChars) {
+            __m128i wanted[kVectorChars];
+            for (std::size_t i = 0; i < kVectorChars; ++i)
+                wanted[i] = _mm_set1_epi16(short(Chars_[i % Count_]));
+            for (; at + 8 <= upTo; at += 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+                __m128i any = _mm_cmpeq_epi16(v, wanted[0]);
+                for (std::size_t i = 1; i < kVectorChars; ++i)
+                    any = _mm_or_si128(any, _mm_cmpeq_epi16(v, wanted[i]));
+                if (const int mask = _mm_movemask_epi8(any))
+                    return at + std::size_t(__builtin_ctz(unsigned(mask))) / 2;
+            }
+        }
+#endif
+        for (; at < upTo; ++at) {
+            const char16_t c = CaseSense_ ? text[at] : LowerAscii(text[at]);
+            if (c < 128 ? Ascii_[c] : BeyondAscii_) return at;
+        }
+        return upTo;
+    }
+
+  private:
+    static constexpr std::size_t kVectorChars = 4;
+    void Add(char16_t c) {
+        if (std::find(Chars_.begin(), Chars_.begin() + std::ptrdiff_t(std::min(Count_, kVectorChars)), c) !=
+            Chars_.begin() + std::ptrdiff_t(std::min(Count_, kVectorChars)))
+            return;
+        if (Count_ < kVectorChars) Chars_[Count_] = c;
+        ++Count_;
+    }
+    bool CaseSense_;
+    std::array<bool, 128> Ascii_{};
+    bool BeyondAscii_ = false;
+    std::array<char16_t, kVectorChars> Chars_{};
+    std::size_t Count_ = 0;  // distinct characters, beyond kVectorChars too
+};
 
 }  // namespace
 
@@ -58,21 +119,9 @@ void TSnippetRun::FinishText(const TSnippetWords &Words) {
 
 void TSnippetRun::FindHits(std::size_t upTo, const TSnippetWords &Words) {
     const std::u16string &text = Reader_.Text();
-    // Most characters begin no word: they are passed over without trying the words.
-    std::array<bool, 128> firstAscii{};
-    bool firstBeyondAscii = false;
-    for (const std::u16string &w : Words.Words)
-        if (w[0] < 128)
-            firstAscii[w[0]] = true;
-        else
-            firstBeyondAscii = true;
+    const TFirstCharacters firsts(Words);
     std::size_t at = SearchedTo_;
-    while (at < upTo) {
-        const char16_t c = Words.CaseSense ? text[at] : LowerAscii(text[at]);
-        if (c < 128 ? !firstAscii[c] : !firstBeyondAscii) {
-            ++at;
-            continue;
-        }
+    while ((at = firsts.Next(text, at, upTo)) < upTo) {
         if (const std::size_t n = MatchAt(text, at, Words)) {
             Hits_.emplace_back(at, at + n);
             at += n;
@@ -80,7 +129,7 @@ void TSnippetRun::FindHits(std::size_t upTo, const TSnippetWords &Words) {
             ++at;
         }
     }
-    SearchedTo_ = std::max(SearchedTo_, at);
+    SearchedTo_ = std::max(SearchedTo_, std::min(at, upTo));
 }
 
 bool TSnippetRun::HitsFound(const TSnippetWords &Words) const {

@@ -148,6 +148,13 @@ const std::vector<TSnippetCase> kCases = {
      false,
      false,
      {"black <B>tea</B> with <B>milk</B>"}},
+    // More first letters, in either case, than are looked for a block at a time.
+    {"WordsOfManyFirstLetters",
+     "Black Tea with milk, Sugar and lemon",
+     "lemon SUGAR milk tea",
+     false,
+     false,
+     {"Black <B>Tea</B> with <B>milk</B>, <B>Sugar</B> and <B>lemon</B>"}},
     {"AtMostThreePlaces",
      Words(0, 50) + "tea " + Words(100, 50) + "tea " + Words(200, 50) + "tea " + Words(300, 50) + "tea",
      "tea", false, false, kThreePlaces},
