@@ -27,6 +27,7 @@
 #include "app/SettingsKeys.h"
 #include "app/ViewerSettings.h"
 #include "html/viewer/THTMLViewer.h"
+#include "search/PageSummary.h"
 
 class QAction;
 class QBoxLayout;
@@ -262,6 +263,8 @@ class TFM_PlatForm : public QMainWindow {
     // The results page of what the running scan has found so far (rebuilt at its end).
     void ShowResultsSoFar();
     std::string RunningKeywordText_;
+    // The titles and summaries of the files the last scan found, read while it ran.
+    TSummaryMap ScanSummaries_;
     // Ends the progress display of a search run and shows the number of documents found.
     void EndScanDisplay(const std::vector<std::string> &Lines);
     bool SearchRunning_ = false;

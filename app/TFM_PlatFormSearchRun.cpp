@@ -20,6 +20,7 @@
 #include "search/ScanThread.h"
 #include "search/SearchKeywords.h"
 #include "search/SnippetFinder.h"
+#include "search/SummaryReadAhead.h"
 
 namespace mervo {
 
@@ -58,6 +59,7 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
     TFileScan &scan = page.FileScan1;
     scan.AppendItems = false;
     std::vector<std::string> lines;
+    ScanSummaries_.clear();
     if (page.DirTreeLimit->currentText().isEmpty()) {
         // No directory: the lines of the previous scan are shown again, once.
         page.IncSubDirCB->setChecked(true);
@@ -70,7 +72,18 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
         ConfigureKeywords(scan, KeywordText, KeywordModeOf(page.CB_SearchType->currentIndex()),
                           page.Defaults.ConvertSymbol);
         scan.FindSnippets = page.Defaults.Snippets;
+        // The found files' summaries are read while the scan goes on, so the results page
+        // is ready when it ends.
+        TSummaryReadAhead summaries;
+        scan.OnFoundFile = [&summaries](const std::string &dir, const TSearchRec &file) {
+            summaries.Add(dir + file.Name);
+        };
+        struct TUnhook {
+            TFileScan &scan;
+            ~TUnhook() { scan.OnFoundFile = nullptr; }
+        } unhook{scan};
         ScanWithoutWaiting(scan);
+        ScanSummaries_ = summaries.Finish();
         lines = scan.Results();
     }
     SortResultLines(lines);
@@ -166,6 +179,7 @@ void TFM_PlatForm::BT_StartClick() {
     {
         TWaitCursor wait;
         TResultsPageInput input{keywordText, page.Defaults.SrhBanner, page.SearchAborted};
+        input.Summaries = &ScanSummaries_;
         // Without a new scan the snippets of the scan whose lines are shown again.
         if (page.Defaults.Snippets) input.Snippets = &page.FileScan1.Snippets();
         try {
@@ -179,6 +193,7 @@ void TFM_PlatForm::BT_StartClick() {
             ShowFileError(error);
             return;
         }
+        ScanSummaries_.clear();
     }
     page.SearchAborted = false;
     page.PA_Result->setVisible(false);

@@ -8,6 +8,7 @@
 #include "cli/ScanArguments.h"
 #include "search/ResultsPage.h"
 #include "search/SearchKeywords.h"
+#include "search/SummaryReadAhead.h"
 #include "search/TFileScan.h"
 
 namespace mervo::cli {
@@ -80,16 +81,23 @@ int RunSearch(const std::vector<std::string> &args) {
     ConfigureKeywords(scan, keywordText, mode, options.convertSymbol);
     scan.FindSnippets = options.snippets;
 
+    // The titles and summaries of the files found are read while the scan goes on.
+    TSummaryReadAhead summaries;
+    scan.OnFoundFile = [&summaries](const std::string &dir, const TSearchRec &file) {
+        summaries.Add(dir + file.Name);
+    };
     // After Ctrl-C the page shows what was found, as after STOP.
     {
         TInterruptStopsScan interruptStops(scan);
         scan.SetStartScan(true);
     }
+    const TSummaryMap readAhead = summaries.Finish();
 
     std::vector<std::string> found = scan.Results();
     SortResultLines(found);
     TResultsPageInput input{keywordText, options.banner, TInterruptStopsScan::Interrupted()};
     if (options.snippets) input.Snippets = &scan.Snippets();
+    input.Summaries = &readAhead;
     const std::vector<std::string> page = BuildResultsPage(found, input);
     if (!WriteLines(page, options.out)) {
         std::fprintf(stderr, "mervo-cli search: cannot write the results page%s%s\n",

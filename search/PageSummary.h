@@ -2,8 +2,10 @@
 // The title and the summary of a found document, as its entry on the results page
 // shows them.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace mervo {
 
@@ -25,5 +27,9 @@ TPageSummary SummarizeText(std::string_view Text, bool AtEnd, bool *NeedMore = n
 // UTF-8, else windows-1252), and summarizes them. False when the file does not exist or
 // is no regular file; a file that cannot be read gets an empty summary and "NO TITLE".
 bool ReadPageSummary(const std::string &Path, TPageSummary &Out);
+
+// What ReadPageSummary gave for each file, by its full name: no value for a file that
+// was gone or no regular file.
+using TSummaryMap = std::unordered_map<std::string, std::optional<TPageSummary>>;
 
 }  // namespace mervo

@@ -41,6 +41,17 @@ std::string LinkTarget(const std::string &fileName) {
     return target;
 }
 
+// The file's title and summary, as read ahead or read now; false when it is gone.
+bool SummaryOf(const std::string &file, const TSummaryMap *readAhead, TPageSummary &out) {
+    if (readAhead)
+        if (const auto found = readAhead->find(file); found != readAhead->end()) {
+            if (!found->second) return false;
+            out = *found->second;
+            return true;
+        }
+    return ReadPageSummary(file, out);
+}
+
 }  // namespace
 
 std::string EscapeHtml(std::string_view Text) {
@@ -98,9 +109,10 @@ std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLi
     for (std::size_t i = 0; i < ScanLines.size(); ++i) {
         if (Progress) Progress(i);
         const std::string file = FoundFileOf(ScanLines[i]);
+        if (file.empty()) continue;
         TPageSummary summary;
         // A file that vanished since the scan is left out.
-        if (file.empty() || !ReadPageSummary(file, summary)) continue;
+        if (!SummaryOf(file, Input.Summaries, summary)) continue;
         ++documents;
         const std::string target = LinkTarget(file);
         const std::string shown = EscapeHtml(file);

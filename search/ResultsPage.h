@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "search/PageSummary.h"
 #include "search/SnippetFinder.h"
 
 namespace mervo {
@@ -18,6 +19,9 @@ struct TResultsPageInput {
     // The places where the words occur, shown under each document's summary; none
     // (null) leaves the page without them.
     const TSnippetMap *Snippets = nullptr;
+    // Titles and summaries read while the scan ran (TSummaryReadAhead); a file missing
+    // from them is read when the page is made.
+    const TSummaryMap *Summaries = nullptr;
 };
 
 // Called before the summary of result line `index` (from 0) is made, so the host can

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "search/ScanSink.h"
 #include "search/ScanTestTree.h"
 #include "search/SearchKeywords.h"
+#include "search/SummaryReadAhead.h"
 #include "search/TFileScan.h"
 #include "text/TextConvert.h"
 
@@ -163,6 +165,55 @@ TEST_F(SearchRun, AFileRemovedAfterTheScanIsSkipped) {
     EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 documents found</H1>");
     ASSERT_EQ(page.size(), 3u + 4 + 1);
     EXPECT_NE(page[3].find("stays.htm"), std::string::npos);
+}
+
+TEST_F(SearchRun, SummariesReadDuringTheScanGiveTheSamePage) {
+    tree.Write("a.htm", "<title>First</title>\nAll about tea.\n");
+    tree.Write("sub/b.htm", "<title>Second</title>\n<p>More tea</p>\n");
+    tree.Write("c.htm", "<title>Other</title>coffee");
+    const std::vector<std::string> plain = Page(Scan("tea"));
+    TSummaryReadAhead readAhead;
+    scan.OnFoundFile = [&readAhead](const std::string &dir, const TSearchRec &file) {
+        readAhead.Add(dir + file.Name);
+    };
+    const std::vector<std::string> lines = Scan("tea");
+    const TSummaryMap summaries = readAhead.Finish();
+    EXPECT_EQ(summaries.size(), 2u);
+    input.Summaries = &summaries;
+    EXPECT_EQ(Page(lines), plain);
+}
+
+TEST_F(SearchRun, WhatWasReadDuringTheScanStandsAndWhatWasNotIsReadNow) {
+    tree.Write("gone.htm", "<title>Gone</title>tea");
+    tree.Write("kept.htm", "<title>Kept</title>tea");
+    tree.Write("later.htm", "<title>Read now</title>tea");
+    const std::vector<std::string> lines = Scan("tea");
+    // As the read-ahead left them: one file was gone by then, one gave its summary.
+    TSummaryMap summaries;
+    summaries[tree.Path("gone.htm")] = std::nullopt;
+    summaries[tree.Path("kept.htm")] = TPageSummary{"Kept then", "as it was"};
+    input.Summaries = &summaries;
+    const std::vector<std::string> page = Page(lines);
+    ASSERT_EQ(page.size(), 3u + 2 * 4 + 1);
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>");
+    EXPECT_NE(page[3].find(">Kept then<BR>"), std::string::npos) << page[3];
+    EXPECT_EQ(page[4], "<BLOCKQUOTE>as it was");
+    EXPECT_NE(page[7].find(">Read now<BR>"), std::string::npos) << page[7];
+}
+
+TEST(SummaryReadAhead, ReadsEveryFileQueuedAndNothingAfterFinish) {
+    TScanTestTree tree;
+    tree.Write("a.htm", "<title>A</title>text");
+    TSummaryReadAhead readAhead;
+    readAhead.Add(tree.Path("a.htm"));
+    readAhead.Add(tree.Path("missing.htm"));
+    TSummaryMap read = readAhead.Finish();
+    ASSERT_EQ(read.size(), 2u);
+    ASSERT_TRUE(read[tree.Path("a.htm")].has_value());
+    EXPECT_EQ(read[tree.Path("a.htm")]->Title, "A");
+    EXPECT_FALSE(read[tree.Path("missing.htm")].has_value());
+    readAhead.Add(tree.Path("a.htm"));
+    EXPECT_TRUE(readAhead.Finish().empty());
 }
 
 TEST(SortResultLines, IgnoresLetterCase) {

@@ -1,0 +1,64 @@
+#include "search/SummaryReadAhead.h"
+
+#include <exception>
+#include <utility>
+
+namespace mervo {
+
+TSummaryReadAhead::TSummaryReadAhead() : Worker_([this] { Work(); }) {}
+
+TSummaryReadAhead::~TSummaryReadAhead() {
+    {
+        std::lock_guard lock(Mutex_);
+        Quit_ = true;
+        Queue_.clear();
+    }
+    Queued_.notify_one();
+    Worker_.join();
+}
+
+void TSummaryReadAhead::Add(std::string Path) {
+    {
+        std::lock_guard lock(Mutex_);
+        if (Quit_) return;
+        Queue_.push_back(std::move(Path));
+    }
+    Queued_.notify_one();
+}
+
+TSummaryMap TSummaryReadAhead::Finish() {
+    std::unique_lock lock(Mutex_);
+    Idle_.wait(lock, [this] { return Queue_.empty() && !Reading_; });
+    Quit_ = true;
+    TSummaryMap read = std::move(Read_);
+    lock.unlock();
+    Queued_.notify_one();
+    return read;
+}
+
+void TSummaryReadAhead::Work() {
+    std::unique_lock lock(Mutex_);
+    while (true) {
+        Queued_.wait(lock, [this] { return Quit_ || !Queue_.empty(); });
+        if (Quit_) return;
+        std::string path = std::move(Queue_.front());
+        Queue_.pop_front();
+        Reading_ = true;
+        lock.unlock();
+        std::optional<TPageSummary> summary;
+        // An error (no memory, say) leaves the file to be read when the page is made.
+        bool read = false;
+        try {
+            TPageSummary s;
+            if (ReadPageSummary(path, s)) summary = std::move(s);
+            read = true;
+        } catch (const std::exception &) {
+        }
+        lock.lock();
+        Reading_ = false;
+        if (read) Read_.emplace(std::move(path), std::move(summary));
+        if (Queue_.empty()) Idle_.notify_all();
+    }
+}
+
+}  // namespace mervo

@@ -1,0 +1,43 @@
+#pragma once
+// Titles and summaries of found documents read on a thread of their own while the scan
+// goes on: the results page needs each found file's first lines, and reading them
+// after the scan would leave a core idle and the user waiting.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "search/PageSummary.h"
+
+namespace mervo {
+
+class TSummaryReadAhead {
+  public:
+    TSummaryReadAhead();
+    // Gives up the files not read yet and waits for the one being read.
+    ~TSummaryReadAhead();
+    TSummaryReadAhead(const TSummaryReadAhead &) = delete;
+    TSummaryReadAhead &operator=(const TSummaryReadAhead &) = delete;
+
+    // Queues a file to be read; any thread may call it.
+    void Add(std::string Path);
+    // Waits until every file queued has been read, and hands out what was read; the
+    // object reads nothing more after this.
+    TSummaryMap Finish();
+
+  private:
+    void Work();
+
+    std::mutex Mutex_;
+    std::condition_variable Queued_;  // the worker waits here for files
+    std::condition_variable Idle_;    // Finish waits here for the worker
+    std::deque<std::string> Queue_;
+    bool Reading_ = false;  // the worker reads a file taken from the queue
+    bool Quit_ = false;
+    TSummaryMap Read_;
+    std::thread Worker_;
+};
+
+}  // namespace mervo
