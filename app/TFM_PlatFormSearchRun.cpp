@@ -75,12 +75,10 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
         // The found files' summaries are read while the scan goes on, so the results page
         // is ready when it ends.
         TSummaryReadAhead summaries;
-        scan.OnFoundFile = [&summaries](const std::string &dir, const TSearchRec &file) {
-            summaries.Add(dir + file.Name);
-        };
+        scan.OnContentFound = [&summaries](const std::string &path) { summaries.Add(path); };
         struct TUnhook {
             TFileScan &scan;
-            ~TUnhook() { scan.OnFoundFile = nullptr; }
+            ~TUnhook() { scan.OnContentFound = nullptr; }
         } unhook{scan};
         ScanWithoutWaiting(scan);
         ScanSummaries_ = summaries.Finish();

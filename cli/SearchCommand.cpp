@@ -83,9 +83,7 @@ int RunSearch(const std::vector<std::string> &args) {
 
     // The titles and summaries of the files found are read while the scan goes on.
     TSummaryReadAhead summaries;
-    scan.OnFoundFile = [&summaries](const std::string &dir, const TSearchRec &file) {
-        summaries.Add(dir + file.Name);
-    };
+    scan.OnContentFound = [&summaries](const std::string &path) { summaries.Add(path); };
     // After Ctrl-C the page shows what was found, as after STOP.
     {
         TInterruptStopsScan interruptStops(scan);

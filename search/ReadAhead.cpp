@@ -1,6 +1,12 @@
 #include "search/ReadAhead.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <utility>
 
 namespace mervo {
 
@@ -10,9 +16,12 @@ constexpr std::chrono::milliseconds kHostPollInterval{50};
 // one every few hundred microseconds; a processor left idle may take milliseconds to wake
 // (on virtual machines most of all), and the scanner would do the next files alone.
 constexpr std::chrono::microseconds kWatchBeforeSleep{2000};
+// How much lower the worker's scheduling priority is than the scanning thread's, in nice steps.
+constexpr int kWorkerNiceness = 10;
 
-TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords)
-    : Matcher_(needles, searchType, Reader_) {
+TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords,
+                       std::function<void(const std::string &)> contentFound)
+    : ContentFound_(std::move(contentFound)), Matcher_(needles, searchType, Reader_) {
     if (snippetWords) Matcher_.FindSnippets(*snippetWords);
     // Started last: the worker uses the matcher from its first moment.
     Worker_ = std::thread([this] { Work(); });
@@ -57,7 +66,9 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
         Slots_[j] = TSlot::Taken;
         lock.unlock();
         const TSearchRec &rec = (*Candidates_)[j];
-        const TScanFileResult r = own.ScanFile(DirFd_, rec.Name, *Dir_ + rec.Name, rec.Size);
+        const std::string path = *Dir_ + rec.Name;
+        const TScanFileResult r = own.ScanFile(DirFd_, rec.Name, path, rec.Size);
+        if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
         std::vector<TSnippet> snippets = own.TakeSnippets();
         lock.lock();
         Slots_[j] = TSlot::Done;
@@ -103,6 +114,12 @@ void TReadAhead::Finish() {
 // The worker takes the candidates from the end of the list backwards while the scanner
 // goes forwards, so the two meet once instead of waiting for each other at every file.
 void TReadAhead::Work() {
+    // The worker reads ahead with what the other threads leave: the thread the scan runs
+    // on, and whatever waits for its results (the window, the summaries of found files),
+    // go first when the cores are busy.
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
+    if (errno == 0) ::setpriority(PRIO_PROCESS, id_t(::gettid()), std::min(niceness + kWorkerNiceness, 19));
     std::unique_lock lock(Mutex_);
     while (true) {
         std::size_t next = 0;
@@ -133,6 +150,7 @@ void TReadAhead::Work() {
         const int dirFd = DirFd_;
         lock.unlock();
         const TScanFileResult r = Matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
+        if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
         std::vector<TSnippet> snippets = Matcher_.TakeSnippets();
         lock.lock();
         Slots_[next] = TSlot::Done;

@@ -22,8 +22,10 @@ class TReadAhead {
   public:
     // The needles must outlive this object.
     // With snippetWords, found files' snippets are made as they are read (see TakeSnippets).
-    TReadAhead(const TNeedleSet &needles, TSearchType searchType,
-               const TSnippetWords *snippetWords = nullptr);
+    // contentFound, when set, hears of each file whose content test passes, on the thread
+    // that tested it.
+    TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords = nullptr,
+               std::function<void(const std::string &)> contentFound = {});
     ~TReadAhead();
     TReadAhead(const TReadAhead &) = delete;
     TReadAhead &operator=(const TReadAhead &) = delete;
@@ -47,6 +49,7 @@ class TReadAhead {
     enum class TSlot : std::uint8_t { Pending, Taken, Done };
     void Work();
 
+    std::function<void(const std::string &)> ContentFound_;
     TPosixFileReader Reader_;
     TContentMatcher Matcher_;  // the worker's own: buffers are not shared
 

@@ -85,7 +85,8 @@ void TFileScan::PrepareMatching() {
     if (FindSnippets) Matcher_->FindSnippets(words);
     if (ReadAhead && !SearchStrings.empty() && !OnBeforeBufferScan && !OnAfterBufferScan &&
         Reader_ == &PosixReader_)
-        ReadAhead_ = std::make_unique<TReadAhead>(*Needles_, SearchType, FindSnippets ? &words : nullptr);
+        ReadAhead_ = std::make_unique<TReadAhead>(*Needles_, SearchType, FindSnippets ? &words : nullptr,
+                                                  OnContentFound);
 }
 
 void TFileScan::ScanRoot(const std::string &root) {
@@ -141,9 +142,13 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
 
     bool accepted = PassesSizeAndAge(c.Rec);
     if (accepted && !SearchStrings.empty()) {
-        const TScanFileResult r = ReadAhead_
-                                      ? ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks)
-                                      : Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        TScanFileResult r;
+        if (ReadAhead_) {
+            r = ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks);
+        } else {
+            r = Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+            if (r == TScanFileResult::Found && OnContentFound) OnContentFound(path);
+        }
         if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError) {
             if (Out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
                 return TWalkStep::Stop;

@@ -68,7 +68,11 @@ class TFileScan : private TWalkVisitor {
     std::atomic<bool> StopRequested = false;
 
     // --- Events -------------------------------------------------------------------------
-    TFoundFileEvent OnFoundFile;            // a file passed every test
+    TFoundFileEvent OnFoundFile;  // a file passed every test
+    // A file's content test passed: raised at once on the thread that read it, which may
+    // be ahead of the file's turn (ReadAhead), so that work on found files can start
+    // early. The file may still be left out when the scan stops before its turn.
+    std::function<void(const std::string &Path)> OnContentFound;
     TFoundDirectoryEvent OnFoundDirectory;  // a subdirectory is about to be scanned
     TStartSearchEvent OnStartSearch;
     TEndSearchEvent OnEndSearch;

@@ -2,7 +2,9 @@
 // same order, as scanning each file in turn, also when a limit or a stop ends the scan.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,31 @@ TEST_F(ReadAheadScan, StopsAtTheLimitAndOnAStopRequestLikeAPlainScan) {
     });
     EXPECT_EQ(plainStop.back(), kAbortLine);
     EXPECT_EQ(plainStop, aheadStop);
+}
+
+TEST_F(ReadAheadScan, HearsOfEachFileWhoseContentMatchesOnce) {
+    for (int readAhead = 0; readAhead < 2; ++readAhead) {
+        TFileScan scan;
+        scan.Directory = Tree_->Root();
+        scan.FileSpecs = "*.htm";
+        scan.ReadAhead = readAhead != 0;
+        scan.SearchStrings = {"gamma"};
+        scan.FileSize = 100;
+        scan.FileSizeComp = fctGreaterThan;
+        std::mutex mutex;
+        std::multiset<std::string> heard;
+        scan.OnContentFound = [&](const std::string &path) {
+            std::lock_guard lock(mutex);
+            heard.insert(path);
+        };
+        std::multiset<std::string> found;
+        scan.OnFoundFile = [&](const std::string &dir, const TSearchRec &file) {
+            found.insert(dir + file.Name);
+        };
+        scan.SetStartScan(true);
+        EXPECT_GT(found.size(), 5u);
+        EXPECT_EQ(heard, found) << "read ahead: " << readAhead;
+    }
 }
 
 }  // namespace
