@@ -71,7 +71,7 @@ TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bo
     SnippetFinder_->Start(fromStart);
     // The finder makes text only where the words may be, and stops when it has them all.
     if (atEnd) {
-        Snippets_ = SnippetFinder_->FinishWith(std::string_view(Buffer_.data(), regionLen));
+        KeepSnippets(SnippetFinder_->FinishWith(std::string_view(Buffer_.data(), regionLen)));
         return TScanFileResult::Found;
     }
     SnippetFinder_->Feed(std::string_view(Buffer_.data(), regionLen));
@@ -84,8 +84,13 @@ TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bo
         SnippetFinder_->Feed(std::string_view(Buffer_.data(), std::size_t(n)));
         extra += std::size_t(n);
     }
-    Snippets_ = SnippetFinder_->Finish();
+    KeepSnippets(SnippetFinder_->Finish());
     return TScanFileResult::Found;
+}
+
+void TContentMatcher::KeepSnippets(const std::vector<TSnippet> &snippets) {
+    Snippets_.clear();
+    for (const TSnippet &snippet : snippets) Snippets_.push_back(SnippetHtml(snippet));
 }
 
 TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, const std::string &path,

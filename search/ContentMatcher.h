@@ -77,8 +77,9 @@ class TContentMatcher {
     static constexpr std::size_t kMostSnippetRead = std::size_t{4} * 1024 * 1024;
     // Makes every found file's snippets from the blocks read for it (see TakeSnippets).
     void FindSnippets(const TSnippetWords &words);
-    // The snippets of the file ScanFile last found; empty without FindSnippets.
-    std::vector<TSnippet> TakeSnippets() { return std::move(Snippets_); }
+    // The snippets of the file ScanFile last found, as lines of the results page
+    // (SnippetHtml); empty without FindSnippets.
+    std::vector<std::string> TakeSnippets() { return std::move(Snippets_); }
 
     // Not owned; either may be null or empty. With either set, each block is searched
     // string by string so the events see every step.
@@ -110,7 +111,9 @@ class TContentMatcher {
     std::vector<char> Found_;             // by needle
     std::vector<char> KeywordFound_;      // by keyword: any one of its forms was found
     std::unique_ptr<TSnippetFinder> SnippetFinder_;
-    std::vector<TSnippet> Snippets_;
+    std::vector<std::string> Snippets_;
+    // Sets Snippets_ from what the finder found.
+    void KeepSnippets(const std::vector<TSnippet> &snippets);
 };
 
 }  // namespace mervo

@@ -69,7 +69,7 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
         const std::string path = *Dir_ + rec.Name;
         const TScanFileResult r = own.ScanFile(DirFd_, rec.Name, path, rec.Size);
         if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
-        std::vector<TSnippet> snippets = own.TakeSnippets();
+        std::vector<std::string> snippets = own.TakeSnippets();
         lock.lock();
         Slots_[j] = TSlot::Done;
         Results_[j] = r;
@@ -94,9 +94,9 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
     }
 }
 
-std::vector<TSnippet> TReadAhead::TakeSnippets(std::size_t j) {
+std::vector<std::string> TReadAhead::TakeSnippets(std::size_t j) {
     std::lock_guard lock(Mutex_);
-    return j < Snippets_.size() ? std::move(Snippets_[j]) : std::vector<TSnippet>{};
+    return j < Snippets_.size() ? std::move(Snippets_[j]) : std::vector<std::string>{};
 }
 
 void TReadAhead::Finish() {
@@ -151,7 +151,7 @@ void TReadAhead::Work() {
         lock.unlock();
         const TScanFileResult r = Matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
         if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
-        std::vector<TSnippet> snippets = Matcher_.TakeSnippets();
+        std::vector<std::string> snippets = Matcher_.TakeSnippets();
         lock.lock();
         Slots_[next] = TSlot::Done;
         Results_[next] = r;

@@ -40,7 +40,7 @@ class TReadAhead {
     // and then; when stop answers true it gives up on the file with Stopped.
     TScanFileResult Result(std::size_t j, TContentMatcher &own, const std::function<bool()> &stop);
     // The snippets of candidate j, once its Result is known; they are handed out once.
-    std::vector<TSnippet> TakeSnippets(std::size_t j);
+    std::vector<std::string> TakeSnippets(std::size_t j);
     // Ends work on the directory: returns when the worker no longer touches it. A file
     // the worker is reading is given up at its next block.
     void Finish();
@@ -70,7 +70,7 @@ class TReadAhead {
     std::vector<char> Wanted_;
     std::vector<TSlot> Slots_;
     std::vector<TScanFileResult> Results_;
-    std::vector<std::vector<TSnippet>> Snippets_;
+    std::vector<std::vector<std::string>> Snippets_;
     std::thread Worker_;
 };
 

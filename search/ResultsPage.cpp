@@ -120,8 +120,7 @@ std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLi
         entries.push_back("<BLOCKQUOTE>" + summary.Summary);
         if (Input.Snippets)
             if (auto found = Input.Snippets->find(file); found != Input.Snippets->end())
-                for (const TSnippet &snippet : found->second)
-                    entries.push_back("<BR>" + SnippetHtml(snippet));
+                for (const std::string &snippet : found->second) entries.push_back("<BR>" + snippet);
         entries.push_back("<BR><I><A HREF=\"" + target + "\">" + shown + "</A></I>");
         entries.push_back("</BLOCKQUOTE><P>");
     }

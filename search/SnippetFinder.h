@@ -25,8 +25,9 @@ struct TSnippet {
     bool operator==(const TSnippet &) const = default;
 };
 
-// The snippets of the found files, by the file's full name.
-using TSnippetMap = std::map<std::string, std::vector<TSnippet>>;
+// The snippets of the found files as lines of the results page (SnippetHtml), by the
+// file's full name. They are made on the thread that read the file, while the scan goes on.
+using TSnippetMap = std::map<std::string, std::vector<std::string>>;
 
 // The words a snippet marks, as a reader sees them: the keywords with their character
 // references decoded and their blanks run together, compared as the search compares.

@@ -155,7 +155,7 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
         }
         accepted = r == TScanFileResult::Found;
         if (accepted && FindSnippets) {
-            std::vector<TSnippet> snippets =
+            std::vector<std::string> snippets =
                 ReadAhead_ ? ReadAhead_->TakeSnippets(c.Index) : Matcher_->TakeSnippets();
             if (!snippets.empty()) Snippets_[path] = std::move(snippets);
         }

@@ -285,7 +285,7 @@ struct SnippetScan : ::testing::Test {
     }
     std::vector<std::string> SnippetsOfFile(const std::string &path) const {
         auto found = scan.Snippets().find(path);
-        return found == scan.Snippets().end() ? std::vector<std::string>{} : Lines(found->second);
+        return found == scan.Snippets().end() ? std::vector<std::string>{} : found->second;
     }
 };
 
