@@ -19,6 +19,19 @@ constexpr std::chrono::microseconds kWatchBeforeSleep{2000};
 // How much lower the worker's scheduling priority is than the scanning thread's, in nice steps.
 constexpr int kWorkerNiceness = 10;
 
+namespace {
+
+// The worker reads ahead with what the other threads leave: the thread the scan runs on,
+// and whatever waits for its results (the window, the summaries of found files), go first
+// when the cores are busy.
+void LowerThisThreadsPriority() {
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
+    if (errno == 0) ::setpriority(PRIO_PROCESS, id_t(::gettid()), std::min(niceness + kWorkerNiceness, 19));
+}
+
+}  // namespace
+
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords,
                        std::function<void(const std::string &)> contentFound)
     : ContentFound_(std::move(contentFound)), Matcher_(needles, searchType, Reader_) {
@@ -65,11 +78,8 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
     if (Slots_[j] == TSlot::Pending) {
         Slots_[j] = TSlot::Taken;
         lock.unlock();
-        const TSearchRec &rec = (*Candidates_)[j];
-        const std::string path = *Dir_ + rec.Name;
-        const TScanFileResult r = own.ScanFile(DirFd_, rec.Name, path, rec.Size);
-        if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
-        std::vector<std::string> snippets = own.TakeSnippets();
+        std::vector<std::string> snippets;
+        const TScanFileResult r = Test(own, DirFd_, *Dir_, (*Candidates_)[j], snippets);
         lock.lock();
         Slots_[j] = TSlot::Done;
         Results_[j] = r;
@@ -94,6 +104,15 @@ TScanFileResult TReadAhead::Result(std::size_t j, TContentMatcher &own, const st
     }
 }
 
+TScanFileResult TReadAhead::Test(TContentMatcher &matcher, int dirFd, const std::string &dir,
+                                 const TSearchRec &rec, std::vector<std::string> &snippets) {
+    const std::string path = dir + rec.Name;
+    const TScanFileResult r = matcher.ScanFile(dirFd, rec.Name, path, rec.Size);
+    if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
+    snippets = matcher.TakeSnippets();
+    return r;
+}
+
 std::vector<std::string> TReadAhead::TakeSnippets(std::size_t j) {
     std::lock_guard lock(Mutex_);
     return j < Snippets_.size() ? std::move(Snippets_[j]) : std::vector<std::string>{};
@@ -114,12 +133,7 @@ void TReadAhead::Finish() {
 // The worker takes the candidates from the end of the list backwards while the scanner
 // goes forwards, so the two meet once instead of waiting for each other at every file.
 void TReadAhead::Work() {
-    // The worker reads ahead with what the other threads leave: the thread the scan runs
-    // on, and whatever waits for its results (the window, the summaries of found files),
-    // go first when the cores are busy.
-    errno = 0;
-    const int niceness = ::getpriority(PRIO_PROCESS, id_t(::gettid()));
-    if (errno == 0) ::setpriority(PRIO_PROCESS, id_t(::gettid()), std::min(niceness + kWorkerNiceness, 19));
+    LowerThisThreadsPriority();
     std::unique_lock lock(Mutex_);
     while (true) {
         std::size_t next = 0;
@@ -146,12 +160,11 @@ void TReadAhead::Work() {
         Slots_[next] = TSlot::Taken;
         WorkerBusy_ = true;
         const TSearchRec &rec = (*Candidates_)[next];
-        const std::string path = *Dir_ + rec.Name;
+        const std::string &dir = *Dir_;
         const int dirFd = DirFd_;
         lock.unlock();
-        const TScanFileResult r = Matcher_.ScanFile(dirFd, rec.Name, path, rec.Size);
-        if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
-        std::vector<std::string> snippets = Matcher_.TakeSnippets();
+        std::vector<std::string> snippets;
+        const TScanFileResult r = Test(Matcher_, dirFd, dir, rec, snippets);
         lock.lock();
         Slots_[next] = TSlot::Done;
         Results_[next] = r;

@@ -48,6 +48,9 @@ class TReadAhead {
   private:
     enum class TSlot : std::uint8_t { Pending, Taken, Done };
     void Work();
+    // Tests one candidate with `matcher`, outside the lock; snippets receives its snippets.
+    TScanFileResult Test(TContentMatcher &matcher, int dirFd, const std::string &dir, const TSearchRec &rec,
+                         std::vector<std::string> &snippets);
 
     std::function<void(const std::string &)> ContentFound_;
     TPosixFileReader Reader_;

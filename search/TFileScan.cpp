@@ -142,23 +142,12 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
 
     bool accepted = PassesSizeAndAge(c.Rec);
     if (accepted && !SearchStrings.empty()) {
-        TScanFileResult r;
-        if (ReadAhead_) {
-            r = ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks);
-        } else {
-            r = Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
-            if (r == TScanFileResult::Found && OnContentFound) OnContentFound(path);
-        }
+        const TScanFileResult r = TestContent(c, path);
         if (r == TScanFileResult::CannotOpen || r == TScanFileResult::ReadError) {
             if (Out_->AddLine(TResultKind::Error, kErrorScanningPrefix + path) == TSinkAnswer::Stop)
                 return TWalkStep::Stop;
         }
         accepted = r == TScanFileResult::Found;
-        if (accepted && FindSnippets) {
-            std::vector<std::string> snippets =
-                ReadAhead_ ? ReadAhead_->TakeSnippets(c.Index) : Matcher_->TakeSnippets();
-            if (!snippets.empty()) Snippets_[path] = std::move(snippets);
-        }
     }
     if (accepted) {
         if (OnFoundFile) OnFoundFile(c.Dir, c.Rec);
@@ -166,6 +155,22 @@ TWalkStep TFileScan::Candidate(const TCandidate &c) {
         if (Out_->AddLine(TResultKind::Match, line) == TSinkAnswer::Stop) return TWalkStep::Stop;
     }
     return AfterCandidate();
+}
+
+TScanFileResult TFileScan::TestContent(const TCandidate &c, const std::string &path) {
+    TScanFileResult r;
+    if (ReadAhead_) {
+        r = ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks);
+    } else {
+        r = Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
+        if (r == TScanFileResult::Found && OnContentFound) OnContentFound(path);
+    }
+    if (r == TScanFileResult::Found && FindSnippets) {
+        std::vector<std::string> snippets =
+            ReadAhead_ ? ReadAhead_->TakeSnippets(c.Index) : Matcher_->TakeSnippets();
+        if (!snippets.empty()) Snippets_[path] = std::move(snippets);
+    }
+    return r;
 }
 
 TWalkStep TFileScan::AfterCandidate() {

@@ -121,6 +121,8 @@ class TFileScan : private TWalkVisitor {
     TWalkStep Subdirectory(const std::string &dir, const TSearchRec &rec) override;
 
     bool PassesSizeAndAge(const TSearchRec &rec) const;
+    // The content test of a candidate at `path`, its snippets kept when it is found.
+    TScanFileResult TestContent(const TCandidate &c, const std::string &path);
     bool StopBetweenBlocks();
     TWalkStep AfterCandidate();
     TWalkStep ReportAbort();
