@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 
 #include "app/TBrowserViewer.h"
@@ -81,6 +82,9 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
             ~TUnhook() { scan.OnContentFound = nullptr; }
         } unhook{scan};
         ScanWithoutWaiting(scan);
+        // The last summaries may take a while on a slow drive: the window stays alive.
+        while (!summaries.WaitFor(std::chrono::milliseconds(kScanProgressInterval)))
+            QApplication::processEvents();
         ScanSummaries_ = summaries.Finish();
         lines = scan.Results();
     }

@@ -26,6 +26,11 @@ void TSummaryReadAhead::Add(std::string Path) {
     Queued_.notify_one();
 }
 
+bool TSummaryReadAhead::WaitFor(std::chrono::milliseconds most) {
+    std::unique_lock lock(Mutex_);
+    return Idle_.wait_for(lock, most, [this] { return Queue_.empty() && !Reading_; });
+}
+
 TSummaryMap TSummaryReadAhead::Finish() {
     std::unique_lock lock(Mutex_);
     Idle_.wait(lock, [this] { return Queue_.empty() && !Reading_; });

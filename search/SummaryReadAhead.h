@@ -2,6 +2,7 @@
 // Titles and summaries of found documents read on a thread of their own while the scan
 // goes on: the results page needs each found file's first lines, and reading them
 // after the scan would leave a core idle and the user waiting.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -23,6 +24,9 @@ class TSummaryReadAhead {
 
     // Queues a file to be read; any thread may call it.
     void Add(std::string Path);
+    // Waits at most `most` for every file queued to be read; true when they are. A window
+    // keeps answering between two such waits.
+    bool WaitFor(std::chrono::milliseconds most);
     // Waits until every file queued has been read, and hands out what was read; the
     // object reads nothing more after this.
     TSummaryMap Finish();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -205,8 +206,10 @@ TEST(SummaryReadAhead, ReadsEveryFileQueuedAndNothingAfterFinish) {
     TScanTestTree tree;
     tree.Write("a.htm", "<title>A</title>text");
     TSummaryReadAhead readAhead;
+    EXPECT_TRUE(readAhead.WaitFor(std::chrono::milliseconds(0)));
     readAhead.Add(tree.Path("a.htm"));
     readAhead.Add(tree.Path("missing.htm"));
+    EXPECT_TRUE(readAhead.WaitFor(std::chrono::seconds(30)));
     TSummaryMap read = readAhead.Finish();
     ASSERT_EQ(read.size(), 2u);
     ASSERT_TRUE(read[tree.Path("a.htm")].has_value());
