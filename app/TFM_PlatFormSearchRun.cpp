@@ -75,12 +75,7 @@ std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
         scan.FindSnippets = page.Defaults.Snippets;
         // The found files' summaries are read while the scan goes on, so the results page
         // is ready when it ends.
-        TSummaryReadAhead summaries;
-        scan.OnContentFound = [&summaries](const std::string &path) { summaries.Add(path); };
-        struct TUnhook {
-            TFileScan &scan;
-            ~TUnhook() { scan.OnContentFound = nullptr; }
-        } unhook{scan};
+        TSummaryReadAhead summaries(scan);
         ScanWithoutWaiting(scan);
         // The last summaries may take a while on a slow drive: the window stays alive.
         while (!summaries.WaitFor(std::chrono::milliseconds(kScanProgressInterval)))

@@ -82,8 +82,7 @@ int RunSearch(const std::vector<std::string> &args) {
     scan.FindSnippets = options.snippets;
 
     // The titles and summaries of the files found are read while the scan goes on.
-    TSummaryReadAhead summaries;
-    scan.OnContentFound = [&summaries](const std::string &path) { summaries.Add(path); };
+    TSummaryReadAhead summaries(scan);
     // After Ctrl-C the page shows what was found, as after STOP.
     {
         TInterruptStopsScan interruptStops(scan);

@@ -73,9 +73,8 @@ class TFirstCharacters {
   private:
     static constexpr std::size_t kVectorChars = 4;
     void Add(char16_t c) {
-        if (std::find(Chars_.begin(), Chars_.begin() + std::ptrdiff_t(std::min(Count_, kVectorChars)), c) !=
-            Chars_.begin() + std::ptrdiff_t(std::min(Count_, kVectorChars)))
-            return;
+        const auto kept = Chars_.begin() + std::ptrdiff_t(std::min(Count_, kVectorChars));
+        if (std::find(Chars_.begin(), kept, c) != kept) return;
         if (Count_ < kVectorChars) Chars_[Count_] = c;
         ++Count_;
     }

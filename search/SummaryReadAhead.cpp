@@ -7,7 +7,13 @@ namespace mervo {
 
 TSummaryReadAhead::TSummaryReadAhead() : Worker_([this] { Work(); }) {}
 
+TSummaryReadAhead::TSummaryReadAhead(TFileScan &Scan) : TSummaryReadAhead() {
+    Scan_ = &Scan;
+    Scan.OnContentFound = [this](const std::string &path) { Add(path); };
+}
+
 TSummaryReadAhead::~TSummaryReadAhead() {
+    if (Scan_) Scan_->OnContentFound = nullptr;
     {
         std::lock_guard lock(Mutex_);
         Quit_ = true;

@@ -11,12 +11,16 @@
 #include <thread>
 
 #include "search/PageSummary.h"
+#include "search/TFileScan.h"
 
 namespace mervo {
 
 class TSummaryReadAhead {
   public:
     TSummaryReadAhead();
+    // Reads the files Scan finds (OnContentFound) while this object lives; Scan must
+    // outlive it.
+    explicit TSummaryReadAhead(TFileScan &Scan);
     // Gives up the files not read yet and waits for the one being read.
     ~TSummaryReadAhead();
     TSummaryReadAhead(const TSummaryReadAhead &) = delete;
@@ -41,6 +45,7 @@ class TSummaryReadAhead {
     bool Reading_ = false;  // the worker reads a file taken from the queue
     bool Quit_ = false;
     TSummaryMap Read_;
+    TFileScan *Scan_ = nullptr;  // whose found files are added
     std::thread Worker_;
 };
 

@@ -173,10 +173,7 @@ TEST_F(SearchRun, SummariesReadDuringTheScanGiveTheSamePage) {
     tree.Write("sub/b.htm", "<title>Second</title>\n<p>More tea</p>\n");
     tree.Write("c.htm", "<title>Other</title>coffee");
     const std::vector<std::string> plain = Page(Scan("tea"));
-    TSummaryReadAhead readAhead;
-    scan.OnFoundFile = [&readAhead](const std::string &dir, const TSearchRec &file) {
-        readAhead.Add(dir + file.Name);
-    };
+    TSummaryReadAhead readAhead(scan);
     const std::vector<std::string> lines = Scan("tea");
     const TSummaryMap summaries = readAhead.Finish();
     EXPECT_EQ(summaries.size(), 2u);
