@@ -67,6 +67,17 @@ std::string LocationFileName(const std::string &Text) {
     return ResolveLinkName(name, std::string(), std::string()) + anchor;
 }
 
+TLinkTarget LocationTarget(const std::string &Text) {
+    TLinkTarget target{Text, {}, {}};
+    std::string name = Text;
+    if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
+        target.Anchor = name.substr(hash);
+        name.resize(hash);
+    }
+    if (!name.empty()) target.File = ExpandFileName(LocationFileName(name));
+    return target;
+}
+
 std::string FileUrlPath(const std::string &Text) {
     if (LowerAscii(Text.substr(0, 5)) != "file:") return Text;
     std::string rest = Text.substr(5);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "html/links/LinkResolver.h"
+
 namespace mervo {
 
 // The extension of a link: from its last "." after the last "/", "\" or ":", with the
@@ -33,6 +35,10 @@ bool IsProgramFile(const std::string &FileName);
 // does not exist as written, the letter-case-blind match and the .htm/.html twin are
 // tried, relative to the current directory. A "#anchor" is kept at the end.
 std::string LocationFileName(const std::string &Text);
+
+// A typed or handed-over location as a link target: its file as LocationFileName
+// finds it, made full, with the "#anchor" apart.
+TLinkTarget LocationTarget(const std::string &Text);
 
 // The path of a "file:" URL ("file:///a/b.htm", "file://localhost/a/b.htm",
 // "file:/a/b.htm"; any letter case), its %XX escapes decoded and its "#anchor" kept;

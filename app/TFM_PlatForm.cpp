@@ -184,12 +184,19 @@ void TFM_PlatForm::FormClose() {
 }
 
 void TFM_PlatForm::closeEvent(QCloseEvent *event) {
+    // A running search stops within one read block, so the program ends now and not when
+    // the scan would have.
+    if (SearchRunning_) {
+        Closing_ = true;
+        StopSearch();
+    }
     FormClose();
     event->accept();
 }
 
 void TFM_PlatForm::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    Closing_ = false;
     // The first display counts as the first activation, also where no window manager
     // ever hands the activation to the window.
     if (!ActivatedOnce_) {

@@ -27,7 +27,7 @@
 #include "app/SettingsKeys.h"
 #include "app/ViewerSettings.h"
 #include "html/viewer/THTMLViewer.h"
-#include "search/PageSummary.h"
+#include "search/SearchRun.h"
 
 class QAction;
 class QBoxLayout;
@@ -43,7 +43,7 @@ namespace mervo {
 
 class TBrowserViewer;
 class TDirButtonBar;
-class TFileScan;
+class TFileReader;
 class TFM_BMMgr;
 class THTMLViewer;
 class TPanel;
@@ -86,6 +86,13 @@ class TFM_PlatForm : public QMainWindow {
     // The search run: scans with the search page's fields, builds the results page into
     // ResultsPageLines and shows it in the browser viewer.
     void BT_StartClick();
+    // Asks the running search, if any, to stop (STOP).
+    void StopSearch();
+    // True while a search runs.
+    bool SearchRunning() const { return SearchRunning_; }
+    // Reads the candidates of the searches started from now on through Reader (tests: a
+    // reader that blocks); null restores the system's.
+    void SetSearchFileReader(TFileReader *Reader) { SearchFileReader_ = Reader; }
     void BT_EXITClick();
     void ReloadClick();
     void MNU_OpenClick();
@@ -115,7 +122,7 @@ class TFM_PlatForm : public QMainWindow {
     void HistoryClick(QAction *Sender);
 
     // Events of the browser viewer.
-    void HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::string &SRC, bool &Handled);
+    void HTMLViewer1HotSpotClick(THTMLViewer &Sender, const TLinkTarget &Link, bool &Handled);
     void HTMLViewer1HotSpotCovered(THTMLViewer &Sender, const std::string &SRC);
     void HTMLViewer1HistoryChange(THTMLViewer &Sender);
     void HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn);
@@ -254,20 +261,22 @@ class TFM_PlatForm : public QMainWindow {
     void CenterOnScreen();
     void SetIdleInterval(std::int64_t seconds);
     void ShowPage(int page);
-    // Scans as the search page says and returns the result lines in the list's order;
-    // with no directory, the previous scan's lines again.
-    std::vector<std::string> RunScan(const std::string &KeywordText);
-    // Runs the scan on a thread of its own while the window stays alive: it paints,
+    // Runs the search on threads of its own while the window stays alive: it paints,
     // scrolls and takes STOP, and the progress panel shows the count and current file.
-    void ScanWithoutWaiting(TFileScan &Scan);
+    TSearchOutcome RunSearch(const TSearchRequest &Request);
     // The results page of what the running scan has found so far (rebuilt at its end).
     void ShowResultsSoFar();
     std::string RunningKeywordText_;
-    // The titles and summaries of the files the last scan found, read while it ran.
-    TSummaryMap ScanSummaries_;
     // Ends the progress display of a search run and shows the number of documents found.
-    void EndScanDisplay(const std::vector<std::string> &Lines);
+    void EndScanDisplay(const TSearchOutcome &Outcome);
     bool SearchRunning_ = false;
+    // The running search, while BT_StartClick waits for it.
+    TSearchRun *Search_ = nullptr;
+    // What the last search found; a start with no directory shows it again, once.
+    TSearchOutcome PreviousOutcome_;
+    TFileReader *SearchFileReader_ = nullptr;
+    // The window was closed: a running search stops and its page is not made.
+    bool Closing_ = false;
     // The results page is shown: a document opened from it marks the searched words.
     bool ResultsOnView_ = false;
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
@@ -279,14 +288,13 @@ class TFM_PlatForm : public QMainWindow {
     void ShowFileError(const std::exception &error);
     // What became of a link to a file or program.
     enum class TLinkOutcome { NotHandled, Handled, Declined, Missing };
-    // Turns a link or location into a full file name.
+    // Turns a link address into a full file name.
     using TNameResolver = std::function<std::string(const std::string &)>;
     // The file rules shared by a clicked link and a typed location: a helper (or the
     // desktop's opener), "(Save to disk)", a sound, a program. NotHandled leaves the
-    // link to the viewer; Missing names no existing file.
-    TLinkOutcome DispatchFileLink(const std::string &SRC, const TNameResolver &Resolve);
-    // The file SRC names without its "#anchor"; empty for an anchor alone.
-    static std::string LinkedFileName(const std::string &SRC, const TNameResolver &Resolve);
+    // link to the viewer; Missing names no existing file. ResolveProgram is asked only
+    // for the address of a program link with parameters.
+    TLinkOutcome DispatchFileLink(const TLinkTarget &Link, const TNameResolver &ResolveProgram);
     // Scrolls the shown document to "#name" (the location edit shows it).
     void ShowAnchor(const std::string &text);
     // A web or mail address for the web browser program.

@@ -140,6 +140,7 @@ void TFM_PlatForm::BuildFrame() {
     browser->setWindowTitle("Browser");
     SearchPage = new TSearchPage;
     connect(SearchPage->BT_Start, &QPushButton::clicked, this, [this] { BT_StartClick(); });
+    connect(SearchPage, &TSearchPage::StopClicked, this, [this] { StopSearch(); });
     NB_MAIN->addWidget(browser);
     NB_MAIN->addWidget(SearchPage);
     BuildBrowserPage(browser);

@@ -35,7 +35,8 @@ QString Q(const std::string &s) {
 
 }  // namespace
 
-void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::string &SRC, bool &Handled) {
+void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const TLinkTarget &Link, bool &Handled) {
+    const std::string &SRC = Link.Link;
     // The page toggle; the link itself leads nowhere, so the rules go on.
     const bool toggle = UpperAscii(SRC) == "MERVO";
     if (toggle) BT_SearchClick();
@@ -58,7 +59,7 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
     const TNameResolver resolve = [&Sender](const std::string &name) {
         return ExpandFileName(Sender.ResolveFileName(name));
     };
-    const TLinkOutcome outcome = DispatchFileLink(SRC, resolve);
+    const TLinkOutcome outcome = DispatchFileLink(Link, resolve);
     if (outcome == TLinkOutcome::Declined) {
         Handled = true;  // everything stays as it was
         return;
@@ -67,20 +68,16 @@ void TFM_PlatForm::HTMLViewer1HotSpotClick(THTMLViewer &Sender, const std::strin
     if (outcome == TLinkOutcome::Missing && !toggle) {
         // The viewer would do nothing; the user learns why.
         Handled = true;
-        SetStatusText("Can't locate file: " + LinkedFileName(SRC, resolve));
+        SetStatusText("Can't locate file: " + Link.File);
     }
     ED_Location->setText(Q(SRC));
 }
 
-std::string TFM_PlatForm::LinkedFileName(const std::string &SRC, const TNameResolver &Resolve) {
-    const std::string name = SRC.substr(0, SRC.find('#'));
-    return name.empty() ? std::string() : Resolve(name);
-}
-
-TFM_PlatForm::TLinkOutcome TFM_PlatForm::DispatchFileLink(const std::string &SRC,
-                                                          const TNameResolver &Resolve) {
-    const std::string extension = LinkExtension(SRC);
-    const std::string target = Resolve(SRC);
+TFM_PlatForm::TLinkOutcome TFM_PlatForm::DispatchFileLink(const TLinkTarget &Link,
+                                                          const TNameResolver &ResolveProgram) {
+    // The kind of file the link names, its anchor aside ("doc.pdf#page=2" is a PDF).
+    const std::string extension = LinkExtension(Link.Link.substr(0, Link.Link.size() - Link.Anchor.size()));
+    const std::string &target = Link.File;
     std::error_code ec;
     // Read afresh at every click: a changed helper table takes effect at once.
     const std::string helper = HelperForFile(SettingsFilePath, extension, target);
@@ -100,8 +97,10 @@ TFM_PlatForm::TLinkOutcome TFM_PlatForm::DispatchFileLink(const std::string &SRC
         return TLinkOutcome::Handled;
     }
 
-    const TProgramLink link = SplitProgramLink(SRC);
-    const std::string program = Resolve(link.Address);
+    // A program link with parameters names another file than the whole link does.
+    const TProgramLink link = SplitProgramLink(Link.Link);
+    const bool sameName = Link.Anchor.empty() && link.Address == Link.Link;
+    const std::string program = sameName ? Link.File : ResolveProgram(link.Address);
     if (IsProgramFile(program)) {
         // The parameter text reaches the program as arguments, never through a shell; a
         // failed start is not reported.
@@ -110,8 +109,7 @@ TFM_PlatForm::TLinkOutcome TFM_PlatForm::DispatchFileLink(const std::string &SRC
     }
 
     // An anchor in the shown document, or a file the viewer follows itself.
-    const std::string file = LinkedFileName(SRC, Resolve);
-    if (file.empty() || std::filesystem::exists(file, ec)) return TLinkOutcome::NotHandled;
+    if (Link.File.empty() || std::filesystem::exists(Link.File, ec)) return TLinkOutcome::NotHandled;
     return TLinkOutcome::Missing;
 }
 

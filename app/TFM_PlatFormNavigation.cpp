@@ -198,7 +198,7 @@ void TFM_PlatForm::ED_LocationKeyPress() {
         }
     }
     const TLinkOutcome outcome = DispatchFileLink(
-        text, [](const std::string &name) { return ExpandFileName(LocationFileName(name)); });
+        LocationTarget(text), [](const std::string &name) { return ExpandFileName(LocationFileName(name)); });
     // A file for the viewer, or one that does not exist: loading reports that.
     if (outcome == TLinkOutcome::NotHandled || outcome == TLinkOutcome::Missing) OpenLocation(text);
 }

@@ -1,4 +1,6 @@
-// The search run: from the search page's fields to a results page in the browser viewer.
+// The search run in the window: from the search page's fields to a results page in the
+// browser viewer. The run itself (scan, threads, summaries, stop) is a TSearchRun; the
+// window shows its progress and its outcome.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,31 +20,21 @@
 #include "app/TSearchPage.h"
 #include "html/viewer/THTMLViewer.h"
 #include "search/ResultsPage.h"
-#include "search/ScanThread.h"
-#include "search/SearchKeywords.h"
-#include "search/SnippetFinder.h"
-#include "search/SummaryReadAhead.h"
+#include "search/SearchRun.h"
 
 namespace mervo {
 
 namespace {
 
-// How often the progress panel shows the count and the current file, in milliseconds.
-constexpr int kScanProgressInterval = 50;
+// How often the progress panel shows the count and the current file while the scan runs.
+constexpr std::chrono::milliseconds kScanProgressInterval{50};
+// How often the progress panel shows the summary being made while the page is built:
+// setting the label's text lays it out and repaints it, which for every one of thousands
+// of results cost more than the page itself.
+constexpr std::chrono::milliseconds kPageProgressInterval{100};
 
 QString Q(const std::string &text) {
     return QString::fromStdString(text);
-}
-
-TKeywordMode KeywordModeOf(int searchTypeItem) {
-    switch (searchTypeItem) {
-        case 0:
-            return TKeywordMode::AllWords;
-        case 2:
-            return TKeywordMode::Phrase;
-        default:
-            return TKeywordMode::AnyWord;
-    }
 }
 
 // Restores the cursor however the run ends.
@@ -53,62 +45,48 @@ struct TWaitCursor {
     TWaitCursor &operator=(const TWaitCursor &) = delete;
 };
 
+// Thrown from the page's progress when the window closes meanwhile: the page is not
+// wanted any more.
+struct TWindowClosing {};
+
 }  // namespace
 
-std::vector<std::string> TFM_PlatForm::RunScan(const std::string &KeywordText) {
+TSearchOutcome TFM_PlatForm::RunSearch(const TSearchRequest &Request) {
     TSearchPage &page = *SearchPage;
-    TFileScan &scan = page.FileScan1;
-    scan.AppendItems = false;
-    std::vector<std::string> lines;
-    ScanSummaries_.clear();
-    if (page.DirTreeLimit->currentText().isEmpty()) {
-        // No directory: the lines of the previous scan are shown again, once.
-        page.IncSubDirCB->setChecked(true);
-        lines = scan.Results();
-        scan.ClearResults();
-    } else {
-        std::string directory = page.ResolveSearchDirectory();
-        if (directory.empty() || directory.back() != '/') directory += '/';
-        page.ConfigureScanner(directory, {});
-        ConfigureKeywords(scan, KeywordText, KeywordModeOf(page.CB_SearchType->currentIndex()),
-                          page.Defaults.ConvertSymbol);
-        scan.FindSnippets = page.Defaults.Snippets;
-        // The found files' summaries are read while the scan goes on, so the results page
-        // is ready when it ends.
-        TSummaryReadAhead summaries(scan);
-        ScanWithoutWaiting(scan);
-        // The last summaries may take a while on a slow drive: the window stays alive.
-        while (!summaries.WaitFor(std::chrono::milliseconds(kScanProgressInterval)))
-            QApplication::processEvents();
-        ScanSummaries_ = summaries.Finish();
-        lines = scan.Results();
-    }
-    SortResultLines(lines);
-    for (const std::string &line : lines) page.FoundFilesListBox1->addItem(Q(line));
-    return lines;
-}
+    TSearchRun run(Request);
+    if (SearchFileReader_) run.SetFileReader(SearchFileReader_);
+    // STOP and closing the window reach the run through Search_ while it lives.
+    Search_ = &run;
+    struct TForget {
+        TSearchRun *&search;
+        ~TForget() { search = nullptr; }
+    } forget{Search_};
+    run.Start();
 
-void TFM_PlatForm::ScanWithoutWaiting(TFileScan &Scan) {
-    TSearchPage &page = *SearchPage;
-    TScanThread worker(Scan);
     QEventLoop loop;
     QTimer progress;
     progress.setInterval(kScanProgressInterval);
     connect(&progress, &QTimer::timeout, &loop, [&] {
-        page.LB_Scan->setText(QString("Scanning (%1 found)").arg(qulonglong(worker.FoundCount())));
-        page.LB_Result->setText(Q(worker.CurrentFile()));
-        if (worker.Done()) loop.quit();
+        const TSearchProgress now = run.Progress();
+        page.LB_Scan->setText(QString("Scanning (%1 found)").arg(qulonglong(now.Found)));
+        page.LB_Result->setText(Q(now.CurrentFile));
+        if (run.Done()) loop.quit();
     });
-    worker.Start();
     progress.start();
-    // The window goes on painting, scrolling and taking STOP until the scan has ended.
-    loop.exec();
+    // The window goes on painting, scrolling and taking STOP until the run has ended.
+    if (!run.Done()) loop.exec();
+    // The loop ends early only when the application is quitting: no one waits for the rest.
+    if (!run.Done()) run.Stop();
     page.LB_Scan->setText("Scanning");
-    worker.Wait();
+    return run.Finish();
+}
+
+void TFM_PlatForm::StopSearch() {
+    if (Search_) Search_->Stop();
 }
 
 void TFM_PlatForm::ShowResultsSoFar() {
-    std::vector<std::string> lines = SearchPage->FileScan1.ResultsSoFar();
+    std::vector<std::string> lines = Search_ ? Search_->ResultsSoFar() : std::vector<std::string>();
     SortResultLines(lines);
     const TResultsPageInput input{RunningKeywordText_, SearchPage->Defaults.SrhBanner, false};
     try {
@@ -122,13 +100,13 @@ void TFM_PlatForm::ShowResultsSoFar() {
     ShowPage(kPageBrowser);
 }
 
-void TFM_PlatForm::EndScanDisplay(const std::vector<std::string> &Lines) {
+void TFM_PlatForm::EndScanDisplay(const TSearchOutcome &Outcome) {
     TSearchPage &page = *SearchPage;
     // Only documents count: the scanner's error, abort and limit lines are no finds.
     long long documents = 0;
-    for (const std::string &line : Lines)
+    for (const std::string &line : Outcome.Lines)
         if (!FoundFileOf(line).empty()) ++documents;
-    page.FoundFileNo->setText(page.SearchAborted ? "0" : QLocale().toString(documents));
+    page.FoundFileNo->setText(Outcome.Stopped ? "0" : QLocale().toString(documents));
 }
 
 void TFM_PlatForm::BT_StartClick() {
@@ -151,23 +129,30 @@ void TFM_PlatForm::BT_StartClick() {
     const std::string keywordText = page.ED_SearchString->text().toStdString();
     RunningKeywordText_ = keywordText;
     FindDialogText = keywordText;
-    const bool caseSense = page.CaseSenseCB->isChecked();
-    LastSearchHits = {SnippetWordsOf(keywordText, page.PhraseSearch(), caseSense).Words, caseSense};
 
-    std::vector<std::string> lines;
+    TSearchOutcome outcome;
+    const bool again = page.DirTreeLimit->currentText().isEmpty();
     {
         TWaitCursor wait;
         try {
-            lines = RunScan(keywordText);
+            if (again) {
+                // No directory: the previous search's lines are shown again, once.
+                page.IncSubDirCB->setChecked(true);
+                outcome = std::exchange(PreviousOutcome_, {});
+            } else {
+                outcome = RunSearch(page.Request(page.ResolveSearchDirectory()));
+            }
         } catch (const std::exception &error) {
-            EndScanDisplay(lines);
             page.PA_Result->setVisible(false);
             page.PA_MSG->setVisible(true);
             ShowFileError(error);
             return;
         }
-        EndScanDisplay(lines);
+        if (Closing_) return;
+        for (const std::string &line : outcome.Lines) page.FoundFilesListBox1->addItem(Q(line));
+        EndScanDisplay(outcome);
     }
+    LastSearchHits = {outcome.HitWords.Words, outcome.HitWords.CaseSense};
 
     // The page has no file name: relative references in the banner resolve against the
     // program's directory.
@@ -175,23 +160,28 @@ void TFM_PlatForm::BT_StartClick() {
     std::filesystem::current_path(ProgramDirectory, ec);
     {
         TWaitCursor wait;
-        TResultsPageInput input{keywordText, page.Defaults.SrhBanner, page.SearchAborted};
-        input.Summaries = &ScanSummaries_;
-        // Without a new scan the snippets of the scan whose lines are shown again.
-        if (page.Defaults.Snippets) input.Snippets = &page.FileScan1.Snippets();
+        const std::size_t count = outcome.Lines.size();
+        auto shown = std::chrono::steady_clock::time_point();
         try {
-            ResultsPageLines = BuildResultsPage(lines, input, [&page](std::size_t i) {
-                page.LB_Result->setText(QString("Generate summary for file %1").arg(qulonglong(i)));
-                QApplication::processEvents();
-            });
+            ResultsPageLines =
+                BuildResultsPage(outcome, keywordText, page.Defaults.SrhBanner, [&](std::size_t i) {
+                    if (Closing_) throw TWindowClosing();
+                    const auto now = std::chrono::steady_clock::now();
+                    if (now - shown < kPageProgressInterval && i + 1 < count) return;
+                    shown = now;
+                    page.LB_Result->setText(QString("Generate summary for file %1").arg(qulonglong(i)));
+                    QApplication::processEvents();
+                });
+        } catch (const TWindowClosing &) {
+            return;
         } catch (const std::exception &error) {
             page.PA_Result->setVisible(false);
             page.PA_MSG->setVisible(true);
             ShowFileError(error);
             return;
         }
-        ScanSummaries_.clear();
     }
+    if (!again) PreviousOutcome_ = std::move(outcome);
     page.SearchAborted = false;
     page.PA_Result->setVisible(false);
     page.PA_MSG->setVisible(true);

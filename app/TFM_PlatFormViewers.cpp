@@ -11,8 +11,8 @@ void TFM_PlatForm::BuildViewers() {
     HTMLViewer1 = new TBrowserViewer(PA_Viewer);
     HTMLViewer1->setObjectName("HTMLViewer1");
     PA_Viewer->layout()->addWidget(HTMLViewer1);
-    HTMLViewer1->OnHotSpotClick = [this](THTMLViewer &Sender, const std::string &SRC, bool &Handled) {
-        HTMLViewer1HotSpotClick(Sender, SRC, Handled);
+    HTMLViewer1->OnHotSpotClick = [this](THTMLViewer &Sender, const TLinkTarget &Link, bool &Handled) {
+        HTMLViewer1HotSpotClick(Sender, Link, Handled);
     };
     HTMLViewer1->OnHotSpotCovered = [this](THTMLViewer &Sender, const std::string &SRC) {
         HTMLViewer1HotSpotCovered(Sender, SRC);

@@ -41,7 +41,7 @@ TFontForm::TFontForm(QWidget *Parent) : QDialog(Parent) {
     Viewer = new THTMLViewer(this);
     Viewer->setObjectName("Viewer");
     // The sample link leads nowhere: a click on it does nothing.
-    Viewer->OnHotSpotClick = [](THTMLViewer &, const std::string &, bool &Handled) { Handled = true; };
+    Viewer->OnHotSpotClick = [](THTMLViewer &, const TLinkTarget &, bool &Handled) { Handled = true; };
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

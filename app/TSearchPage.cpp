@@ -105,6 +105,18 @@ void ApplyColorsTo(QWidget *panel, const ViewerSettings &v) {
     panel->setFont(font);
 }
 
+// The keyword mode of an item of the search type box.
+TKeywordMode KeywordModeOf(int searchTypeItem) {
+    switch (searchTypeItem) {
+        case 0:
+            return TKeywordMode::AllWords;
+        case 2:
+            return TKeywordMode::Phrase;
+        default:
+            return TKeywordMode::AnyWord;
+    }
+}
+
 }  // namespace
 
 TFileCompType ComparisonOf(const std::string &Text) {
@@ -134,11 +146,6 @@ TSearchPage::TSearchPage(QWidget *Parent) : QWidget(Parent) {
     column->addWidget(PA_MSG, 1);
 
     Defaults.Directory = HomeDirectory();
-    // Read-only, hidden, system, archive and normal files; result lines are full paths.
-    FileScan1.FileType = {ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
-    FileScan1.IncDirName = true;
-    FileScan1.CurrInfoLabel = [this](const std::string &file) { LB_Result->setText(Q(file)); };
-    FileScan1.OnProcessMessages = [] { QApplication::processEvents(); };
     Connect();
 }
 
@@ -403,24 +410,27 @@ bool TSearchPage::PhraseSearch() const {
     return CB_SearchType->currentIndex() == 2;
 }
 
-void TSearchPage::ConfigureScanner(const std::string &Directory, std::vector<std::string> SearchStrings) {
-    TFileScan &scan = FileScan1;
-    scan.Directory = Directory;
-    scan.FileSpecs = FileToFind->text().toStdString();
-    scan.IncSubDir = IncSubDirCB->isChecked();
-    scan.SearchStrings = std::move(SearchStrings);
-    scan.SearchType = CB_SearchType->currentIndex() == 0 ? st_And : st_Or;
-    scan.CaseSense = CaseSenseCB->isChecked();
-    scan.ShowSize = ShowSizeCB->isChecked();
-    scan.ShowDate = ShowDateCB->isChecked();
-    scan.ShowAttr = ShowAttrCB->isChecked();
-    if (SP_RLimit->value() != 0) scan.MatchLimit = SP_RLimit->value();
-    const bool age = FileAgeLimit->value() != 0;
-    scan.FileAge = age ? FileAgeLimit->value() : 0;
-    scan.FileAgeComp = age ? ComparisonOf(FileAgeComp1->currentText().toStdString()) : fctNone;
-    const bool size = FileSizeLimit->value() != 0;
-    scan.FileSize = size ? FileSizeLimit->value() : 0;
-    scan.FileSizeComp = size ? ComparisonOf(FileSizeComp1->currentText().toStdString()) : fctNone;
+TSearchRequest TSearchPage::Request(const std::string &Directory) const {
+    TSearchRequest request;
+    request.Directory = Directory;
+    request.FileSpecs = FileToFind->text().toStdString();
+    request.IncSubDir = IncSubDirCB->isChecked();
+    request.KeywordText = ED_SearchString->text().toStdString();
+    request.Mode = KeywordModeOf(CB_SearchType->currentIndex());
+    request.CaseSense = CaseSenseCB->isChecked();
+    request.ConvertSymbol = Defaults.ConvertSymbol;
+    request.Snippets = Defaults.Snippets;
+    request.Columns = {true, ShowSizeCB->isChecked(), ShowDateCB->isChecked(), ShowAttrCB->isChecked()};
+    request.MatchLimit = SP_RLimit->value();
+    if (FileAgeLimit->value() != 0) {
+        request.FileAge = FileAgeLimit->value();
+        request.FileAgeComp = ComparisonOf(FileAgeComp1->currentText().toStdString());
+    }
+    if (FileSizeLimit->value() != 0) {
+        request.FileSize = FileSizeLimit->value();
+        request.FileSizeComp = ComparisonOf(FileSizeComp1->currentText().toStdString());
+    }
+    return request;
 }
 
 void TSearchPage::MNU_SrhDefClick() {
@@ -453,8 +463,8 @@ void TSearchPage::BT_DirTreeClick() {
 }
 
 void TSearchPage::BT_STOPClick() {
-    FileScan1.StopRequested = true;
     SearchAborted = true;
+    emit StopClicked();
 }
 
 void TSearchPage::CHK_SkipTagsClick() {

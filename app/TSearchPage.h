@@ -11,7 +11,7 @@
 
 #include "app/SearchSettings.h"
 #include "app/ViewerSettings.h"
-#include "search/TFileScan.h"
+#include "search/SearchRun.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,10 +60,11 @@ class TSearchPage : public QWidget {
 
     // True when the search type box shows "the phrase": the keywords are one string.
     bool PhraseSearch() const;
-    // Configures FileScan1 from the fields for a scan of Directory with these search
-    // strings: masks, sub-directories, search type, case, the column options, the match
-    // limit, and the size and age filters (a limit of 0 turns its filter off).
-    void ConfigureScanner(const std::string &Directory, std::vector<std::string> SearchStrings);
+    // The search the fields ask for, from Directory: the keywords as typed, masks,
+    // sub-directories, search type, case, the column options, the match limit, the size
+    // and age filters (a limit of 0 turns its filter off), and the defaults' entity forms
+    // and snippets.
+    TSearchRequest Request(const std::string &Directory) const;
 
     // Handlers.
     void MNU_SrhDefClick();
@@ -74,8 +75,6 @@ class TSearchPage : public QWidget {
 
     // The search defaults in use.
     TSearchDefaults Defaults;
-    // The scanner of the search run; STOP asks it to stop.
-    TFileScan FileScan1;
     // Set by STOP; the search run clears it when it starts and after the page is built.
     bool SearchAborted = false;
     ViewerSettings HTML_MSGSettings;
@@ -111,6 +110,10 @@ class TSearchPage : public QWidget {
     // Message area.
     QWidget *PA_MSG = nullptr;
     THTMLViewer *HTML_MSG = nullptr;
+
+  signals:
+    // STOP was pressed: the running search is asked to stop.
+    void StopClicked();
 
   private:
     void BuildHeading();

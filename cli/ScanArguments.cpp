@@ -155,20 +155,23 @@ int CheckStartFolder(const char *command, const char *usage, const std::string &
     return 0;
 }
 
-TInterruptStopsScan::TInterruptStopsScan(TFileScan &scan) {
+TCatchInterrupt::TCatchInterrupt() {
     interrupted = 0;
     std::signal(SIGINT, OnInterrupt);
-    scan.OnProcessMessages = [&scan] {
-        if (interrupted) scan.StopRequested = true;
-    };
 }
 
-TInterruptStopsScan::~TInterruptStopsScan() {
+TCatchInterrupt::~TCatchInterrupt() {
     std::signal(SIGINT, SIG_DFL);
 }
 
-bool TInterruptStopsScan::Interrupted() {
+bool TCatchInterrupt::Interrupted() {
     return interrupted != 0;
+}
+
+TInterruptStopsScan::TInterruptStopsScan(TFileScan &scan) {
+    scan.OnProcessMessages = [&scan] {
+        if (interrupted) scan.StopRequested = true;
+    };
 }
 
 }  // namespace mervo::cli

@@ -32,16 +32,23 @@ std::string ParseScanArguments(const std::vector<std::string> &args, TFileScan &
 // argument).
 int CheckStartFolder(const char *command, const char *usage, const std::string &dir);
 
-// While it lives, Ctrl-C stops the scan the way the STOP button does (the scanner
-// writes its abort line) instead of ending the program.
-class TInterruptStopsScan {
+// While it lives, Ctrl-C is caught instead of ending the program; Interrupted tells
+// whether it was pressed.
+class TCatchInterrupt {
   public:
-    explicit TInterruptStopsScan(TFileScan &scan);
-    ~TInterruptStopsScan();
-    TInterruptStopsScan(const TInterruptStopsScan &) = delete;
-    TInterruptStopsScan &operator=(const TInterruptStopsScan &) = delete;
+    TCatchInterrupt();
+    ~TCatchInterrupt();
+    TCatchInterrupt(const TCatchInterrupt &) = delete;
+    TCatchInterrupt &operator=(const TCatchInterrupt &) = delete;
     // True once Ctrl-C was pressed.
     static bool Interrupted();
+};
+
+// While it lives, Ctrl-C stops the scan the way the STOP button does (the scanner
+// writes its abort line) instead of ending the program.
+class TInterruptStopsScan : public TCatchInterrupt {
+  public:
+    explicit TInterruptStopsScan(TFileScan &scan);
 };
 
 }  // namespace mervo::cli

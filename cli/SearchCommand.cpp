@@ -6,9 +6,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/ScanArguments.h"
-#include "search/ResultsPage.h"
-#include "search/SearchKeywords.h"
-#include "search/SummaryReadAhead.h"
+#include "search/SearchRun.h"
 #include "search/TFileScan.h"
 
 namespace mervo::cli {
@@ -44,6 +42,30 @@ bool WriteLines(const std::vector<std::string> &lines, const std::string &path) 
     return ok;
 }
 
+// The request the parsed scan options and the words make.
+TSearchRequest RequestOf(const TFileScan &parsed, const std::vector<std::string> &words,
+                         const TSearchOptions &options) {
+    TSearchRequest request;
+    request.Directory = parsed.Directory;
+    request.FileSpecs = parsed.FileSpecs;
+    request.IncSubDir = parsed.IncSubDir;
+    // The words come as the keyword box would hold them: joined by blanks.
+    for (const std::string &w : words) request.KeywordText += (request.KeywordText.empty() ? "" : " ") + w;
+    request.Mode = options.phrase               ? TKeywordMode::Phrase
+                   : parsed.SearchType == st_Or ? TKeywordMode::AnyWord
+                                                : TKeywordMode::AllWords;
+    request.CaseSense = parsed.CaseSense;
+    request.ConvertSymbol = options.convertSymbol;
+    request.Snippets = options.snippets;
+    request.FileSizeComp = parsed.FileSizeComp;
+    request.FileSize = parsed.FileSize;
+    request.FileAgeComp = parsed.FileAgeComp;
+    request.FileAge = parsed.FileAge;
+    request.Columns = {true, parsed.ShowSize, parsed.ShowDate, parsed.ShowAttr};
+    request.MatchLimit = parsed.MatchLimit;
+    return request;
+}
+
 int RunSearch(const std::vector<std::string> &args) {
     TFileScan scan;
     scan.SearchType = st_And;  // the search screen starts on "all the words"
@@ -72,30 +94,18 @@ int RunSearch(const std::vector<std::string> &args) {
         return Fail(error);
     if (const int code = CheckStartFolder("search", kUsage, scan.Directory); code != 0) return code;
 
-    // The words come as the keyword box would hold them: joined by blanks.
-    std::string keywordText;
-    for (const std::string &w : words) keywordText += (keywordText.empty() ? "" : " ") + w;
-    const TKeywordMode mode = options.phrase             ? TKeywordMode::Phrase
-                              : scan.SearchType == st_Or ? TKeywordMode::AnyWord
-                                                         : TKeywordMode::AllWords;
-    ConfigureKeywords(scan, keywordText, mode, options.convertSymbol);
-    scan.FindSnippets = options.snippets;
-
-    // The titles and summaries of the files found are read while the scan goes on.
-    TSummaryReadAhead summaries(scan);
-    // After Ctrl-C the page shows what was found, as after STOP.
+    const TSearchRequest request = RequestOf(scan, words, options);
+    TSearchRun run(request);
+    TSearchOutcome outcome;
     {
-        TInterruptStopsScan interruptStops(scan);
-        scan.SetStartScan(true);
+        // After Ctrl-C the page shows what was found, as after STOP.
+        TCatchInterrupt interrupt;
+        run.Start();
+        outcome = run.Finish([&run] {
+            if (TCatchInterrupt::Interrupted()) run.Stop();
+        });
     }
-    const TSummaryMap readAhead = summaries.Finish();
-
-    std::vector<std::string> found = scan.Results();
-    SortResultLines(found);
-    TResultsPageInput input{keywordText, options.banner, TInterruptStopsScan::Interrupted()};
-    if (options.snippets) input.Snippets = &scan.Snippets();
-    input.Summaries = &readAhead;
-    const std::vector<std::string> page = BuildResultsPage(found, input);
+    const std::vector<std::string> page = BuildResultsPage(outcome, request.KeywordText, options.banner);
     if (!WriteLines(page, options.out)) {
         std::fprintf(stderr, "mervo-cli search: cannot write the results page%s%s\n",
                      options.out.empty() ? "" : " to ", options.out.c_str());

@@ -40,9 +40,20 @@ bool TSummaryReadAhead::WaitFor(std::chrono::milliseconds most) {
 TSummaryMap TSummaryReadAhead::Finish() {
     std::unique_lock lock(Mutex_);
     Idle_.wait(lock, [this] { return Queue_.empty() && !Reading_; });
+    return TakeRead(lock);
+}
+
+TSummaryMap TSummaryReadAhead::Abandon() {
+    std::unique_lock lock(Mutex_);
+    Queue_.clear();
+    Idle_.wait(lock, [this] { return !Reading_; });
+    return TakeRead(lock);
+}
+
+TSummaryMap TSummaryReadAhead::TakeRead(std::unique_lock<std::mutex> &Lock) {
     Quit_ = true;
     TSummaryMap read = std::move(Read_);
-    lock.unlock();
+    Lock.unlock();
     Queued_.notify_one();
     return read;
 }

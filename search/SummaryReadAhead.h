@@ -34,9 +34,14 @@ class TSummaryReadAhead {
     // Waits until every file queued has been read, and hands out what was read; the
     // object reads nothing more after this.
     TSummaryMap Finish();
+    // Gives up the files not read yet, waits for the one being read, and hands out what
+    // was read: a stopped search reads no more than it has.
+    TSummaryMap Abandon();
 
   private:
     void Work();
+    // With the lock held and the worker idle: stops it and hands out what was read.
+    TSummaryMap TakeRead(std::unique_lock<std::mutex> &Lock);
 
     std::mutex Mutex_;
     std::condition_variable Queued_;  // the worker waits here for files

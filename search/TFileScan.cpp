@@ -69,8 +69,11 @@ void TFileScan::SetStartScan(bool value) {
     if (MatchLimit > 0) limited.emplace(*Sink_, std::size_t(MatchLimit));
     Out_ = limited ? &*limited : Sink_;
 
-    // The one file system root stands for every drive.
-    ScanRoot(SearchAllDrives ? std::string("/") : Directory);
+    // A run stopped before its scan began reads nothing.
+    if (Stopping())
+        ReportAbort();
+    else
+        ScanRoot(SearchAllDrives ? std::string("/") : Directory);  // the one root stands for every drive
     if (OnEndSearch) OnEndSearch();
 }
 
@@ -104,7 +107,7 @@ void TFileScan::EnterDirectory(const std::string &) {
 
 bool TFileScan::StopBetweenBlocks() {
     if (OnProcessMessages) OnProcessMessages();
-    return StopRequested;
+    return Stopping();
 }
 
 // A directory that cannot be opened or listed: its files would otherwise be missing
@@ -137,6 +140,8 @@ void TFileScan::CandidatesDone() {
 }
 
 TWalkStep TFileScan::Candidate(const TCandidate &c) {
+    // A stop from another thread since the last candidate: no further file is read.
+    if (Stopping()) return ReportAbort();
     const std::string path = c.Dir + c.Rec.Name;
     if (CurrInfoLabel) CurrInfoLabel(path);
 
@@ -175,7 +180,7 @@ TScanFileResult TFileScan::TestContent(const TCandidate &c, const std::string &p
 
 TWalkStep TFileScan::AfterCandidate() {
     if (OnProcessMessages) OnProcessMessages();
-    return StopRequested ? ReportAbort() : TWalkStep::Continue;
+    return Stopping() ? ReportAbort() : TWalkStep::Continue;
 }
 
 // A stop request ends the walk wherever it is seen; the abort line is written once.
@@ -186,9 +191,9 @@ TWalkStep TFileScan::ReportAbort() {
 }
 
 TWalkStep TFileScan::Subdirectory(const std::string &dir, const TSearchRec &rec) {
-    if (StopRequested) return ReportAbort();
+    if (Stopping()) return ReportAbort();
     if (OnFoundDirectory) OnFoundDirectory(dir, rec);
-    return StopRequested ? ReportAbort() : TWalkStep::Continue;
+    return Stopping() ? ReportAbort() : TWalkStep::Continue;
 }
 
 }  // namespace mervo

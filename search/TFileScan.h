@@ -18,6 +18,7 @@
 #include "search/FileScanTypes.h"
 #include "search/ReadAhead.h"
 #include "search/ScanSink.h"
+#include "search/StopSource.h"
 
 namespace mervo {
 
@@ -110,6 +111,11 @@ class TFileScan : private TWalkVisitor {
     void SetSink(TScanSink *sink) { Sink_ = sink ? sink : &Results_; }
     // Reads candidates through another reader (tests); null restores the system's.
     void SetFileReader(TFileReader *reader) { Reader_ = reader ? reader : &PosixReader_; }
+    // A stop that the scan obeys besides StopRequested and never clears (a search run's
+    // own); it must outlive every scan started while it is set. Null: none.
+    void SetStopSource(const TStopSource *source) { StopSource_ = source; }
+    // True when StopRequested is set or the stop source asks to stop.
+    bool Stopping() const { return StopRequested || (StopSource_ && StopSource_->StopRequested()); }
 
   private:
     void EnterDirectory(const std::string &dir) override;
@@ -136,6 +142,7 @@ class TFileScan : private TWalkVisitor {
     TScanSink *Out_ = nullptr;
     TPosixFileReader PosixReader_;
     TFileReader *Reader_ = &PosixReader_;
+    const TStopSource *StopSource_ = nullptr;
 
     // State of the scan in progress.
     double EndOfToday_ = 0;

@@ -191,6 +191,18 @@ std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
 
 }  // namespace
 
+TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
+                              const std::string &CurrentFile, TNameLookupCache *Lookups) {
+    TLinkTarget target{Link, {}, {}};
+    std::string name = Link;
+    if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
+        target.Anchor = name.substr(hash);
+        name.resize(hash);
+    }
+    if (!name.empty()) target.File = ExpandFileName(ResolveLinkName(name, Base, CurrentFile, Lookups));
+    return target;
+}
+
 std::string ExpandFileName(const std::string &Name) {
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(Name), ec);

@@ -36,6 +36,19 @@ class TNameLookupCache {
 std::string ResolveLinkName(const std::string &Name, const std::string &Base, const std::string &CurrentFile,
                             TNameLookupCache *Lookups = nullptr);
 
+// A link resolved once, where it is clicked: what the document wrote and the file it
+// names, so that the viewer and the shell never look the name up again.
+struct TLinkTarget {
+    std::string Link;    // as written in the document
+    std::string File;    // the full name of the file it names; empty for an anchor alone
+    std::string Anchor;  // "#name" when the link has one, else empty
+    bool operator==(const TLinkTarget &) const = default;
+};
+
+// Resolves Link as ResolveLinkName does, without its "#anchor", and makes the name full.
+TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
+                              const std::string &CurrentFile, TNameLookupCache *Lookups = nullptr);
+
 // %XX escapes decoded; malformed escapes are kept as written.
 std::string DecodePercentEscapes(const std::string &Name);
 // An existing path that equals Path except for ASCII letter case, segment by segment;

@@ -71,7 +71,7 @@ class THTMLViewer : public QWidget {
     // ---- events (ViewerHotSpots.cpp) ----
     using THotSpotEvent = std::function<void(THTMLViewer &Sender, const std::string &SRC)>;
     using THotSpotClickEvent =
-        std::function<void(THTMLViewer &Sender, const std::string &SRC, bool &Handled)>;
+        std::function<void(THTMLViewer &Sender, const TLinkTarget &Link, bool &Handled)>;
     using TNotifyEvent = std::function<void(THTMLViewer &Sender)>;
     using TProcessingEvent = std::function<void(THTMLViewer &Sender, bool ProcessingOn)>;
     using TBitmapRequestEvent = std::function<void(THTMLViewer &Sender, const std::string &SRC,
@@ -146,6 +146,9 @@ class THTMLViewer : public QWidget {
     // names joined to Base or to CurrentFile's directory, and when that file does not
     // exist its %XX-decoded form, a letter-case-blind match and the .htm/.html twin tried.
     virtual std::string ResolveFileName(const std::string &Name) const;
+    // The link resolved as ResolveFileName resolves its name, to a full file name, with
+    // its anchor apart: what a click on it hands to OnHotSpotClick.
+    TLinkTarget LinkTargetOf(const std::string &Link) const;
     const std::string &CurrentFile() const { return CurrentFile_; }
     const std::string &DocumentTitle() const { return DocumentTitle_; }
     const std::string &Base() const { return Base_; }
@@ -174,8 +177,10 @@ class THTMLViewer : public QWidget {
     // The default link action for the link in URL: the host's OnHotSpotClick first, then
     // anchors within the document and other HTML files.
     virtual void FollowHotSpot();
-    // Raises OnHotSpotClick; true when the host handled the click.
+    // Raises OnHotSpotClick for the link in URL, or for Link; true when the host handled
+    // the click.
     bool HotSpotClickHandled();
+    bool HotSpotClickHandled(const TLinkTarget &Link);
     // The link last found under the mouse.
     const std::string &URL() const { return URL_; }
     // The history, newest first; HistoryIndex names the entry shown.
@@ -320,8 +325,9 @@ class THTMLViewer : public QWidget {
     std::string CurrentFile_;
     std::string DocumentTitle_;
     std::string Base_;
-    // The file system's answers for the pictures of the document being shown.
-    TNameLookupCache PictureLookups_;
+    // The file system's answers for the pictures and links of the document being shown:
+    // a directory is listed once per document, however often its names are looked up.
+    mutable TNameLookupCache NameLookups_;
     std::string URL_;
     bool Processing_ = false;
     bool LayingOut_ = false;

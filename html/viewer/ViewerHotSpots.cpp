@@ -12,42 +12,42 @@
 namespace mervo {
 
 bool THTMLViewer::HotSpotClickHandled() {
+    return HotSpotClickHandled(LinkTargetOf(URL_));
+}
+
+bool THTMLViewer::HotSpotClickHandled(const TLinkTarget &Link) {
     bool handled = false;
-    if (OnHotSpotClick) OnHotSpotClick(*this, URL_, handled);
+    if (OnHotSpotClick) OnHotSpotClick(*this, Link, handled);
     return handled;
 }
 
 void THTMLViewer::FollowHotSpot() {
-    if (HotSpotClickHandled()) return;
+    // Resolved once: the host and the viewer's own action use the same answer.
+    const TLinkTarget link = LinkTargetOf(URL_);
+    if (HotSpotClickHandled(link)) return;
     const TPositionWord oldPos = Position();
-    if (!URL_.empty() && URL_.front() == '#') {
-        if (PositionTo(URL_)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
+    if (link.File.empty()) {
+        if (PositionTo(link.Anchor)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
         return;
     }
-    std::string name = URL_;
-    std::string dest;
-    if (std::size_t hash = name.find('#'); hash != std::string::npos) {
-        dest = name.substr(hash);
-        name.resize(hash);
-    }
-    const std::string file = ResolveFileName(name);
     // Only HTML files are followed here; ".htm" and ".html" alike. Other kinds of file
     // are the host's business (OnHotSpotClick).
+    const std::string &file = link.File;
     const std::size_t slash = file.rfind('/');
     const std::size_t dot = file.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return;
     const std::string ext = UpperAscii(file.substr(dot));
     if (ext != ".HTM" && ext != ".HTML") return;
 
-    if (ExpandFileName(file) != CurrentFile_) {
+    if (file != CurrentFile_) {
         try {
-            LoadFromFile(file + dest);
+            LoadFromFile(file + link.Anchor);
         } catch (const std::exception &) {
             // A link to a missing file leaves the shown document; no message.
         }
         return;
     }
-    if (PositionTo(dest)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
+    if (PositionTo(link.Anchor)) AddToHistory(CurrentFile_, DocumentTitle_, oldPos);
 }
 
 void THTMLViewer::AddToHistory(const std::string &OldFile, const std::string &OldTitle,

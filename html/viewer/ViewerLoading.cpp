@@ -119,7 +119,7 @@ void THTMLViewer::ShowFile(const std::string &name, const std::string &dest) {
 
 void THTMLViewer::PrepareDocument() {
     Document.Clear();
-    PictureLookups_.Clear();
+    NameLookups_.Clear();
     if (Document.ImageCache) Document.ImageCache->AgeAll();
     TiledSource_ = nullptr;  // the cache may have freed the picture
     Document.SetFonts(DefFontName_, DefPreFontName_, DefFontSize_, DefFontColor_, DefHotSpotColor_,
@@ -193,7 +193,11 @@ void THTMLViewer::Clear() {
 }
 
 std::string THTMLViewer::ResolveFileName(const std::string &Name) const {
-    return ResolveLinkName(Name, Base_, CurrentFile_);
+    return ResolveLinkName(Name, Base_, CurrentFile_, &NameLookups_);
+}
+
+TLinkTarget THTMLViewer::LinkTargetOf(const std::string &Link) const {
+    return ResolveLinkTarget(Link, Base_, CurrentFile_, &NameLookups_);
 }
 
 void THTMLViewer::DoLayout() {

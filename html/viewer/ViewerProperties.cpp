@@ -79,7 +79,7 @@ THTMLViewer::THTMLViewer(QWidget *Parent, TextMeasurer *ScreenMeasurer)
     // Found as links are found, with the listings and missing names of this document
     // kept, so that many pictures with missing names cost one listing a folder.
     cache->ResolveFileName = [this](const std::u16string &Source) {
-        return ResolveLinkName(ToUtf8(Source), Base_, CurrentFile_, &PictureLookups_);
+        return ResolveLinkName(ToUtf8(Source), Base_, CurrentFile_, &NameLookups_);
     };
     Document.ImageCache = std::move(cache);
     Document.ImageCache->SetMaxAge(ImageCacheCount_);

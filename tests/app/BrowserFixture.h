@@ -27,7 +27,7 @@ class BrowserTest : public MainWindowTest {
     // Runs the link dispatch as a click on SRC does; true when the window handled it.
     static bool Click(TFM_PlatForm &w, const std::string &SRC) {
         bool handled = false;
-        w.HTMLViewer1HotSpotClick(*w.HTMLViewer1, SRC, handled);
+        w.HTMLViewer1HotSpotClick(*w.HTMLViewer1, w.HTMLViewer1->LinkTargetOf(SRC), handled);
         return handled;
     }
 

@@ -126,9 +126,10 @@ TEST(ComparisonOf, MapsByTextNotByPosition) {
     for (const auto &[text, comp] : cases) EXPECT_EQ(ComparisonOf(text), comp) << text;
 }
 
-TEST_F(SearchPageTest, TheScannerIsConfiguredFromTheFields) {
+TEST_F(SearchPageTest, TheRequestIsMadeFromTheFields) {
     auto w = Create();
     TSearchPage &p = *w->SearchPage;
+    p.ED_SearchString->setText("alpha beta");
     p.FileToFind->setText("*.htm;*.txt");
     p.IncSubDirCB->setChecked(false);
     p.CB_SearchType->setCurrentIndex(0);
@@ -137,39 +138,45 @@ TEST_F(SearchPageTest, TheScannerIsConfiguredFromTheFields) {
     p.FileSizeLimit->setValue(1024);
     p.FileAgeComp1->setEditText("=>");  // typed: no such comparison
     p.FileAgeLimit->setValue(7);
-    p.ConfigureScanner("/srv/docs", {"alpha", "beta"});
-    const TFileScan &s = p.FileScan1;
-    EXPECT_EQ(s.Directory, "/srv/docs");
-    EXPECT_EQ(s.FileSpecs, "*.htm;*.txt");
-    EXPECT_FALSE(s.IncSubDir);
-    EXPECT_EQ(s.SearchStrings, (std::vector<std::string>{"alpha", "beta"}));
-    EXPECT_EQ(s.SearchType, st_And);
-    EXPECT_TRUE(s.CaseSense);
-    EXPECT_FALSE(s.ShowSize || s.ShowDate || s.ShowAttr);
-    EXPECT_EQ(s.MatchLimit, 0);
-    EXPECT_EQ(s.FileSize, 1024);
-    EXPECT_EQ(s.FileSizeComp, fctGreaterThanOrEqual);
-    EXPECT_EQ(s.FileAgeComp, fctNone) << "\"=>\" disables the filter";
-    EXPECT_TRUE(s.FileType.Contains(ftHidden) && s.FileType.Contains(ftReadOnly));
-    EXPECT_TRUE(s.IncDirName);
+    p.Defaults.ConvertSymbol = false;
+    p.Defaults.Snippets = true;
+    TSearchRequest r = p.Request("/srv/docs");
+    EXPECT_EQ(r.Directory, "/srv/docs");
+    EXPECT_EQ(r.KeywordText, "alpha beta");
+    EXPECT_EQ(r.FileSpecs, "*.htm;*.txt");
+    EXPECT_FALSE(r.IncSubDir);
+    EXPECT_EQ(r.Mode, TKeywordMode::AllWords);
+    EXPECT_TRUE(r.CaseSense);
+    EXPECT_FALSE(r.ConvertSymbol);
+    EXPECT_TRUE(r.Snippets);
+    EXPECT_FALSE(r.Columns.ShowSize || r.Columns.ShowDate || r.Columns.ShowAttr);
+    EXPECT_EQ(r.MatchLimit, 0);
+    EXPECT_EQ(r.FileSize, 1024);
+    EXPECT_EQ(r.FileSizeComp, fctGreaterThanOrEqual);
+    EXPECT_EQ(r.FileAgeComp, fctNone) << "\"=>\" disables the filter";
 
-    // A limit of 0 turns its filter off whatever the comparison; OR for the other items.
+    // A limit of 0 turns its filter off whatever the comparison; the other items.
     p.FileSizeLimit->setValue(0);
-    p.CB_SearchType->setCurrentIndex(2);
+    for (const auto &[item, mode] :
+         {std::pair{1, TKeywordMode::AnyWord}, std::pair{2, TKeywordMode::Phrase}}) {
+        p.CB_SearchType->setCurrentIndex(item);
+        r = p.Request("/srv/docs");
+        EXPECT_EQ(r.Mode, mode);
+        EXPECT_EQ(r.FileSizeComp, fctNone);
+        EXPECT_EQ(r.FileSize, 0);
+    }
     EXPECT_TRUE(p.PhraseSearch());
-    p.ConfigureScanner("/srv/docs", {"alpha beta"});
-    EXPECT_EQ(s.FileSizeComp, fctNone);
-    EXPECT_EQ(s.FileSize, 0);
-    EXPECT_EQ(s.SearchType, st_Or);
 }
 
-TEST_F(SearchPageTest, StopAsksTheScannerToStopAndMarksTheRunAborted) {
+TEST_F(SearchPageTest, StopAsksTheRunningSearchToStopAndMarksTheRunAborted) {
     auto w = Create();
     TSearchPage &p = *w->SearchPage;
+    int stops = 0;
+    QObject::connect(&p, &TSearchPage::StopClicked, [&] { ++stops; });
     EXPECT_FALSE(p.SearchAborted);
     p.PA_Result->show();
     p.BT_STOP->click();
-    EXPECT_TRUE(p.FileScan1.StopRequested);
+    EXPECT_EQ(stops, 1);
     EXPECT_TRUE(p.SearchAborted);
     EXPECT_EQ(p.BT_STOP->shortcut(), QKeySequence(Qt::Key_Escape));
 }

@@ -21,9 +21,12 @@
 #include "search/ContentMatcher.h"
 #include "search/ScanSink.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/BlockingFileReader.h"
 
 namespace mervo::test {
 namespace {
+
+using testing::TBlockingReader;
 
 class SearchRunTest : public MainWindowTest {
   protected:
@@ -92,7 +95,7 @@ TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToH
     Search(*w, "tea", tree.Path());
     // The viewer opens what the main window leaves to it.
     bool handled = false;
-    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, many, handled);
+    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, w->HTMLViewer1->LinkTargetOf(many), handled);
     ASSERT_FALSE(handled);
     w->HTMLViewer1->LoadFromFile(many);
     EXPECT_EQ(w->HTMLViewer1->HitCount(), 3);
@@ -123,46 +126,6 @@ TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToH
     EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
 }
 
-// Reads through the system, but the first read of one file waits until it is released:
-// a file on a slow drive. It never waits longer than a few seconds, so a failing test
-// cannot hang.
-class TBlockingReader : public TFileReader {
-  public:
-    explicit TBlockingReader(std::string SlowName) : Slow_(std::move(SlowName)) {}
-    bool Open(int dirFd, const std::string &name, const std::string &path) override {
-        Current_ = name;
-        return Inner_.Open(dirFd, name, path);
-    }
-    std::ptrdiff_t Read(char *buffer, std::size_t size) override {
-        if (Current_ == Slow_) {
-            std::unique_lock lock(Mutex_);
-            Blocked_ = true;
-            Released_.wait_for(lock, std::chrono::seconds(5), [this] { return Release_; });
-            Blocked_ = false;
-        }
-        return Inner_.Read(buffer, size);
-    }
-    void Close() override { Inner_.Close(); }
-    bool Blocked() {
-        std::lock_guard lock(Mutex_);
-        return Blocked_;
-    }
-    void Release() {
-        {
-            std::lock_guard lock(Mutex_);
-            Release_ = true;
-        }
-        Released_.notify_all();
-    }
-
-  private:
-    TPosixFileReader Inner_;
-    std::string Slow_, Current_;
-    std::mutex Mutex_;
-    std::condition_variable Released_;
-    bool Blocked_ = false, Release_ = false;
-};
-
 // Counts the paint events of every widget.
 class TPaintCounter : public QObject {
   public:
@@ -183,13 +146,14 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     TSearchPage &p = *w->SearchPage;
     WriteFileText(tree.File("slow.htm"), "<title>Slow</title>tea on a slow drive");
     TBlockingReader reader("slow.htm");
-    p.FileScan1.SetFileReader(&reader);
+    w->SetSearchFileReader(&reader);
     // While the read of slow.htm blocks, the window repaints and takes STOP; then the
     // read comes back and the scan ends at once.
     TPaintCounter paints;
     enum class TStage { WaitForBlock, WaitForPaint, Done } stage = TStage::WaitForBlock;
     int paintsBefore = 0;
-    bool paintedWhileBlocked = false, stopTakenWhileBlocked = false;
+    std::size_t openedWhenStopped = 0;
+    bool paintedWhileBlocked = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -201,7 +165,7 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
         } else if (stage == TStage::WaitForPaint) {
             paintedWhileBlocked = paints.Count > paintsBefore && reader.Blocked();
             p.BT_STOP->click();
-            stopTakenWhileBlocked = p.FileScan1.StopRequested && reader.Blocked();
+            openedWhenStopped = reader.Opened();
             reader.Release();
             stage = TStage::Done;
         }
@@ -210,9 +174,8 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     Search(*w, "e", tree.Path());
     poll.stop();
     EXPECT_TRUE(paintedWhileBlocked);
-    EXPECT_TRUE(stopTakenWhileBlocked);
-    ASSERT_FALSE(p.FileScan1.Results().empty());
-    EXPECT_EQ(p.FileScan1.Results().back(), kAbortLine);
+    EXPECT_EQ(reader.Opened(), openedWhenStopped) << "no file is read after STOP";
+    EXPECT_EQ(p.FoundFilesListBox1->findItems(kAbortLine, Qt::MatchExactly).size(), 1);
     EXPECT_TRUE(HasLine(w->ResultsPageLines, "<H3>*** Search Aborted by User ***</H3>"));
     // The page counts the documents found before STOP.
     const std::string count = "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>" +
@@ -221,7 +184,38 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     EXPECT_EQ(p.FoundFileNo->text().toStdString(), "0");
     EXPECT_FALSE(p.SearchAborted);
     EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
-    p.FileScan1.SetFileReader(nullptr);
+    w->SetSearchFileReader(nullptr);
+}
+
+// Closing the window (Exit, Ctrl+Q, the close box) while a read blocks stops the search
+// there: no further file is read, no results page is made, and Start returns at once.
+TEST_F(SearchRunTest, ClosingTheWindowStopsTheSearchWithinTheReadThatBlocks) {
+    auto w = Create();
+    w->show();
+    for (const char *name : {"x1.htm", "x2.htm", "x3.htm"}) WriteFileText(tree.File(name), "tea");
+    TBlockingReader reader("tea.htm");
+    w->SetSearchFileReader(&reader);
+    std::size_t openedWhenClosed = 0;
+    bool closedWhileRunning = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!reader.Blocked() || openedWhenClosed != 0) return;
+        openedWhenClosed = reader.Opened();
+        closedWhileRunning = w->SearchRunning();
+        w->MNU_Exit->trigger();
+        reader.Release();
+    });
+    poll.start();
+    Search(*w, "tea", tree.Path());
+    poll.stop();
+    EXPECT_TRUE(closedWhileRunning);
+    EXPECT_GT(openedWhenClosed, 0u);
+    EXPECT_EQ(reader.Opened(), openedWhenClosed) << "no file is read after closing";
+    EXPECT_FALSE(w->SearchRunning());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(w->ResultsPageLines.empty()) << "no page is made for a closed window";
+    w->SetSearchFileReader(nullptr);
 }
 
 TEST_F(SearchRunTest, AnEmptyDirectoryShowsThePreviousScanOnce) {
@@ -250,7 +244,7 @@ TEST_F(SearchRunTest, NewSearchLeadsBackToTheSearchPage) {
     auto w = Create();
     Search(*w, "tea", tree.Path());
     bool handled = false;
-    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, "MERVO", handled);
+    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, w->HTMLViewer1->LinkTargetOf("MERVO"), handled);
     EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageSearch);
 }
 

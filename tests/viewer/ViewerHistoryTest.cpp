@@ -70,8 +70,9 @@ TEST_F(HotSpotTest, ClickFollowsTheLinkAfterAskingTheHost) {
     Write("a.htm", "<title>Page A</title>a");
     std::vector<std::string> clicked;
     bool handle = true;
-    Viewer->OnHotSpotClick = [&](THTMLViewer &, const std::string &src, bool &handled) {
-        clicked.push_back(src);
+    Viewer->OnHotSpotClick = [&](THTMLViewer &, const TLinkTarget &link, bool &handled) {
+        clicked.push_back(link.Link);
+        EXPECT_EQ(link.File, Dir.File("a.htm")) << "resolved once, to the full name";
         handled = handle;
     };
     Click(CharX(1), RowY);
@@ -87,7 +88,7 @@ TEST_F(HotSpotTest, DragOverTwoCharactersEndingOnALinkDoesNotFollow) {
     LoadLinks();
     Write("b.htm", "b");
     int clicks = 0;
-    Viewer->OnHotSpotClick = [&](THTMLViewer &, const std::string &, bool &) { ++clicks; };
+    Viewer->OnHotSpotClick = [&](THTMLViewer &, const TLinkTarget &, bool &) { ++clicks; };
     Viewer->PanelMouseDown(Qt::LeftButton, Qt::NoModifier, CharX(2), RowY);
     Move(CharX(3), RowY, Qt::LeftButton);
     Viewer->PanelMouseUp(Qt::LeftButton, Qt::NoModifier, CharX(4), RowY);
