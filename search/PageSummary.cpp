@@ -118,18 +118,22 @@ bool HasNonAscii(std::string_view bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c >= 0x80; });
 }
 
-// Reads up to `want` bytes in all into `bytes`; false once the end of the file is reached.
-bool ReadUpTo(int fd, std::string &bytes, std::size_t want) {
+// Reads until `bytes` holds `want` bytes in all; false once the end of the file is
+// reached. The room asked for in one read is what the file still holds by its size (and
+// one byte more, to see its end) or a step that doubles, whichever is more, so a page of
+// some kilobytes never costs a buffer of `want`.
+bool ReadUpTo(const TReadBytes &read, std::string &bytes, std::size_t want, std::uint64_t fileSize) {
+    std::size_t step = kFirstRead;
     while (bytes.size() < want) {
         const std::size_t had = bytes.size();
-        bytes.resize(want);
-        const ssize_t n = ::read(fd, bytes.data() + had, want - had);
-        if (n < 0 && errno == EINTR) {
-            bytes.resize(had);
-            continue;
-        }
-        bytes.resize(had + std::size_t(std::max<ssize_t>(n, 0)));
+        const std::uint64_t left = fileSize > had ? fileSize - had : 0;
+        const std::size_t room =
+            std::size_t(std::min<std::uint64_t>(want - had, std::max<std::uint64_t>(left + 1, step)));
+        bytes.resize(had + room);
+        const std::ptrdiff_t n = read(bytes.data() + had, room);
+        bytes.resize(had + std::size_t(std::max<std::ptrdiff_t>(n, 0)));
         if (n <= 0) return false;
+        step = std::min(step * 2, kMostRead);
     }
     return true;
 }
@@ -183,21 +187,32 @@ bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
     } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
 
+    const TReadBytes read = [fd](char *buffer, std::size_t size) -> std::ptrdiff_t {
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, size);
+            if (n >= 0 || errno != EINTR) return n < 0 ? -1 : n;
+        }
+    };
+    Out = SummarizeFrom(read, std::uint64_t(st.st_size));
+    return true;
+}
+
+TPageSummary SummarizeFrom(const TReadBytes &Read, std::uint64_t Size) {
     std::string bytes;
     std::size_t want = kFirstRead;
     while (true) {
-        bool atEnd = !ReadUpTo(fd, bytes, want);
+        bool atEnd = !ReadUpTo(Read, bytes, want, Size);
         // Without a byte-order mark or META charset, whether non-ASCII bytes are UTF-8
         // depends on the whole file.
         if (!atEnd && HasNonAscii(bytes)) {
             const TDetectedEncoding detected = DetectEncoding(bytes);
             if (detected.BomLength == 0 && FindMetaCharset(bytes).empty())
-                atEnd = !ReadUpTo(fd, bytes, kMostRead);
+                atEnd = !ReadUpTo(Read, bytes, kMostRead, Size);
         }
         if (bytes.size() >= kMostRead) atEnd = true;
         bool needMore = false;
-        Out = SummarizeText(ToUtf8(DecodeHtmlBytes(bytes)), atEnd, &needMore);
-        if (!needMore || atEnd) return true;
+        TPageSummary summary = SummarizeText(ToUtf8(DecodeHtmlBytes(bytes)), atEnd, &needMore);
+        if (!needMore || atEnd) return summary;
         want = std::min(want * 4, kMostRead);
     }
 }

@@ -2,6 +2,8 @@
 // The title and the summary of a found document, as its entry on the results page
 // shows them.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,15 @@ TPageSummary SummarizeText(std::string_view Text, bool AtEnd, bool *NeedMore = n
 // UTF-8, else windows-1252), and summarizes them. False when the file does not exist or
 // is no regular file; a file that cannot be read gets an empty summary and "NO TITLE".
 bool ReadPageSummary(const std::string &Path, TPageSummary &Out);
+
+// Reads up to the given count of bytes into the buffer: the count read, 0 at the end, -1
+// on an error.
+using TReadBytes = std::function<std::ptrdiff_t(char *Buffer, std::size_t Size)>;
+
+// What ReadPageSummary makes of a file's bytes, read through Read from its start; Size is
+// the file's size as far as it is known (the reads stay bounded by it, not by how far a
+// summary may read).
+TPageSummary SummarizeFrom(const TReadBytes &Read, std::uint64_t Size);
 
 // What ReadPageSummary gave for each file, by its full name: no value for a file that
 // was gone or no regular file.

@@ -1,6 +1,8 @@
 // Titles and summaries of found documents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "search/PageSummary.h"
@@ -84,6 +86,34 @@ TEST(ReadPageSummary, AMissingFileOrAFolderHasNone) {
     TPageSummary s;
     EXPECT_FALSE(ReadPageSummary(tree.Path("gone.htm"), s));
     EXPECT_FALSE(ReadPageSummary(tree.MakeDir("dir.htm"), s));
+}
+
+// A page over the first read, with non-ASCII bytes there and no META charset, is read to
+// its end to learn whether it is UTF-8. The reads ask for what the file holds, not for
+// the most a summary may read (64 MiB, zero-filled, once per file).
+TEST(SummarizeFrom, ReadsAPageWithoutCharsetInStepsBoundedByItsSize) {
+    for (const std::size_t size : {std::size_t{9000}, std::size_t{100000}, std::size_t{3000000}}) {
+        std::string page = "<title>Caf\xC3\xA9</title>\n";
+        while (page.size() < size)
+            page +=
+                "Stra\xC3\x9F"
+                "e und Gr\xC3\xBC\xC3\x9F"
+                "e aus M\xC3\xBCnchen\n";
+        std::size_t at = 0, largest = 0, total = 0;
+        const TReadBytes read = [&](char *buffer, std::size_t room) -> std::ptrdiff_t {
+            largest = std::max(largest, room);
+            const std::size_t n = std::min(room, page.size() - at);
+            std::memcpy(buffer, page.data() + at, n);
+            at += n;
+            total += n;
+            return std::ptrdiff_t(n);
+        };
+        const TPageSummary s = SummarizeFrom(read, page.size());
+        EXPECT_EQ(s.Title, "Café") << size;
+        EXPECT_NE(s.Summary.find("Straße und Grüße"), std::string::npos) << size;
+        EXPECT_EQ(total, page.size()) << size;
+        EXPECT_LE(largest, std::max<std::size_t>(page.size() + 1, 16384)) << size;
+    }
 }
 
 }  // namespace
