@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "platform/IniFile.h"
-#include "text/TextConvert.h"
 
 namespace mervo {
 

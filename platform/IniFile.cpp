@@ -5,9 +5,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/AsciiCase.h"
 #include "platform/ColorText.h"
 #include "platform/IntegerDigits.h"
-#include "text/TextConvert.h"
 
 namespace mervo {
 

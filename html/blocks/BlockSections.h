@@ -18,6 +18,7 @@ class TParagraphSpace : public TSectionBase {
     Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     void UpdateHeight() override;
+    bool IsBlankSpace() const override { return true; }
     const char *ClassName() const override { return "TParagraphSpace"; }
 };
 
@@ -28,6 +29,7 @@ class THeadingSpace : public TSectionBase {
     Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
     void UpdateHeight() override;
+    bool IsBlankSpace() const override { return true; }
     const char *ClassName() const override { return "THeadingSpace"; }
 
     std::int32_t HeadingLevel;

@@ -1,6 +1,6 @@
 #include "html/document/ClipBuffer.h"
 
-#include "html/paragraph/TInlineObj.h"
+#include "html/document/PlaceHolderChars.h"
 
 namespace mervo {
 

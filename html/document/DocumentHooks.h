@@ -25,6 +25,10 @@ class TFormBase {
     virtual void MeasureControls(Measurer &AMeasurer) = 0;
     // The form's visible controls (those with a window control), in document order.
     virtual std::vector<TInlineControl *> VisibleControls() const = 0;
+    // Marks every visible control not placed, so the next draw hides those it does not place.
+    virtual void MarkControlsUnplaced() = 0;
+    // Hides the window controls the last draw did not place (they scrolled out of sight).
+    virtual void HideUnplacedControls() = 0;
 };
 
 // A client-side image map (TMapItem derives from it).

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "html/paragraph/TInlineObj.h"
-
 namespace mervo {
 
 namespace {
@@ -205,20 +203,16 @@ void IndentManager::MoveBands(std::int32_t DY) {
     move(Bands_->RightImageYB);
 }
 
-void IndentManager::PlaceImage(std::int32_t Y, TInlineObj *Image) {
-    if (!Image || !Image->IsFloat()) return;
-    std::int32_t w = Image->BoxWidth + FloatGap;
-    std::int32_t h = Image->BoxHeight;
-    if (Image->Placement == TPlacement::Left) {
-        Image->FloatLeft = LeftIndent(Y) - LfEdge;
-        AddBand(true, IndentRec{Image->FloatLeft + w, Y, Y + h, 0});
-    } else {
-        std::int32_t x = RightSide(Y) - RtEdge - w;
-        AddBand(false, IndentRec{x, Y, Y + h, 0});
-        Image->FloatLeft = x + RtEdge + FloatGap;
+std::int32_t IndentManager::PlaceFloat(std::int32_t Y, bool Left, std::int32_t Width, std::int32_t Height) {
+    const std::int32_t w = Width + FloatGap;
+    if (Left) {
+        const std::int32_t left = LeftIndent(Y) - LfEdge;
+        AddBand(true, IndentRec{left + w, Y, Y + Height, 0});
+        return left;
     }
-    Image->LaidLeft = Image->FloatLeft;
-    Image->LaidTop = Y;
+    const std::int32_t x = RightSide(Y) - RtEdge - w;
+    AddBand(false, IndentRec{x, Y, Y + Height, 0});
+    return x + RtEdge + FloatGap;
 }
 
 }  // namespace mervo

@@ -8,8 +8,6 @@
 
 namespace mervo {
 
-class TInlineObj;
-
 constexpr std::int32_t ListIndentStep = 35;  // pixels per list nesting level
 constexpr std::int32_t FloatGap = 5;         // pixels between a float and the text beside it
 
@@ -40,9 +38,9 @@ class IndentManager {
     std::int32_t LevelBottom() const;
     // Opens bands for deeper levels at Y, or closes those above NewLevel at Y - 1.
     void SetLevel(std::int32_t Y, std::int32_t NewLevel);
-    // Places a left or right floating image at Y (sets its FloatLeft and its laid-out
-    // box) and adds its band; other placements and nullptr are ignored.
-    void PlaceImage(std::int32_t Y, TInlineObj *Image);
+    // Adds the band of a box Width x Height floating at the left (Left) or right margin at
+    // Y, with the gap beside it; returns the box's left edge from the cell's left edge.
+    std::int32_t PlaceFloat(std::int32_t Y, bool Left, std::int32_t Width, std::int32_t Height);
 
     // Moves every band DY pixels down, as if the layout that made them had started DY
     // lower; bands of list levels still open keep reaching below any document.

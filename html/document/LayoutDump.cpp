@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "html/document/PlaceHolderChars.h"
 #include "html/document/TSectionList.h"
-#include "html/paragraph/TInlineObj.h"
 #include "text/TextConvert.h"
 
 namespace mervo {

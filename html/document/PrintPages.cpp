@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "html/blocks/BlockSections.h"
 #include "html/document/TSectionList.h"
 
 namespace mervo {
@@ -16,8 +15,7 @@ std::int32_t InkBottom(const TSectionList &Document) {
     std::int32_t top = 0, bottom = 0;
     for (std::int32_t i = 0; i < Document.Count(); ++i) {
         const TSectionBase &section = Document[i];
-        const bool blank =
-            dynamic_cast<const TParagraphSpace *>(&section) || dynamic_cast<const THeadingSpace *>(&section);
+        const bool blank = section.IsBlankSpace();
         const std::int32_t extent = std::max(section.SectionHeight, section.DrawHeight);
         if (!blank && extent > 0) bottom = std::max(bottom, top + extent);
         top += section.SectionHeight;

@@ -4,7 +4,6 @@
 
 #include "html/document/EProcessError.h"
 #include "html/document/TSectionList.h"
-#include "html/paragraph/TSection.h"
 #include "platform/Coordinates.h"
 #include "platform/DialogService.h"
 
@@ -20,8 +19,7 @@ void TCell::AddCopies(const TCell &T) {
 
 void TCell::Add(Owned<TSectionBase> Section) {
     if (!Section) return;
-    if (auto *pre = dynamic_cast<TPreFormated *>(Section.get()); pre && pre->TextLength() == 0)
-        pre->AddText(u" ");
+    Section->JoiningCell();
     Section->SetParent(Document);
     Sections.push_back(std::move(Section));
 }

@@ -82,6 +82,18 @@ class TSectionBase {
         MaxWidth = 0;
     }
 
+    // The top of the row holding Y, both relative to the section; a section without rows
+    // is one row.
+    virtual std::int32_t RowTopAt(std::int32_t Y) const {
+        (void)Y;
+        return 0;
+    }
+    // True for the blank space that follows paragraphs and headings: it puts no ink on a
+    // page, so it never makes a printed page of its own.
+    virtual bool IsBlankSpace() const { return false; }
+    // Called as the section is added to a cell, before it joins the cell's document.
+    virtual void JoiningCell() {}
+
     // The class name written by the layout dump.
     virtual const char *ClassName() const = 0;
     // Writes the section's dump line(s); the base writes "<ClassName> top=T height=H".

@@ -1,8 +1,5 @@
 #include "html/document/TSectionList.h"
 
-#include "html/paragraph/TInlineControl.h"
-#include "html/paragraph/TSection.h"
-
 namespace mervo {
 
 namespace {
@@ -91,8 +88,7 @@ void TSectionList::SetYOff(std::int32_t Y) {
 
 void TSectionList::MarkControlsUnplaced() {
     ControlsMoved = true;
-    for (auto &form : FormList)
-        for (TInlineControl *control : form->VisibleControls()) control->Shown = false;
+    for (auto &form : FormList) form->MarkControlsUnplaced();
 }
 
 void TSectionList::Clear() {
@@ -124,9 +120,7 @@ std::int32_t TSectionList::Draw(Canvas &ACanvas, const TRect &ARect, std::int32_
     PageBottom = YOff + ARect.Bottom;
     std::int32_t bottom = TCell::Draw(ACanvas, ARect, ClipWidth, X, Y);
     if (ControlsMoved) {
-        for (auto &form : FormList)
-            for (TInlineControl *control : form->VisibleControls())
-                if (control->HasWindow() && !control->Shown) control->Hide();
+        for (auto &form : FormList) form->HideUnplacedControls();
         ControlsMoved = false;
     }
     return bottom;
@@ -158,8 +152,7 @@ std::int32_t TSectionList::HeightBefore(std::int32_t Index) const {
 
 TSectionBase *TSectionList::LineTopAt(std::int32_t Y, std::int32_t &SectionTop, std::int32_t &Index) const {
     TSectionBase *section = SectionAtY(Y, SectionTop, Index);
-    if (auto *paragraph = dynamic_cast<TSection *>(section))
-        SectionTop += paragraph->RowTopAt(Y - SectionTop);
+    if (section) SectionTop += section->RowTopAt(Y - SectionTop);
     return section;
 }
 

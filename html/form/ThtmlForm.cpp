@@ -63,4 +63,14 @@ std::vector<TInlineControl *> ThtmlForm::VisibleControls() const {
     return visible;
 }
 
+void ThtmlForm::MarkControlsUnplaced() {
+    for (const auto &control : ControlList)
+        if (control->HasWindow()) control->Shown = false;
+}
+
+void ThtmlForm::HideUnplacedControls() {
+    for (const auto &control : ControlList)
+        if (control->HasWindow() && !control->Shown) control->Hide();
+}
+
 }  // namespace mervo

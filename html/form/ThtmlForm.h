@@ -37,6 +37,8 @@ class ThtmlForm : public TFormBase {
 
     void MeasureControls(Measurer &AMeasurer) override;
     std::vector<TInlineControl *> VisibleControls() const override;
+    void MarkControlsUnplaced() override;
+    void HideUnplacedControls() override;
 
     // The most characters of METHOD kept.
     static constexpr std::size_t MethodLength = 4;

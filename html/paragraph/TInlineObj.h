@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "html/document/Alignment.h"
+#include "html/document/PlaceHolderChars.h"
 #include "platform/Canvas.h"
 
 namespace mervo {
 
 class TFontObj;
 class TSectionList;
-
-// The place-holder characters of the text buffer.
-constexpr char16_t ImageChar = 4;
-constexpr char16_t ControlChar = 2;
 
 // The distance to the next image or control when none follows: text is measured in
 // pieces of at most this many characters.

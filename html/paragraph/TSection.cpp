@@ -16,6 +16,15 @@ namespace mervo {
 
 namespace {
 
+// Places a floating picture at Y: its band narrows the rows beside it, and the picture
+// learns where it stands. Pictures in the text flow are left alone.
+void PlaceFloatingImage(IndentManager &Indents, std::int32_t Y, TInlineObj &Image) {
+    if (!Image.IsFloat()) return;
+    Image.FloatLeft = Indents.PlaceFloat(Y, Image.Placement == TPlacement::Left, Image.BoxWidth, Image.BoxHeight);
+    Image.LaidLeft = Image.FloatLeft;
+    Image.LaidTop = Y;
+}
+
 // Rows fitted for preformatted text are this wide: a row breaks only where the text does.
 constexpr std::int32_t PreformattedWidth = 32000;
 
@@ -303,7 +312,7 @@ bool TSection::FitObject(LayoutState &St, TInlineObj &Image, std::int32_t W, std
         // A float that no longer fits beside floats already placed at this row's start
         // begins the next row instead (placing it here too would add its band twice).
         if (Counted > 0 && Fit.X + Image.BoxWidth + FloatGap > W) return false;
-        St.Indents->PlaceImage(St.Y, &Image);
+        PlaceFloatingImage(*St.Indents, St.Y, Image);
         Fit.X += Image.BoxWidth + FloatGap;
         St.FloatHeight = std::max(St.FloatHeight, Image.BoxHeight);
     } else {
@@ -433,7 +442,7 @@ void TSection::CloseRow(Measurer &AMeasurer, LayoutState &St, TRow &Row, std::in
     for (TInlineObj *image : St.Deferred) {
         // A float whose place-holder went to the next row is met again there.
         if (image->TextPos >= end) continue;
-        St.Indents->PlaceImage(St.Y, image);
+        PlaceFloatingImage(*St.Indents, St.Y, *image);
         paintHeight = std::max(paintHeight, image->BoxHeight + h);
     }
     St.Deferred.clear();

@@ -103,7 +103,7 @@ class TSection : public TSectionBase {
     TRow Row(std::size_t I) const;
     // The document top of the row holding Y (relative to the section), as the sum of the
     // rows' paint heights above it; the sum of all rows when Y lies below them.
-    std::int32_t RowTopAt(std::int32_t Y) const;
+    std::int32_t RowTopAt(std::int32_t Y) const override;
     // The height row I covers when painted: its text, the objects in it and the floats
     // placed beside or below it, without the first row's clearance.
     std::int32_t RowPaintHeight(std::size_t I) const;
@@ -228,6 +228,10 @@ class TPreFormated : public TSection {
     // MaxWidth: the whole line's width plus the level indent; MinWidth the same, up to the
     // width preformatted rows are fitted into.
     void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth) override;
+    // An empty block takes a blank, so that it keeps a row's height.
+    void JoiningCell() override {
+        if (TextLength() == 0) AddText(u" ");
+    }
     const char *ClassName() const override { return "TPreFormated"; }
 
   protected:

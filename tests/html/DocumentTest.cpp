@@ -321,6 +321,13 @@ class TestForm : public TFormBase {
   public:
     void MeasureControls(Measurer &) override { ++Measured; }
     std::vector<TInlineControl *> VisibleControls() const override { return Controls; }
+    void MarkControlsUnplaced() override {
+        for (TInlineControl *control : Controls) control->Shown = false;
+    }
+    void HideUnplacedControls() override {
+        for (TInlineControl *control : Controls)
+            if (control->HasWindow() && !control->Shown) control->Hide();
+    }
     std::vector<TInlineControl *> Controls;
     int Measured = 0;
 };
