@@ -112,12 +112,12 @@ void THorzLine::UpdateHeight() {
     SectionHeight = MulDiv(20, BaseFontSize(Document), 12) + RuleSize - 2;
 }
 
-std::int32_t THorzLine::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t,
-                             std::int32_t Y) {
+std::int32_t THorzLine::Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                             std::int32_t, std::int32_t Y) {
     Top = Y;
     if (!Document) return Y + SectionHeight;
     const TSectionList &doc = *Document;
-    std::int32_t d = Y - doc.YOff;
+    std::int32_t d = Y - Paint.YOff;
     if (!(d + SectionHeight >= ARect.Top && d < ARect.Bottom)) return Y + SectionHeight;
     std::int32_t l = Indents.LeftIndent(Y), r = Indents.RightSide(Y);
     if (RuleWidth < 0) {

@@ -46,8 +46,8 @@ class THorzLine : public TSectionBase {
     explicit THorzLine(const TAttributeList &Attributes);
     Owned<TSectionBase> CreateCopy(TSectionList *Document) const override;
     void CopySelection() override;
-    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                      std::int32_t Y) override;
+    std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                      std::int32_t X, std::int32_t Y) override;
     void UpdateHeight() override;
     const char *ClassName() const override { return "THorzLine"; }
     void Dump(DumpWriter &Writer) const override;

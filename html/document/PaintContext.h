@@ -1,19 +1,16 @@
 #pragma once
-// The view state a document is painted with: where the viewer has scrolled to, the
-// surface its form controls are placed on, and, while printing, the page's bottom.
-// It belongs to the painting, not to the document's content or layout: a copy for
-// printing is laid out afresh but painted with a context of its own.
+// Where a document is being painted: how far the view has scrolled and, while printing,
+// where the page being drawn ends. It belongs to the painting, not to the document: the
+// viewer holds the screen's, each print run one of its own, and every draw is handed it.
 #include <cstdint>
 
 namespace mervo {
 
-class ControlHost;  // the viewer's paint surface; form controls are placed on it
-
 struct PaintContext {
-    std::int32_t YOff = 0;              // document Y at the top of the view
-    bool ControlsMoved = false;         // scrolled since form controls were last placed
-    ControlHost *PaintPanel = nullptr;  // not owned
-    std::int32_t PageBottom = 0;        // document Y where the page being drawn ends
+    std::int32_t YOff = 0;  // document Y at the top of the view
+    // Document Y where the page being drawn ends; drawing moves it up to the top of a
+    // row that would be cut, so that the next page starts with that row.
+    std::int32_t PageBottom = 0;
 };
 
 }  // namespace mervo

@@ -33,19 +33,20 @@ std::int32_t PrintPages(TSectionList &Document, Canvas &Paper, Canvas &Beside, c
     std::int32_t printed = 0;
     std::int32_t top = 0;  // the document Y at the top of the current page
     bool done = false;
-    Document.SetYOff(0);
+    // The print run's own view of the document, page by page.
+    PaintContext paint;
     for (std::int32_t pageNo = 1; pageNo <= Range.ToPage && !done; ++pageNo) {
         std::int32_t sectionTop = 0, index = 0;
         done = Document.LineTopAt(top + Box.Height, sectionTop, index) == nullptr;
         const bool onPaper = pageNo >= Range.FromPage;
         // Draw also records in PageBottom where this page ends (a line that does not
         // fit lowers it to the line's top).
-        Document.Draw(onPaper ? Paper : Beside, page, Box.Width, 10, 0);
+        Document.Draw(onPaper ? Paper : Beside, paint, page, Box.Width, 10, 0);
         if (onPaper) ++printed;
-        top = Document.PageBottom + 1;
+        top = paint.PageBottom + 1;
         if (top >= inkBottom) done = true;
         if (!done && onPaper && pageNo < Range.ToPage) NewSheet();
-        Document.SetYOff(top);
+        paint.YOff = top;
     }
     return printed;
 }

@@ -101,11 +101,11 @@ void TCell::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t
     }
 }
 
-std::int32_t TCell::Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
-                         std::int32_t Y) {
+std::int32_t TCell::Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, std::int32_t ClipWidth,
+                         std::int32_t X, std::int32_t Y) {
     Indents.Reset(X, X + Indents.Width);
     Indents.ClipWidth = ClipWidth;
-    for (auto &section : Sections) Y = section->Draw(ACanvas, ARect, Indents, X, Y);
+    for (auto &section : Sections) Y = section->Draw(ACanvas, Paint, ARect, Indents, X, Y);
     return Y;
 }
 

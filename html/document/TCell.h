@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/document/IndentManager.h"
+#include "html/document/PaintContext.h"
 #include "html/document/TSectionBase.h"
 
 namespace mervo {
@@ -47,8 +48,8 @@ class TCell {
     // The largest minimum and maximum widths of the sections.
     virtual void WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int32_t &MaxWidth);
     // Draws with the cell's left edge at X and its top at document Y; returns the bottom Y.
-    virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
-                              std::int32_t Y);
+    virtual std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect,
+                              std::int32_t ClipWidth, std::int32_t X, std::int32_t Y);
     // The link under (X, Y relative to the cell's top).
     virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL);
     // The position under (X, Y relative to the cell's top), or -1; YR relative to the cell.

@@ -16,7 +16,8 @@ std::int32_t TSectionBase::Layout(Measurer &, std::int32_t Y, IndentManager &Ind
     return SectionHeight;
 }
 
-std::int32_t TSectionBase::Draw(Canvas &, const TRect &, IndentManager &, std::int32_t, std::int32_t Y) {
+std::int32_t TSectionBase::Draw(Canvas &, PaintContext &, const TRect &, IndentManager &, std::int32_t,
+                                std::int32_t Y) {
     Top = Y;
     return Y + SectionHeight;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "html/document/Owned.h"
+#include "html/document/PaintContext.h"
 #include "platform/Canvas.h"
 
 namespace mervo {
@@ -49,8 +50,8 @@ class TSectionBase {
     }
     // Draws into ARect (paint coordinates; document Y minus YOff), the cell's left
     // edge at X and the section's top at document Y; returns the Y below the section.
-    virtual std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                              std::int32_t Y);
+    virtual std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect,
+                              IndentManager &Indents, std::int32_t X, std::int32_t Y);
     // The link under (X, Y relative to the section's top), if any.
     virtual bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) {
         (void)AMeasurer, (void)X, (void)Y, (void)URL;

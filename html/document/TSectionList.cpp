@@ -26,7 +26,6 @@ std::unique_ptr<TSectionList> TSectionList::CreateCopy(const TSectionList &T) {
     copy->FontSize = T.FontSize;
     copy->ShowImages = T.ShowImages;
     copy->Printing = T.Printing;
-    copy->YOff = T.YOff;
     copy->ControlsMoved = T.ControlsMoved;
     copy->SelB = T.SelB;
     copy->SelE = T.SelE;
@@ -80,12 +79,6 @@ const Bitmap *TSectionList::GetPicture(const std::u16string &Source, std::uint8_
     return ImageCache->GetPicture(Source, PictureLoader(), TranspMode, Mask);
 }
 
-void TSectionList::SetYOff(std::int32_t Y) {
-    if (Y == YOff) return;
-    YOff = Y;
-    MarkControlsUnplaced();
-}
-
 void TSectionList::MarkControlsUnplaced() {
     ControlsMoved = true;
     for (auto &form : FormList) form->MarkControlsUnplaced();
@@ -115,10 +108,10 @@ std::int32_t TSectionList::Layout(Measurer &AMeasurer, std::int32_t Y, std::int3
     return LayoutHeight;
 }
 
-std::int32_t TSectionList::Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
-                                std::int32_t Y) {
-    PageBottom = YOff + ARect.Bottom;
-    std::int32_t bottom = TCell::Draw(ACanvas, ARect, ClipWidth, X, Y);
+std::int32_t TSectionList::Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect,
+                                std::int32_t ClipWidth, std::int32_t X, std::int32_t Y) {
+    Paint.PageBottom = Paint.YOff + ARect.Bottom;
+    std::int32_t bottom = TCell::Draw(ACanvas, Paint, ARect, ClipWidth, X, Y);
     if (ControlsMoved) {
         for (auto &form : FormList) form->HideUnplacedControls();
         ControlsMoved = false;

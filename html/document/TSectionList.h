@@ -21,6 +21,8 @@
 
 namespace mervo {
 
+class ControlHost;  // the viewer's paint surface; form controls are placed on it
+
 // The store comes first among the document's bases: it is made before and destroyed
 // after everything the document and its cells hold.
 class DocumentStorage {
@@ -28,8 +30,7 @@ class DocumentStorage {
     DocumentStore Store_;
 };
 
-// The document's view state is its PaintContext part: Paint() names it as a whole.
-class TSectionList : private DocumentStorage, public TCell, public PaintContext {
+class TSectionList : private DocumentStorage, public TCell {
   public:
     // Host services left out of Host are the headless ones (see DocumentHost).
     explicit TSectionList(DocumentHost Host = {});
@@ -52,8 +53,6 @@ class TSectionList : private DocumentStorage, public TCell, public PaintContext 
     // Loads the background picture through the image cache when images are shown and
     // it is not loaded yet; the picture or nullptr.
     const Bitmap *GetBackgroundBitmap();
-    // Scrolls: a different Y sets ControlsMoved and marks every form control not shown.
-    void SetYOff(std::int32_t Y);
     // Sets ControlsMoved and marks every form control not shown, so the next draw
     // hides those it does not place.
     void MarkControlsUnplaced();
@@ -66,10 +65,11 @@ class TSectionList : private DocumentStorage, public TCell, public PaintContext 
     // unplaced); records the height.
     std::int32_t Layout(Measurer &AMeasurer, std::int32_t Y, std::int32_t Width, std::int32_t &MaxWidth,
                         std::int32_t &Curs) override;
-    // Draws the part of the document in ARect (paint coordinates); sets PageBottom to
-    // YOff + ARect.Bottom first and hides controls that scrolled out of sight.
-    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, std::int32_t ClipWidth, std::int32_t X,
-                      std::int32_t Y) override;
+    // Draws the part of the document in ARect (paint coordinates: document Y minus the
+    // context's YOff); sets the context's PageBottom to YOff + ARect.Bottom first and
+    // hides controls that scrolled out of sight.
+    std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, std::int32_t ClipWidth,
+                      std::int32_t X, std::int32_t Y) override;
     // The selected text (CR LF between rows), or nothing when the selection is empty.
     std::optional<std::u16string> SelectedText();
     // Puts the selected text on the clipboard through OnCopyText; nothing for an empty selection.
@@ -85,13 +85,15 @@ class TSectionList : private DocumentStorage, public TCell, public PaintContext 
     TextMeasurer &ScreenMeasurer() const { return *Host_.Measurer; }
     // The loader the document's pictures decode through.
     ImageLoader &PictureLoader() const { return *Host_.Pictures; }
-    // The view state this document is painted with.
-    PaintContext &Paint() { return *this; }
-    const PaintContext &Paint() const { return *this; }
 
     std::int32_t FontSize = 12;  // base point size
     bool ShowImages = true;
     bool Printing = false;
+    // Scrolled or laid out since the form controls were last placed: the next draw hides
+    // those it does not place.
+    bool ControlsMoved = false;
+    // The surface form controls are made on (the viewer's paint panel); null: windowless.
+    ControlHost *PaintPanel = nullptr;  // not owned
     std::int32_t SelB = 0;
     std::int32_t SelE = 0;
     // Searched words marked in the text; none for documents not opened from a search.

@@ -172,9 +172,9 @@ void TImageObj::ScaleToAttributes() {
     }
 }
 
-void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
-                     const TFontObj &Run) {
-    const std::int32_t yOff = OwnerDoc ? OwnerDoc->YOff : 0;
+void TImageObj::Draw(Canvas &ACanvas, const PaintContext &Paint, std::int32_t X, std::int32_t TopY,
+                     std::int32_t BaselineY, const TFontObj &Run) {
+    const std::int32_t yOff = Paint.YOff;
     TopY -= yOff;
     BaselineY -= yOff;
     const bool imagesOn = OwnerDoc && OwnerDoc->ShowImages;
@@ -189,7 +189,7 @@ void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::in
 
     const std::int32_t boxTop = BoxTop(TopY, BaselineY, Run);
     const std::int32_t frame = Framed ? 1 : 0;
-    DrawPicture(ACanvas, *p, mask, X + frame, boxTop + frame);
+    DrawPicture(ACanvas, *p, mask, X + frame, boxTop + frame, yOff);
 
     const bool placeHolder = !imagesOn || p == &FailedPicture();
     const TRect outline{X, boxTop, X + BoxWidth, boxTop + BoxHeight};
@@ -212,9 +212,9 @@ void TImageObj::Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::in
 }
 
 void TImageObj::DrawPicture(Canvas &ACanvas, const Bitmap &P, const Bitmap *Mask, std::int32_t X,
-                            std::int32_t Y) {
+                            std::int32_t Y, std::int32_t YOff) {
     DrawLeft = X;
-    DrawTop = Y + (OwnerDoc ? OwnerDoc->YOff : 0);
+    DrawTop = Y + YOff;
     // Masked drawing leaves the transparent areas as they are: the page on screen, the
     // white paper when printing.
     const Bitmap *mask = TranspMode != 0 ? Mask : nullptr;

@@ -25,8 +25,8 @@ class TImageObj : public TInlineObj {
     // PicHeight, Framed, BoxWidth and BoxHeight.
     void DetermineSize(TSectionList &Document, Measurer &AMeasurer, const TFontObj &Run) override;
     // Draws the picture (or place-holder), frame and ALT text; records DrawLeft/DrawTop.
-    void Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
-              const TFontObj &Run) override;
+    void Draw(Canvas &ACanvas, const PaintContext &Paint, std::int32_t X, std::int32_t TopY,
+              std::int32_t BaselineY, const TFontObj &Run) override;
     // The hit test of a point on the picture as last drawn: client map, server map
     // ("target?x,y") or the link around the image.
     bool TargetAt(std::int32_t X, std::int32_t Y, const TFontObj &Run, std::u16string &Target) const override;
@@ -58,7 +58,9 @@ class TImageObj : public TInlineObj {
     TImageObj() = default;
     // PicWidth and PicHeight (the picture's own size on entry) from WIDTH and HEIGHT.
     void ScaleToAttributes();
-    void DrawPicture(Canvas &ACanvas, const Bitmap &P, const Bitmap *Mask, std::int32_t X, std::int32_t Y);
+    // Draws P at (X, Y) in paint coordinates; DrawTop records it in document Y.
+    void DrawPicture(Canvas &ACanvas, const Bitmap &P, const Bitmap *Mask, std::int32_t X, std::int32_t Y,
+                     std::int32_t YOff);
 };
 
 }  // namespace mervo

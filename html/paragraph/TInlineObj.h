@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "html/document/Alignment.h"
+#include "html/document/PaintContext.h"
 #include "html/document/PlaceHolderChars.h"
 #include "platform/Canvas.h"
 
@@ -31,10 +32,10 @@ class TInlineObj {
     // Decides BoxWidth and BoxHeight for Document and Canvas; Run covers the object's position.
     virtual void DetermineSize(TSectionList &Document, Measurer &AMeasurer, const TFontObj &Run) = 0;
     // Draws the object with its left edge at X; TopY is the top of the row (or of the
-    // float) and BaselineY the row's base line, both document Y (the document's YOff
-    // still to be subtracted).
-    virtual void Draw(Canvas &ACanvas, std::int32_t X, std::int32_t TopY, std::int32_t BaselineY,
-                      const TFontObj &Run) = 0;
+    // float) and BaselineY the row's base line, both document Y (the paint context's
+    // YOff still to be subtracted).
+    virtual void Draw(Canvas &ACanvas, const PaintContext &Paint, std::int32_t X, std::int32_t TopY,
+                      std::int32_t BaselineY, const TFontObj &Run) = 0;
     // Whether the document point (X, Y) lies on the object as last drawn. When it does,
     // Target receives the link the point leads to (empty for none); Run covers the object.
     virtual bool TargetAt(std::int32_t X, std::int32_t Y, const TFontObj &Run, std::u16string &Target) const {

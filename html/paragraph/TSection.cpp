@@ -20,7 +20,8 @@ namespace {
 // learns where it stands. Pictures in the text flow are left alone.
 void PlaceFloatingImage(IndentManager &Indents, std::int32_t Y, TInlineObj &Image) {
     if (!Image.IsFloat()) return;
-    Image.FloatLeft = Indents.PlaceFloat(Y, Image.Placement == TPlacement::Left, Image.BoxWidth, Image.BoxHeight);
+    Image.FloatLeft =
+        Indents.PlaceFloat(Y, Image.Placement == TPlacement::Left, Image.BoxWidth, Image.BoxHeight);
     Image.LaidLeft = Image.FloatLeft;
     Image.LaidTop = Y;
 }
@@ -595,7 +596,8 @@ void TSection::WidthRange(Measurer &AMeasurer, std::int32_t &MinWidth, std::int3
 
 // ---------------------------------------------------------------- drawing
 
-void TSection::DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y) {
+void TSection::DrawMarker(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row, std::int32_t X,
+                          std::int32_t Y) {
     const TSectionList &doc = *Document;
     std::int32_t x0 = FirstLeft + X;
     if (ItemKind == TItemKind::Ordered) {
@@ -606,11 +608,11 @@ void TSection::DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std:
         if (doc.Printing) ACanvas.SetTextColor(clBlack);
         ACanvas.SetBkMode(BkMode::Transparent);
         std::int32_t w = ACanvas.TextWidth(number);
-        ACanvas.TextOut(x0 - 5 - w, Y - Row.RowDescent - doc.YOff, number.data(),
+        ACanvas.TextOut(x0 - 5 - w, Y - Row.RowDescent - Paint.YOff, number.data(),
                         std::int32_t(number.size()));
     } else if (ItemKind == TItemKind::Unordered && !NoBullet) {
         std::int32_t x = x0 - 8;
-        std::int32_t y = Y - Row.RowHeight / 2 - doc.YOff;
+        std::int32_t y = Y - Row.RowHeight / 2 - Paint.YOff;
         TColor bg = doc.Background;
         bool light =
             bg == clBtnFace || (bg >= 0 && ((bg & 0xFFFFFF) == clWhite || (bg & 0xFFFFFF) == clSilver));
@@ -630,27 +632,28 @@ void TSection::DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std:
     }
 }
 
-std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
-                                    std::int32_t Y, std::int32_t Q) {
+std::int32_t TSection::DrawRowImage(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                                    IndentManager &Indents, std::int32_t X, std::int32_t Y, std::int32_t Q) {
     TInlineObj *image = Images().FindImage(Q);
     const TFontObj &run = Runs.RunAt(Q);
     if (!image->IsFloat()) {
-        image->Draw(ACanvas, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
+        image->Draw(ACanvas, Paint, X, Y - Row.RowHeight, Y - Row.RowDescent, run);
         return image->BoxWidth;
     }
     // Where layout placed it, moved with the row when the paragraph is drawn elsewhere
     // than it was laid out.
     const std::int32_t shift = Y - Row.RowHeight - Row.ExtraAbove - Row.FlowTop;
-    image->Draw(ACanvas, Indents.LfEdge + image->FloatLeft, image->LaidTop + shift, Y - Row.RowDescent, run);
+    image->Draw(ACanvas, Paint, Indents.LfEdge + image->FloatLeft, image->LaidTop + shift, Y - Row.RowDescent,
+                run);
     return 0;
 }
 
-std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y,
-                                      std::int32_t Q) {
+std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                                      std::int32_t X, std::int32_t Y, std::int32_t Q) {
     const TSectionList &doc = *Document;
     TInlineControl *control = Controls().ControlAt(Q);
     std::int32_t w = control->Width(), h = control->Height();
-    std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - doc.YOff : Y - h - doc.YOff;
+    std::int32_t top = control->BoxControl ? Y - Row.RowDescent - h - Paint.YOff : Y - h - Paint.YOff;
     control->Shown = true;
     if (doc.Printing || !control->HasWindow()) {
         DrawControlOutline(ACanvas, TRect{X, top, X + w, top + h}, *control);
@@ -661,8 +664,8 @@ std::int32_t TSection::DrawRowControl(Canvas &ACanvas, const TRow &Row, std::int
     return w;
 }
 
-std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const TRow &Row, IndentManager &Indents,
-                                     const TextPiece &Piece) {
+std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                                     IndentManager &Indents, const TextPiece &Piece) {
     const TSectionList &doc = *Document;
     TFontObj &run = Runs.RunAt(Piece.Start);
     run.Font->Select(ACanvas);
@@ -682,15 +685,15 @@ std::int32_t TSection::DrawTextPiece(Canvas &ACanvas, const TRow &Row, IndentMan
     const char16_t *text = TextBuf.data() + Piece.Start;
     std::int32_t tx = Piece.X - run.Overhang() / 2;
     if (IsPreformatted()) {
-        ACanvas.PushClip(TRect{Indents.LfEdge, Piece.Y - Row.RowHeight - doc.YOff,
-                               Indents.LfEdge + Indents.ClipWidth, Piece.Y - doc.YOff});
-        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent - doc.YOff, text, Piece.Count);
+        ACanvas.PushClip(TRect{Indents.LfEdge, Piece.Y - Row.RowHeight - Paint.YOff,
+                               Indents.LfEdge + Indents.ClipWidth, Piece.Y - Paint.YOff});
+        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent - Paint.YOff, text, Piece.Count);
         ACanvas.PopClip();
     } else {
         std::int32_t shift = run.ScriptShift == 2   ? -(run.LineHeight() / 3)
                              : run.ScriptShift == 1 ? run.Descent() / 2 + 1
                                                     : 0;
-        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent + shift - doc.YOff, text, Piece.Count);
+        ACanvas.TextOut(tx, Piece.Y - Row.RowDescent + shift - Paint.YOff, text, Piece.Count);
     }
     return ACanvas.TextWidth(text, Piece.Count) - run.Overhang();
 }
@@ -712,8 +715,8 @@ void TSection::SplitAtMarks(TextPiece &Piece) const {
     Piece.Count = std::min(Piece.Count, span);
 }
 
-void TSection::DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
-                            std::int32_t Y) {
+void TSection::DrawRowChars(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                            IndentManager &Indents, std::int32_t X, std::int32_t Y) {
     PaintLeft_ = X;
     X += Row.RowLeft;
     std::int32_t q = Row.TextStart, end = Row.TextStart + Row.CharCount;
@@ -721,48 +724,47 @@ void TSection::DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Ind
         std::int32_t toImage = Images().DistanceToImage(q);
         std::int32_t toControl = Controls().DistanceToNextControl(q);
         if (toImage == 0 || toControl == 0) {
-            X += toImage == 0 ? DrawRowImage(ACanvas, Row, Indents, X, Y, q)
-                              : DrawRowControl(ACanvas, Row, X, Y, q);
+            X += toImage == 0 ? DrawRowImage(ACanvas, Paint, Row, Indents, X, Y, q)
+                              : DrawRowControl(ACanvas, Paint, Row, X, Y, q);
             ++q;
             continue;
         }
         TextPiece piece{q, std::min({Runs.RunLengthAt(q, TextLength()), toImage, toControl, end - q}), X, Y};
         SplitAtMarks(piece);
-        X += DrawTextPiece(ACanvas, Row, Indents, piece);
+        X += DrawTextPiece(ACanvas, Paint, Row, Indents, piece);
         q += piece.Count;
     }
     ACanvas.SetBkMode(BkMode::Transparent);
 }
 
-std::int32_t TSection::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                            std::int32_t Y) {
+std::int32_t TSection::Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                            std::int32_t X, std::int32_t Y) {
     Top = Y;
     if (!Document) return Y + SectionHeight;
-    TSectionList &doc = *Document;
-    if (Y - doc.YOff + DrawHeight >= ARect.Top && Y - doc.YOff < ARect.Bottom)
-        DrawRows(ACanvas, ARect, Indents, X, Y);
+    if (Y - Paint.YOff + DrawHeight >= ARect.Top && Y - Paint.YOff < ARect.Bottom)
+        DrawRows(ACanvas, Paint, ARect, Indents, X, Y);
     return Y + SectionHeight;
 }
 
-void TSection::DrawRows(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                        std::int32_t Y) {
+void TSection::DrawRows(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                        std::int32_t X, std::int32_t Y) {
     TSectionList &doc = *Document;
     std::int32_t y = Y;
     for (std::size_t i = 0; i < Rows_.size(); ++i) {
         const TRow row = Row(i);
         const std::int32_t paintHeight = RowPaintHeight(i);
-        if (doc.Printing && y + paintHeight > doc.PageBottom && paintHeight < ARect.Height()) {
-            doc.PageBottom = std::min(doc.PageBottom, y);
+        if (doc.Printing && y + paintHeight > Paint.PageBottom && paintHeight < ARect.Height()) {
+            Paint.PageBottom = std::min(Paint.PageBottom, y);
             break;
         }
         std::int32_t rowTop = y;
         y += row.ExtraAbove + row.RowHeight;
         // Rows wholly above or below the clip rectangle are not painted.
-        if (rowTop - doc.YOff >= ARect.Bottom) break;
-        bool visible = y + std::max(row.ExtraBelow, paintHeight - row.RowHeight) - doc.YOff > ARect.Top;
+        if (rowTop - Paint.YOff >= ARect.Bottom) break;
+        bool visible = y + std::max(row.ExtraBelow, paintHeight - row.RowHeight) - Paint.YOff > ARect.Top;
         if (visible) {
-            if (i == 0 && ItemKind != TItemKind::Paragraph) DrawMarker(ACanvas, row, X, y);
-            DrawRowChars(ACanvas, row, Indents, X, y);
+            if (i == 0 && ItemKind != TItemKind::Paragraph) DrawMarker(ACanvas, Paint, row, X, y);
+            DrawRowChars(ACanvas, Paint, row, Indents, X, y);
         }
         y += row.ExtraBelow;
     }

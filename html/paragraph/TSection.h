@@ -77,8 +77,8 @@ class TSection : public TSectionBase {
                         std::int32_t &Curs) override;
     // Also the rows' tops and the laid-out tops of the images.
     void MoveLaidOut(std::int32_t DY, std::int32_t DPos) override;
-    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                      std::int32_t Y) override;
+    std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                      std::int32_t X, std::int32_t Y) override;
     bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
     TPositionHit PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) override;
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
@@ -165,16 +165,17 @@ class TSection : public TSectionBase {
     std::size_t RowAtY(std::int32_t Y) const;
     std::int32_t ClearanceHeight(const IndentManager &Indents, std::int32_t Y) const;
     // Draws the rows that reach into ARect (the section's top at document Y).
-    void DrawRows(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                  std::int32_t Y);
-    void DrawMarker(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y);
-    void DrawRowChars(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
-                      std::int32_t Y);
+    void DrawRows(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                  std::int32_t X, std::int32_t Y);
+    void DrawMarker(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row, std::int32_t X,
+                    std::int32_t Y);
+    void DrawRowChars(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row, IndentManager &Indents,
+                      std::int32_t X, std::int32_t Y);
     // The steps of DrawRowChars; each returns how far X advances.
-    std::int32_t DrawRowImage(Canvas &ACanvas, const TRow &Row, IndentManager &Indents, std::int32_t X,
-                              std::int32_t Y, std::int32_t Q);
-    std::int32_t DrawRowControl(Canvas &ACanvas, const TRow &Row, std::int32_t X, std::int32_t Y,
-                                std::int32_t Q);
+    std::int32_t DrawRowImage(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                              IndentManager &Indents, std::int32_t X, std::int32_t Y, std::int32_t Q);
+    std::int32_t DrawRowControl(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row, std::int32_t X,
+                                std::int32_t Y, std::int32_t Q);
     // A run of text in one font, drawn at (X, base line of a row whose bottom is Y).
     struct TextPiece {
         std::int32_t Start, Count, X, Y;
@@ -184,8 +185,8 @@ class TSection : public TSectionBase {
     };
     // Cuts the piece where the selection or a highlighted hit begins or ends, and marks it.
     void SplitAtMarks(TextPiece &Piece) const;
-    std::int32_t DrawTextPiece(Canvas &ACanvas, const TRow &Row, IndentManager &Indents,
-                               const TextPiece &Piece);
+    std::int32_t DrawTextPiece(Canvas &ACanvas, const PaintContext &Paint, const TRow &Row,
+                               IndentManager &Indents, const TextPiece &Piece);
     // X of the cell's left edge where rows were last painted (0 after layout): hit tests
     // find the rows where they were painted.
     std::int32_t PaintLeft_ = 0;

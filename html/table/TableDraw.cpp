@@ -18,43 +18,44 @@ constexpr std::int32_t MoveTopFractionDivisor = 4;
 
 }  // namespace
 
-bool ThtmlTable::MoveToNextPage(const TRect &ARect, std::int32_t Y) {
+bool ThtmlTable::MoveToNextPage(PaintContext &Paint, const TRect &ARect, std::int32_t Y) {
     const std::int32_t pageHeight = ARect.Bottom - ARect.Top;
-    const std::int32_t d = Y - Document->YOff;
-    if (Y + SectionHeight <= Document->PageBottom || pageHeight <= SectionHeight) return false;
+    const std::int32_t d = Y - Paint.YOff;
+    if (Y + SectionHeight <= Paint.PageBottom || pageHeight <= SectionHeight) return false;
     if (d - ARect.Top <= pageHeight / MoveTopFractionDivisor) return false;
     // The next page starts at the table's top: PageBottom is a document Y.
-    if (Y < Document->PageBottom) Document->PageBottom = Y;
+    if (Y < Paint.PageBottom) Paint.PageBottom = Y;
     return true;
 }
 
-std::int32_t ThtmlTable::Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                              std::int32_t Y) {
+std::int32_t ThtmlTable::Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect,
+                              IndentManager &Indents, std::int32_t X, std::int32_t Y) {
     (void)X;
     Top = Y;
-    const std::int32_t yOff = Document ? Document->YOff : 0;
+    const std::int32_t yOff = Paint.YOff;
     const std::int32_t d = Y - yOff;
     const std::int32_t gx = Indents.LeftIndent(Y) + GridLeft;
     DrawX = gx;
     DrawY = Y;
-    if (Document && Document->Printing && MoveToNextPage(ARect, Y)) return Y + SectionHeight;
+    if (Document && Document->Printing && MoveToNextPage(Paint, ARect, Y)) return Y + SectionHeight;
     if (d + SectionHeight < ARect.Top || d >= ARect.Bottom) return Y + SectionHeight;
 
     const std::int32_t tableLeft = gx - GridLeft + TableIndent;
     // The grid starts where layout put it, below the caption's laid-out height.
     const std::int32_t gy = CaptionOnTop ? Y + CaptionHeight : Y;
-    if (CaptionOnTop) Caption->Cell->Draw(ACanvas, ARect, TableWidth, tableLeft, Y);
+    if (CaptionOnTop) Caption->Cell->Draw(ACanvas, Paint, ARect, TableWidth, tableLeft, Y);
     if (HasBorderColor) {
         ACanvas.SetBrush(BorderColor);
         ACanvas.FillRect(TRect{gx, gy - yOff, gx + GridWidth, gy + GridHeight - yOff});
     }
-    DrawGrid(ACanvas, ARect, gx, gy);
-    if (!CaptionOnTop) Caption->Cell->Draw(ACanvas, ARect, TableWidth, tableLeft, gy + GridHeight);
+    DrawGrid(ACanvas, Paint, ARect, gx, gy);
+    if (!CaptionOnTop) Caption->Cell->Draw(ACanvas, Paint, ARect, TableWidth, tableLeft, gy + GridHeight);
     return Y + SectionHeight;
 }
 
-void ThtmlTable::DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, std::int32_t GY) {
-    const std::int32_t yOff = Document ? Document->YOff : 0;
+void ThtmlTable::DrawGrid(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, std::int32_t GX,
+                          std::int32_t GY) {
+    const std::int32_t yOff = Paint.YOff;
     const std::int32_t e = CellOverhead();
     std::int32_t rowY = GY;
     for (auto &row : Rows) {
@@ -74,7 +75,8 @@ void ThtmlTable::DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, 
                 ACanvas.SetBrush(cell.BgColor);
                 ACanvas.FillRect(box);
             }
-            cell.Cell->Draw(ACanvas, ARect, std::max(0, cell.CellWidth - e), x + CellSpacing + CellPadding,
+            cell.Cell->Draw(ACanvas, Paint, ARect, std::max(0, cell.CellWidth - e),
+                            x + CellSpacing + CellPadding,
                             rowY + CellSpacing + CellPadding + cell.ContentTop);
             if (Border) DrawEngraved(ACanvas, box, TBevel::Sunken);
             x += advance;

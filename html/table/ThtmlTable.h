@@ -34,8 +34,8 @@ class ThtmlTable : public TSectionBase {
                         std::int32_t &Curs) override;
     // Also the caption and every cell that layout lays out, with what they hold.
     void MoveLaidOut(std::int32_t DY, std::int32_t DPos) override;
-    std::int32_t Draw(Canvas &ACanvas, const TRect &ARect, IndentManager &Indents, std::int32_t X,
-                      std::int32_t Y) override;
+    std::int32_t Draw(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, IndentManager &Indents,
+                      std::int32_t X, std::int32_t Y) override;
     bool UrlAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y, std::u16string &URL) override;
     TPositionHit PositionAt(Measurer &AMeasurer, std::int32_t X, std::int32_t Y) override;
     std::int32_t FindText(std::int32_t From, const std::u16string &ToFind, bool MatchCase) override;
@@ -163,11 +163,11 @@ class ThtmlTable : public TSectionBase {
     void PlaceCells(std::int32_t GX);
 
     // Drawing steps.
-    void DrawGrid(Canvas &ACanvas, const TRect &ARect, std::int32_t GX, std::int32_t GY);
+    void DrawGrid(Canvas &ACanvas, PaintContext &Paint, const TRect &ARect, std::int32_t GX, std::int32_t GY);
     // A 3-D frame: a raised table border or a sunken cell.
     enum class TBevel { Raised, Sunken };
     void DrawEngraved(Canvas &ACanvas, const TRect &R, TBevel Bevel) const;
-    bool MoveToNextPage(const TRect &ARect, std::int32_t Y);
+    bool MoveToNextPage(PaintContext &Paint, const TRect &ARect, std::int32_t Y);
 
     // Hit testing: the cell of the grid under (X, Y relative to the grid's top), with
     // Y made relative to its content (Offset receives what was subtracted).

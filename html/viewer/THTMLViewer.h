@@ -162,6 +162,12 @@ class THTMLViewer : public QWidget {
     // ---- scrolling and painting (ViewerScrolling.cpp) ----
     // Scrolls so that document Y (clamped to 0 .. vertical maximum x 16) is at the top.
     void ScrollTo(std::int32_t Y);
+    // The document Y at the top of the view.
+    std::int32_t YOff() const { return Paint_.YOff; }
+    // Puts document Y at the top of the view as it is, without the scroll bar's clamp or
+    // step; a different Y marks the form controls unplaced, so the next paint hides
+    // those that scrolled out of sight.
+    void SetYOff(std::int32_t Y);
     // The reading position as a position word; setting it scrolls there (an index beyond
     // the last section is ignored).
     TPositionWord Position() const;
@@ -322,6 +328,8 @@ class THTMLViewer : public QWidget {
     TScrollStyle ScrollBars_ = TScrollStyle::ssBoth;
     std::int32_t HistoryMaxCount_ = 0;
 
+    // How the document is painted on the screen: where the view has scrolled to.
+    PaintContext Paint_;
     std::string CurrentFile_;
     std::string DocumentTitle_;
     std::string Base_;

@@ -28,7 +28,7 @@ void THTMLViewer::GoToHit(std::int32_t Index) {
     std::int32_t x = 0, y = 0;
     if (Document.PositionToPoint(MeasuringCanvas(), hit.Begin, x, y)) {
         // Out of view: the hit comes to about a third of the window's height.
-        const std::int32_t top = Document.YOff, clientHeight = height();
+        const std::int32_t top = Paint_.YOff, clientHeight = height();
         if (y < top || y > top + clientHeight - 2 * VScrollStep)
             ScrollToPosition((y - clientHeight / 3) / VScrollStep);
     }

@@ -111,7 +111,7 @@ void THTMLViewer::ShowFile(const std::string &name, const std::string &dest) {
         HScrollBar_->setValue(0);
     } else if (!anchored) {
         // Reloading the same file keeps the reading place, within the new height.
-        ScrollTo(Document.YOff);
+        ScrollTo(Paint_.YOff);
     }
     InvalidatePanel();
     if (failure) std::rethrow_exception(failure);
@@ -185,7 +185,7 @@ void THTMLViewer::Clear() {
     MaxVertical_ = 0;
     MaxHorizontal_ = 0;
     ArrangeScrollBars();
-    Document.SetYOff(0);
+    SetYOff(0);
     HScrollBar_->setValue(0);
     SelEnd_ = 0;
     SelAnchor_ = -1;

@@ -16,7 +16,6 @@ namespace {
 // starting at the top.
 std::unique_ptr<TSectionList> PrintingCopy(const TSectionList &Document) {
     std::unique_ptr<TSectionList> copy = TSectionList::CreateCopy(Document);
-    copy->SetYOff(0);
     copy->Printing = true;
     copy->SetBackground(clWhite);
     return copy;

@@ -65,10 +65,16 @@ void THTMLViewer::SetVPosition(std::int32_t P) {
     VScrollBar_->setValue(P);
 }
 
+void THTMLViewer::SetYOff(std::int32_t Y) {
+    if (Y == Paint_.YOff) return;
+    Paint_.YOff = Y;
+    Document.MarkControlsUnplaced();
+}
+
 void THTMLViewer::ScrollTo(std::int32_t Y) {
     Y = std::clamp(Y, 0, VScrollBar_->maximum() * VScrollStep);
     SetVPosition(Y / VScrollStep);
-    Document.SetYOff(Y);  // exact, not rounded to a step
+    SetYOff(Y);  // exact, not rounded to a step
     Invalidate();
 }
 
@@ -79,13 +85,13 @@ void THTMLViewer::ScrollToPosition(std::int32_t P) {
 
 void THTMLViewer::ScrollHandler(QScrollBar *Sender, int Value) {
     setFocus();
-    if (Sender == VScrollBar_) Document.SetYOff(Value * VScrollStep);
+    if (Sender == VScrollBar_) SetYOff(Value * VScrollStep);
     InvalidatePanel();
 }
 
 TPositionWord THTMLViewer::Position() const {
     std::int32_t top = 0, index = 0;
-    const std::int32_t y = Document.YOff;
+    const std::int32_t y = Paint_.YOff;
     if (!Document.SectionAtY(y, top, index)) return 0;
     return (TPositionWord(index) << 32) | TPositionWord(std::uint32_t(y - top));
 }
@@ -143,7 +149,7 @@ void THTMLViewer::keyPressEvent(QKeyEvent *Event) {
     }
     p = std::clamp(p, 0, VScrollBar_->maximum());
     SetVPosition(p);
-    Document.SetYOff(p * VScrollStep);
+    SetYOff(p * VScrollStep);
     InvalidatePanel();
     Event->accept();
 }
@@ -164,7 +170,7 @@ void THTMLViewer::resizeEvent(QResizeEvent *Event) {
     if (MaxVertical_ < PaintPanel_->height())
         SetPosition(0);
     else
-        ScrollTo(Document.YOff);  // re-applies the clamp of the new range
+        ScrollTo(Paint_.YOff);  // re-applies the clamp of the new range
 }
 
 void THTMLViewer::Invalidate() {
@@ -179,7 +185,7 @@ void THTMLViewer::InvalidatePanel() {
 void THTMLViewer::PaintDocument(Canvas &ACanvas) {
     if (LayingOut_) return;
     const TRect clip{10, 1, PaintPanel_->width(), PaintPanel_->height()};
-    Document.Draw(ACanvas, clip, 1300, 10 - HScrollBar_->value(), 0);
+    Document.Draw(ACanvas, Paint_, clip, 1300, 10 - HScrollBar_->value(), 0);
 }
 
 void THTMLViewer::DrawBackground(QPainter &Painter, const QRect &R) {
@@ -195,7 +201,7 @@ void THTMLViewer::DrawBackground(QPainter &Painter, const QRect &R) {
                 // The tiles move with the document: panel point (x, y) shows picture
                 // pixel ((x + XO) mod BW, (y + YO) mod BH).
                 const QPoint offset(FloorMod(std::int64_t(R.left()) + HScrollBar_->value(), Tile_.width()),
-                                    FloorMod(std::int64_t(R.top()) + Document.YOff, Tile_.height()));
+                                    FloorMod(std::int64_t(R.top()) + Paint_.YOff, Tile_.height()));
                 Painter.fillRect(R, color);  // under transparent picture pixels
                 Painter.drawTiledPixmap(R, Tile_, offset);
                 return;

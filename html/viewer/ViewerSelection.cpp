@@ -38,7 +38,7 @@ void THTMLViewer::PanelMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers S
     LastMouseY_ = Y;
     if (Button != Qt::LeftButton) return;
     WordSelected_ = false;
-    SelAnchor_ = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Document.YOff);
+    SelAnchor_ = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Paint_.YOff);
     if (SelAnchor_ < 0) return;
     if (Document.SelB != Document.SelE) InvalidatePanel();
     Document.SelB = Document.SelE = SelAnchor_;
@@ -51,7 +51,7 @@ void THTMLViewer::PanelMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers
     LastMouseX_ = X;
     LastMouseY_ = Y;
     std::u16string url;
-    const bool onLink = Document.UrlAt(MeasuringCanvas(), X, Y + Document.YOff, url);
+    const bool onLink = Document.UrlAt(MeasuringCanvas(), X, Y + Paint_.YOff, url);
     PaintPanel_->setCursor(onLink ? QCursor(Qt::PointingHandCursor) : cursor());
     const std::string link = onLink ? ToUtf8(url) : std::string();
     if (link != URL_) {
@@ -77,7 +77,7 @@ void THTMLViewer::PanelMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
         return;
     }
     std::u16string url;
-    if (!Document.UrlAt(MeasuringCanvas(), X, Y + Document.YOff, url)) return;
+    if (!Document.UrlAt(MeasuringCanvas(), X, Y + Paint_.YOff, url)) return;
     URL_ = ToUtf8(url);
     FollowHotSpot();
 }
@@ -85,7 +85,7 @@ void THTMLViewer::PanelMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shi
 void THTMLViewer::ExtendSelection(std::int32_t X, std::int32_t Y) {
     if (SelAnchor_ < 0) return;
     Y = std::clamp(Y, 0, height());
-    const std::int32_t p = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Document.YOff);
+    const std::int32_t p = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Paint_.YOff);
     if (p != SelEnd_ && p >= 0 && !NoSelect_) {
         Document.SelB = std::min(SelAnchor_, p);
         Document.SelE = std::max(SelAnchor_, p);
@@ -96,7 +96,7 @@ void THTMLViewer::ExtendSelection(std::int32_t X, std::int32_t Y) {
 
 void THTMLViewer::PanelDoubleClick(Qt::MouseButton Button, std::int32_t X, std::int32_t Y) {
     if (Button != Qt::LeftButton || NoSelect_) return;
-    const std::int32_t p = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Document.YOff);
+    const std::int32_t p = PositionAtPoint(Document, MeasuringCanvas(), X, Y + Paint_.YOff);
     if (p < 0) return;
     // Words longer than this are cut: the search goes one character at a time.
     constexpr std::int32_t kLongestWord = 256;
@@ -185,7 +185,7 @@ bool THTMLViewer::FindString(const std::string &S, bool MatchCase) {
     SelEnd_ = Document.SelE;
     std::int32_t x = 0, y = 0;
     if (!Document.PositionToPoint(MeasuringCanvas(), p, x, y)) return true;
-    const std::int32_t top = Document.YOff;
+    const std::int32_t top = Paint_.YOff;
     const std::int32_t clientHeight = height();
     // Out of view: the hit lands about mid-window.
     if (y < top || y > top + clientHeight - 20) ScrollToPosition((y - clientHeight / 2) / VScrollStep);

@@ -101,11 +101,13 @@ void BM_DrawQtCanvas(benchmark::State &State) {
     QtCanvas measuring(nullptr);
     std::int32_t maxWidth = 0, curs = 0;
     std::int32_t height = doc.Layout(measuring, 0, 700, maxWidth, curs);
-    doc.SetYOff(height / 2);
+    PaintContext paint;
+    paint.YOff = height / 2;
+    doc.MarkControlsUnplaced();
     for (auto _ : State) {
         QPainter painter(&image);
         QtCanvas canvas(&painter);
-        doc.Draw(canvas, TRect{0, 0, 800, 600}, 1300, 10, 0);
+        doc.Draw(canvas, paint, TRect{0, 0, 800, 600}, 1300, 10, 0);
     }
 }
 BENCHMARK(BM_DrawQtCanvas)->Unit(benchmark::kMillisecond);

@@ -77,7 +77,7 @@ void BM_FullRepaint(benchmark::State &State) {
     if (page.Viewer->Document.Count() == 0) page.Viewer->LoadFromFile(page.File);
     page.Viewer->ScrollTo(std::int32_t(std::int64_t(page.Viewer->MaxVertical()) * State.range(0) / 1000));
     for (auto _ : State) page.Viewer->PaintPanel()->repaint();
-    State.counters["y"] = page.Viewer->Document.YOff;
+    State.counters["y"] = page.Viewer->YOff();
 }
 BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -55,7 +55,8 @@ TEST(BuilderImages, ImagesOffShowPlaceHoldersWithAltText) {
     EXPECT_EQ(inPre.BoxHeight, 32);
 
     FixedMetricsCanvas canvas;
-    built.Document.Draw(canvas, TRect{0, 0, 300, 400}, 300, 0, 0);
+    PaintContext paint;
+    built.Document.Draw(canvas, paint, TRect{0, 0, 300, 400}, 300, 0, 0);
     std::vector<std::u16string> texts;
     for (const DrawOp &op : canvas.Ops)
         if (op.What == DrawOp::Text) texts.push_back(op.Chars);

@@ -63,7 +63,8 @@ TEST_P(MapClicks, TargetOfAPointOnThePicture) {
     built.Parse(c.Html);
     built.Layout();
     FixedMetricsCanvas canvas;
-    built.Document.Draw(canvas, TRect{0, 0, 600, 400}, 600, 0, 0);
+    PaintContext paint;
+    built.Document.Draw(canvas, paint, TRect{0, 0, 600, 400}, 600, 0, 0);
     const TImageObj *image = nullptr;
     for (std::int32_t i = 0; i < built.Document.Count() && !image; ++i)
         if (const auto *p = dynamic_cast<const TSection *>(&built.Document[i]); p && p->Images().Count() > 0)

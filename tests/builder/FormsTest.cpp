@@ -323,24 +323,26 @@ TEST(FormDrawing, ControlsAreShownWhereTheyAreDrawnAndHiddenWhenScrolledAway) {
     EXPECT_FALSE(top.Control->Visible());  // until a paragraph draws it
     FixedMetricsCanvas canvas;
     const TRect view{0, 0, 600, 200};
-    page.Built.Document.Draw(canvas, view, 600, 0, 0);
+    PaintContext paint;
+    page.Built.Document.Draw(canvas, paint, view, 600, 0, 0);
     EXPECT_TRUE(top.Control->Visible());
     EXPECT_FALSE(bottom.Control->Visible());
     EXPECT_EQ(top.Control->Bounds().Left, 0);
 
     const std::int32_t bottomY = page.Built.Document.LayoutHeight - 20;
-    page.Built.Document.SetYOff(bottomY - 100);
-    page.Built.Document.Draw(canvas, view, 600, 0, 0);
+    paint.YOff = bottomY - 100;
+    page.Built.Document.MarkControlsUnplaced();
+    page.Built.Document.Draw(canvas, paint, view, 600, 0, 0);
     EXPECT_FALSE(top.Control->Visible());
     EXPECT_TRUE(bottom.Control->Visible());
     EXPECT_EQ(bottom.Control->Bounds().Top, 100);  // paint coordinates: moved with the scroll
 
     // A new layout at the same scroll position hides what it moved out of sight.
-    page.Built.Document.SetYOff(0);
-    page.Built.Document.Draw(canvas, view, 600, 0, 0);
+    paint.YOff = 0;
+    page.Built.Document.MarkControlsUnplaced();
+    page.Built.Document.Draw(canvas, paint, view, 600, 0, 0);
     page.Built.Layout(600);
-    page.Built.Document.SetYOff(0);
-    page.Built.Document.Draw(canvas, TRect{0, 30, 600, 200}, 600, 0, 0);
+    page.Built.Document.Draw(canvas, paint, TRect{0, 30, 600, 200}, 600, 0, 0);
     EXPECT_FALSE(top.Control->Visible());
 }
 
@@ -356,7 +358,8 @@ TEST(FormDrawing, PrintedCopyDrawsOutlinesWithTheCurrentText) {
     std::int32_t maxWidth = 0, curs = 0;
     copy->Layout(canvas, 0, 600, maxWidth, curs);
     canvas.Ops.clear();
-    copy->Draw(canvas, TRect{0, 0, 600, 800}, 600, 0, 0);
+    PaintContext paint;
+    copy->Draw(canvas, paint, TRect{0, 0, 600, 800}, 600, 0, 0);
     std::vector<std::u16string> texts;
     std::int32_t outlines = 0, lines = 0;
     for (const DrawOp &op : canvas.Ops) {

@@ -41,8 +41,10 @@ TEST_F(PageLimitsTest, APageTallerThanTheLargestCoordinateIsCutThere) {
     EXPECT_LT(built.Document.LayoutHeight, MaxDocumentCoordinate + 2 * 32767 + 100);
     // Drawing the page's last screen and finding a place near its end stay in range.
     FixedMetricsCanvas canvas;
-    built.Document.SetYOff(built.Document.LayoutHeight - 600);
-    built.Document.Draw(canvas, TRect{0, 0, 600, 600}, 600, 0, 0);
+    PaintContext paint;
+    paint.YOff = built.Document.LayoutHeight - 600;
+    built.Document.MarkControlsUnplaced();
+    built.Document.Draw(canvas, paint, TRect{0, 0, 600, 600}, 600, 0, 0);
     std::int32_t top = 0, index = 0;
     if (built.Document.LineTopAt(built.Document.LayoutHeight - 10, top, index)) {
         EXPECT_GE(top, 0);

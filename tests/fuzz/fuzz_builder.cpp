@@ -68,7 +68,8 @@ void UseFormsMapsAndCopy(TSectionList &Document, Canvas &ACanvas, std::int32_t W
     copy->Printing = true;
     std::int32_t maxWidth = 0, curs = 0;
     const std::int32_t height = copy->Layout(ACanvas, 0, Width, maxWidth, curs);
-    copy->Draw(ACanvas, TRect{0, 0, Width, height < 2000 ? height : 2000}, Width, 0, 0);
+    PaintContext paint;
+    copy->Draw(ACanvas, paint, TRect{0, 0, Width, height < 2000 ? height : 2000}, Width, 0, 0);
 }
 
 }  // namespace
@@ -98,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         (void)top;
     }
     (void)DumpLayout(document);
-    document.Draw(canvas, TRect{0, 0, options.Width, height < 2000 ? height : 2000}, options.Width, 0, 0);
+    PaintContext paint;
+    document.Draw(canvas, paint, TRect{0, 0, options.Width, height < 2000 ? height : 2000}, options.Width, 0,
+                  0);
     UseFormsMapsAndCopy(document, canvas, options.Width, height);
     (void)builder.Title.size();
     document.Clear();

@@ -39,12 +39,13 @@ TOptions ReadOptions(const std::uint8_t *&data, std::size_t &size) {
 void DrawEveryStrip(TSectionList &document, Canvas &canvas, std::int32_t width, std::int32_t height) {
     constexpr std::int32_t kStrip = 600;
     const std::int32_t step = std::max<std::int32_t>(kStrip, height / 200);
+    PaintContext paint;
     for (std::int32_t top = 0; top >= 0 && top < height; top += step) {
-        document.SetYOff(top);
-        document.Draw(canvas, TRect{0, 0, width, kStrip}, width, 0, 0);
+        paint.YOff = top;
+        document.MarkControlsUnplaced();
+        document.Draw(canvas, paint, TRect{0, 0, width, kStrip}, width, 0, 0);
         if (top > height - step) break;
     }
-    document.SetYOff(0);
 }
 
 }  // namespace

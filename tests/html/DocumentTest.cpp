@@ -189,7 +189,7 @@ TEST_F(LayoutTest, PrintedCopyOutlinesItsControls) {
     std::int32_t mw = 0, c = 0;
     copy->Layout(canvas, 0, 400, mw, c);
     canvas.Ops.clear();
-    copy->Draw(canvas, TRect{0, 0, 400, 400}, 1300, 0, 0);
+    copy->Draw(canvas, paint, TRect{0, 0, 400, 400}, 1300, 0, 0);
     ASSERT_EQ(canvas.Ops.size(), 2u);
     EXPECT_EQ(canvas.Ops[0].What, DrawOp::Ellipse);
     EXPECT_EQ(canvas.Ops[1].What, DrawOp::Rectangle);
@@ -223,13 +223,14 @@ TEST_F(LayoutTest, PrintingStopsAtThePageBottom) {
     Layout(30);  // six rows of 16
     doc.Printing = true;
     canvas.Ops.clear();
-    doc.Draw(canvas, TRect{0, 0, 400, 40}, 1300, 0, 0);
-    EXPECT_EQ(doc.PageBottom, 32);
+    doc.Draw(canvas, paint, TRect{0, 0, 400, 40}, 1300, 0, 0);
+    EXPECT_EQ(paint.PageBottom, 32);
     EXPECT_EQ(canvas.Ops.size(), 2u);
-    doc.SetYOff(32);
+    paint.YOff = 32;
+    doc.MarkControlsUnplaced();
     canvas.Ops.clear();
-    doc.Draw(canvas, TRect{0, 0, 400, 40}, 1300, 0, 0);
-    EXPECT_EQ(doc.PageBottom, 64);
+    doc.Draw(canvas, paint, TRect{0, 0, 400, 40}, 1300, 0, 0);
+    EXPECT_EQ(paint.PageBottom, 64);
     ASSERT_FALSE(canvas.Ops.empty());
     EXPECT_EQ(canvas.Ops[0].Chars, u"ccc ");
     EXPECT_EQ(canvas.Ops[0].R.Top, 32 + 13 - 32);
@@ -350,11 +351,12 @@ TEST_F(LayoutTest, ScrollingHidesControlsThatAreNotDrawn) {
     Draw(100);
     EXPECT_TRUE(top.Visible);
     EXPECT_FALSE(low.Visible);
-    doc.SetYOff(300);
+    paint.YOff = 300;
+    doc.MarkControlsUnplaced();
     EXPECT_TRUE(doc.ControlsMoved);
     EXPECT_FALSE(top.Shown);
     canvas.Ops.clear();
-    doc.Draw(canvas, TRect{0, 0, 300, 100}, 1300, 0, 0);
+    doc.Draw(canvas, paint, TRect{0, 0, 300, 100}, 1300, 0, 0);
     EXPECT_FALSE(top.Visible);
     EXPECT_TRUE(low.Visible);
     EXPECT_FALSE(doc.ControlsMoved);

@@ -173,6 +173,7 @@ class ImageDocTest : public ::testing::Test {
     FixedMetricsMeasurer measurer;
     FixedMetricsCanvas canvas;
     TSectionList doc{DocumentHost{&measurer}};
+    PaintContext paint;  // where the pictures are drawn: scrolled by YOff
     int requests = 0;
 };
 
@@ -372,12 +373,12 @@ TEST_P(ImageDrawTest, Positions) {
     TAttributeList list;
     for (const TAttribute &a : c.attrs) list.Add(a);
     doc.ShowImages = c.imagesOn;
-    doc.YOff = c.yOff;
+    paint.YOff = c.yOff;
     auto run = MakeRun(c.linked, clBlue);
     TImageObj img(0, list);
     Sized(img, *run);
     canvas.Ops.clear();
-    img.Draw(canvas, 10, 100, 130, *run);
+    img.Draw(canvas, paint, 10, 100, 130, *run);
 
     const DrawOp *picture = nullptr, *frame = nullptr, *text = nullptr;
     for (const DrawOp &op : canvas.Ops) {
@@ -533,7 +534,7 @@ TEST_P(ImageHitTest, Target) {
     auto run = MakeRun(c.linked, clBlue);
     TImageObj img(0, list);
     Sized(img, *run);
-    img.Draw(canvas, 10, 100, 130, *run);
+    img.Draw(canvas, paint, 10, 100, 130, *run);
     std::u16string target = u"unchanged";
     EXPECT_EQ(img.TargetAt(c.x, c.y, *run, target), c.hit);
     if (c.hit) {

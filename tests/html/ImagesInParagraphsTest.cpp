@@ -129,7 +129,7 @@ TEST_F(ImageParagraphTest, PrintingCopyKeepsThePicture) {
     FixedMetricsCanvas printer;
     std::int32_t mw = 0, c = 0;
     copy->Layout(printer, 0, 600, mw, c);
-    copy->Draw(printer, TRect{0, 0, 600, 800}, 600, 0, 0);
+    copy->Draw(printer, paint, TRect{0, 0, 600, 800}, 600, 0, 0);
     const DrawOp *picture = nullptr;
     for (const DrawOp &op : printer.Ops)
         if (op.What == DrawOp::Picture) picture = &op;

@@ -35,7 +35,8 @@ class TestImage : public TInlineObj {
         BoxWidth = Width;
         BoxHeight = Height;
     }
-    void Draw(Canvas &C, std::int32_t X, std::int32_t TopY, std::int32_t, const TFontObj &) override {
+    void Draw(Canvas &C, const PaintContext &, std::int32_t X, std::int32_t TopY, std::int32_t,
+              const TFontObj &) override {
         DrawnX = X;
         DrawnTop = TopY;
         C.Rectangle(TRect{X, TopY, X + BoxWidth, TopY + BoxHeight});
@@ -106,10 +107,12 @@ class LayoutTest : public ::testing::Test {
     std::string Dump() const { return DumpLayout(doc); }
     void Draw(std::int32_t Height = 2000) {
         canvas.Ops.clear();
-        doc.Draw(canvas, TRect{0, 0, 2000, Height}, 1300, 0, 0);
+        doc.Draw(canvas, paint, TRect{0, 0, 2000, Height}, 1300, 0, 0);
     }
 
     FixedMetricsMeasurer measurer;
+    // How the document is painted: scrolled by YOff, and where a printed page ends.
+    PaintContext paint;
     TSectionList doc{DocumentHost{&measurer}};
     FontStack fonts{doc};
     FixedMetricsCanvas canvas;

@@ -92,7 +92,8 @@ TEST_F(TableDrawTest, HighlightColourOnOtherPagesAndScrolling) {
     Bordered();
     doc.SetBackground(clGray);
     Layout(600);
-    doc.SetYOff(10);
+    paint.YOff = 10;
+    doc.MarkControlsUnplaced();
     Draw();
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 12u);
@@ -106,7 +107,7 @@ TEST_F(TableDrawTest, NothingOutsideTheClipRectangle) {
     Bordered();
     Layout(600);
     canvas.Ops.clear();
-    doc.Draw(canvas, TRect{0, 0, 600, 10}, 1300, 0, 0);  // only the first paragraph shows
+    doc.Draw(canvas, paint, TRect{0, 0, 600, 10}, 1300, 0, 0);  // only the first paragraph shows
     EXPECT_TRUE(Fills().empty());
     EXPECT_TRUE(Lines().empty());
 }
@@ -129,15 +130,16 @@ TEST_F(TableDrawTest, PrintingMovesATableWholeToTheNextPage) {
         Layout(600);
         ASSERT_EQ(table.SectionHeight, 26);
         doc.Printing = true;
-        doc.YOff = c.YOff;
-        doc.PageBottom = c.PageBottom;
+        paint.YOff = c.YOff;
+        paint.PageBottom = c.PageBottom;
         canvas.Ops.clear();
         IndentManager indents;
         indents.Reset(0, 600);
-        std::int32_t bottom = table.Draw(canvas, TRect{0, 0, 600, c.PageHeight}, indents, 0, c.TableTop);
+        std::int32_t bottom =
+            table.Draw(canvas, paint, TRect{0, 0, 600, c.PageHeight}, indents, 0, c.TableTop);
         EXPECT_EQ(bottom, c.TableTop + 26) << c.Name;
         if (c.Moved) {
-            EXPECT_EQ(doc.PageBottom, c.TableTop) << c.Name;
+            EXPECT_EQ(paint.PageBottom, c.TableTop) << c.Name;
             EXPECT_TRUE(canvas.Ops.empty()) << c.Name;
         } else {
             EXPECT_FALSE(Fills().empty()) << c.Name;
@@ -232,7 +234,7 @@ TEST_F(TableDrawTest, CopiesForPrintingLayOutTheSameWithoutColours) {
     copy->Layout(canvas, 0, 600, maxWidth, cursor);
     EXPECT_EQ(DumpLayout(*copy), original);
     canvas.Ops.clear();
-    copy->Draw(canvas, TRect{0, 0, 600, 400}, 1300, 0, 0);
+    copy->Draw(canvas, paint, TRect{0, 0, 600, 400}, 1300, 0, 0);
     EXPECT_TRUE(Fills().empty());
     EXPECT_EQ(Lines().size(), 12u);
 }

@@ -117,7 +117,7 @@ TEST_F(HotSpotTest, DefaultActionFollowsOnlyHtmlFiles) {
         Click(CharX(1), RowY);
         EXPECT_EQ(Viewer->CurrentFile(), Dir.File(c.File)) << c.Url;
     }
-    EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"DEEP")->Top);
+    EXPECT_EQ(Viewer->YOff(), Viewer->NameList.Find(u"DEEP")->Top);
 }
 
 TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
@@ -145,7 +145,7 @@ TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
         ASSERT_NE(target, nullptr) << c.Url;
         EXPECT_EQ(target->TextBuf.substr(0, std::u16string(c.Text).size()), c.Text) << c.Url;
         EXPECT_GT(target->Top, 0) << c.Url;
-        EXPECT_EQ(Viewer->Document.YOff, target->Top) << c.Url;
+        EXPECT_EQ(Viewer->YOff(), target->Top) << c.Url;
     }
     // Within the page itself.
     Viewer->LoadFromFile(
@@ -153,8 +153,8 @@ TEST_F(HotSpotTest, IdAttributesAreLinkTargetsOnThisAndOtherPages) {
     Paint();
     Click(CharX(1), RowY);
     ASSERT_NE(Viewer->NameList.Find(u"END"), nullptr);
-    EXPECT_GT(Viewer->Document.YOff, 0);
-    EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"END")->Top);
+    EXPECT_GT(Viewer->YOff(), 0);
+    EXPECT_EQ(Viewer->YOff(), Viewer->NameList.Find(u"END")->Top);
 }
 
 class HistoryTest : public ViewerTest {
@@ -212,7 +212,7 @@ TEST_F(HistoryTest, HistoryJumpRestoresTheReadingPosition) {
     Viewer->LoadFromFile(Files["B"]);
     Viewer->SetHistoryIndex(1);
     EXPECT_EQ(Viewer->CurrentFile(), Files["A"]);
-    EXPECT_EQ(Viewer->Document.YOff, 240);
+    EXPECT_EQ(Viewer->YOff(), 240);
     Viewer->SetHistoryIndex(0);
     EXPECT_EQ(Viewer->CurrentFile(), Files["B"]);
     // Out of range and equal indices change nothing.
@@ -248,7 +248,7 @@ TEST_F(HistoryTest, AnchorLinkWithinTheDocumentAddsAnEntry) {
     EXPECT_EQ(Viewer->History()[0], Dir.File("jump.htm"));
     EXPECT_EQ(Viewer->History()[1], Dir.File("jump.htm"));
     EXPECT_EQ(Viewer->HistoryPosition(1), 0);
-    EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"P30")->Top);
+    EXPECT_EQ(Viewer->YOff(), Viewer->NameList.Find(u"P30")->Top);
     // PositionTo by itself adds nothing.
     Viewer->PositionTo("P10");
     EXPECT_EQ(Viewer->History().size(), 2u);

@@ -26,10 +26,9 @@ class ViewerHitsTest : public ViewerTest {
     // The text pieces drawn on a hit colour when the whole document is drawn.
     std::vector<TDrawnHit> DrawnHits() {
         FixedMetricsCanvas canvas;
-        const std::int32_t yOff = Viewer->Document.YOff;
-        Viewer->Document.SetYOff(0);
-        Viewer->Document.Draw(canvas, TRect{0, 0, 2000, 20000}, 2000, 0, 0);
-        Viewer->Document.SetYOff(yOff);
+        // From the top, whatever the view is scrolled to.
+        PaintContext whole;
+        Viewer->Document.Draw(canvas, whole, TRect{0, 0, 2000, 20000}, 2000, 0, 0);
         std::vector<TDrawnHit> hits;
         for (const DrawOp &op : canvas.Ops)
             if (op.What == DrawOp::Text && op.Filled)
@@ -91,7 +90,7 @@ TEST_F(ViewerHitsTest, TheViewOpensAtTheFirstHitAndCtrlGGoesRound) {
     ASSERT_TRUE(Viewer->Document.PositionToPoint(Viewer->MeasuringCanvas(),
                                                  Viewer->Document.Highlights.Ranges()[0].Begin, x, y));
     // The hit stands a third down the window, to a scroll step.
-    EXPECT_EQ(Viewer->Document.YOff,
+    EXPECT_EQ(Viewer->YOff(),
               (y - Viewer->height() / 3) / THTMLViewer::VScrollStep * THTMLViewer::VScrollStep);
     std::vector<std::int32_t> seen;
     for (int i = 0; i < 4; ++i) {
@@ -100,8 +99,8 @@ TEST_F(ViewerHitsTest, TheViewOpensAtTheFirstHitAndCtrlGGoesRound) {
         ASSERT_TRUE(Viewer->Document.PositionToPoint(
             Viewer->MeasuringCanvas(), Viewer->Document.Highlights.Ranges()[std::size_t(seen.back())].Begin,
             x, y));
-        EXPECT_GE(y, Viewer->Document.YOff);
-        EXPECT_LT(y, Viewer->Document.YOff + Viewer->height());
+        EXPECT_GE(y, Viewer->YOff());
+        EXPECT_LT(y, Viewer->YOff() + Viewer->height());
     }
     EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 0, 1}));
     Viewer->PreviousHit();

@@ -25,11 +25,11 @@ TEST_F(ViewerTest, AnchorAfterTheNameScrollsThereInAnyLetterCase) {
         Viewer->LoadFromFile(file + anchor);
         TSectionBase *target = Viewer->NameList.Find(u"P40");
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ(Viewer->Document.YOff, target->Top) << anchor;
+        EXPECT_EQ(Viewer->YOff(), target->Top) << anchor;
         EXPECT_EQ(Viewer->VScrollBar()->value(), target->Top / 16) << anchor;
     }
     EXPECT_TRUE(Viewer->PositionTo("p2"));
-    EXPECT_EQ(Viewer->Document.YOff, Viewer->NameList.Find(u"P2")->Top);
+    EXPECT_EQ(Viewer->YOff(), Viewer->NameList.Find(u"P2")->Top);
     EXPECT_FALSE(Viewer->PositionTo("#nowhere"));
     EXPECT_FALSE(Viewer->PositionTo(""));
 }
@@ -39,11 +39,11 @@ TEST_F(ViewerTest, ReloadingTheSameFileKeepsTheVerticalPosition) {
     Viewer->LoadFromFile(file);
     Viewer->ScrollTo(400);
     Viewer->LoadFromFile(file);
-    EXPECT_EQ(Viewer->Document.YOff, 400);
+    EXPECT_EQ(Viewer->YOff(), 400);
     EXPECT_EQ(Viewer->VScrollBar()->value(), 25);
     // Another file starts at the top.
     Viewer->LoadFromFile(Write("other.htm", LongPage(80)));
-    EXPECT_EQ(Viewer->Document.YOff, 0);
+    EXPECT_EQ(Viewer->YOff(), 0);
     EXPECT_EQ(Viewer->VScrollBar()->value(), 0);
 }
 
@@ -52,7 +52,7 @@ TEST_F(ViewerTest, AnotherFileWithAnUnknownAnchorStartsAtTheTop) {
     Viewer->ScrollTo(400);
     Viewer->LoadFromFile(Write("b.htm", LongPage(80)) + "#nosuchanchor");
     EXPECT_EQ(Viewer->CurrentFile(), Dir.File("b.htm"));
-    EXPECT_EQ(Viewer->Document.YOff, 0);
+    EXPECT_EQ(Viewer->YOff(), 0);
 }
 
 TEST_F(ViewerTest, MissingFileRaisesAndLeavesTheDocument) {
@@ -100,7 +100,7 @@ TEST_F(ViewerTest, StringsAndBuffersLoadWithoutAFileName) {
     Viewer->LoadStrings({"<title>Generated</title>", "<a name=x>line</a>"});
     EXPECT_EQ(Viewer->CurrentFile(), "");
     EXPECT_EQ(Viewer->DocumentTitle(), "Generated");
-    EXPECT_EQ(Viewer->Document.YOff, 0);
+    EXPECT_EQ(Viewer->YOff(), 0);
     EXPECT_NE(Viewer->NameList.Find(u"X"), nullptr);
 
     const std::string html = "<title>Buffer</title>preview text";

@@ -28,8 +28,7 @@ TEST_F(ViewerPrintingTest, TheViewIsTheSameAfterPrinting) {
     Viewer->ScrollTo(480);
     ASSERT_TRUE(Viewer->FindString("Paragraph 31", true));
     const std::string layout = DumpLayout(Viewer->Document);
-    const std::int32_t yOff = Viewer->Document.YOff, selB = Viewer->Document.SelB,
-                       selE = Viewer->Document.SelE;
+    const std::int32_t yOff = Viewer->YOff(), selB = Viewer->Document.SelB, selE = Viewer->Document.SelE;
     const std::int32_t maxVertical = Viewer->MaxVertical();
     const TPositionWord position = Viewer->Position();
 
@@ -38,7 +37,7 @@ TEST_F(ViewerPrintingTest, TheViewIsTheSameAfterPrinting) {
     EXPECT_GT(pages, 1);
     EXPECT_TRUE(std::filesystem::file_size(Pdf) > 0);
     EXPECT_EQ(DumpLayout(Viewer->Document), layout);
-    EXPECT_EQ(Viewer->Document.YOff, yOff);
+    EXPECT_EQ(Viewer->YOff(), yOff);
     EXPECT_EQ(Viewer->Position(), position);
     EXPECT_EQ(Viewer->MaxVertical(), maxVertical);
     EXPECT_EQ(Viewer->Document.SelB, selB);

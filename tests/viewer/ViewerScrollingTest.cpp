@@ -21,7 +21,7 @@ TEST_F(ViewerTest, VerticalRangeForDocumentsShorterThanThePanel) {
         ASSERT_EQ(Viewer->PaintPanel()->height(), height + c.Shorter);
         EXPECT_EQ(Viewer->VScrollBar()->maximum(), c.Maximum) << c.Shorter;
         EXPECT_FALSE(Viewer->VScrollBar()->isVisible()) << c.Shorter;
-        EXPECT_EQ(Viewer->Document.YOff, 0) << c.Shorter;  // scrolled to the top on resize
+        EXPECT_EQ(Viewer->YOff(), 0) << c.Shorter;  // scrolled to the top on resize
     }
     Viewer->resize(Viewer->width(), height);  // taller document: the bar shows
     EXPECT_TRUE(Viewer->VScrollBar()->isVisible());
@@ -47,7 +47,7 @@ TEST_F(ViewerTest, KeysMoveTheView) {
     auto press = [&](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(Viewer.get(), &event);
-        EXPECT_EQ(Viewer->Document.YOff, Viewer->VScrollBar()->value() * 16);
+        EXPECT_EQ(Viewer->YOff(), Viewer->VScrollBar()->value() * 16);
         return Viewer->VScrollBar()->value();
     };
     const int page = Viewer->VScrollBar()->pageStep();
@@ -94,15 +94,15 @@ TEST_F(ViewerTest, HorizontalKeysMoveByFifteenPixels) {
 TEST_F(ViewerTest, ScrollToClampsAndKeepsExactOffsets) {
     Viewer->LoadFromFile(Write("a.htm", LongPage(100)));
     Viewer->ScrollTo(37);
-    EXPECT_EQ(Viewer->Document.YOff, 37);
+    EXPECT_EQ(Viewer->YOff(), 37);
     EXPECT_EQ(Viewer->VScrollBar()->value(), 2);
     Viewer->ScrollTo(-5);
-    EXPECT_EQ(Viewer->Document.YOff, 0);
+    EXPECT_EQ(Viewer->YOff(), 0);
     Viewer->ScrollTo(10000000);
-    EXPECT_EQ(Viewer->Document.YOff, Viewer->VScrollBar()->maximum() * 16);
+    EXPECT_EQ(Viewer->YOff(), Viewer->VScrollBar()->maximum() * 16);
     // A scroll-bar move sets the offset to whole steps.
     Viewer->VScrollBar()->setValue(5);
-    EXPECT_EQ(Viewer->Document.YOff, 80);
+    EXPECT_EQ(Viewer->YOff(), 80);
 }
 
 TEST_F(ViewerTest, PositionWordRoundTrips) {
@@ -115,9 +115,9 @@ TEST_F(ViewerTest, PositionWordRoundTrips) {
     EXPECT_EQ(word & 0xFFFFFFFF, 333 - top);
     Viewer->ScrollTo(0);
     Viewer->SetPosition(word);
-    EXPECT_EQ(Viewer->Document.YOff, 333);
+    EXPECT_EQ(Viewer->YOff(), 333);
     Viewer->SetPosition(TPositionWord(Viewer->Document.Count()) << 32);  // beyond the last section
-    EXPECT_EQ(Viewer->Document.YOff, 333);
+    EXPECT_EQ(Viewer->YOff(), 333);
 }
 
 TEST_F(ViewerTest, PositionWordHoldsSectionIndicesBeyondSixteenBits) {
@@ -127,12 +127,12 @@ TEST_F(ViewerTest, PositionWordHoldsSectionIndicesBeyondSixteenBits) {
     Viewer->LoadFromFile(Write("big.htm", html));
     ASSERT_GT(Viewer->Document.Count(), 70000);
     ASSERT_TRUE(Viewer->PositionTo("end"));
-    const std::int32_t y = Viewer->Document.YOff;
+    const std::int32_t y = Viewer->YOff();
     const TPositionWord word = Viewer->Position();
     EXPECT_GT(word >> 32, 65535);
     Viewer->ScrollTo(0);
     Viewer->SetPosition(word);
-    EXPECT_EQ(Viewer->Document.YOff, y);
+    EXPECT_EQ(Viewer->YOff(), y);
 }
 
 TEST_F(ViewerTest, WidthChangesRelayOutHeightChangesOnlyArrange) {
@@ -144,7 +144,7 @@ TEST_F(ViewerTest, WidthChangesRelayOutHeightChangesOnlyArrange) {
     Viewer->ScrollTo(200);
     Viewer->resize(Viewer->width() - 100, Viewer->height());
     EXPECT_EQ(layouts, 1);
-    EXPECT_GT(Viewer->Document.YOff, 0);  // the reading position is kept
+    EXPECT_GT(Viewer->YOff(), 0);  // the reading position is kept
 }
 
 TEST_F(ViewerTest, VerticalScrollingNeverRelaysOut) {

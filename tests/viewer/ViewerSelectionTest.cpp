@@ -123,8 +123,8 @@ TEST_F(SelectionTest, FindBringsTheHitIntoViewAboutMidWindow) {
     const std::int32_t expected =
         std::clamp((y - Viewer->height() / 2) / 16, 0, Viewer->VScrollBar()->maximum());
     EXPECT_EQ(Viewer->VScrollBar()->value(), expected);
-    EXPECT_GE(y, Viewer->Document.YOff);
-    EXPECT_LT(y, Viewer->Document.YOff + Viewer->height());
+    EXPECT_GE(y, Viewer->YOff());
+    EXPECT_LT(y, Viewer->YOff() + Viewer->height());
 }
 
 TEST_F(SelectionTest, CopyPutsTheSelectionOnTheClipboard) {
@@ -166,7 +166,7 @@ TEST_F(SelectionTest, AutoScrollSpeedDependsOnTheDistanceBeyondTheEdge) {
         const int before = Viewer->VScrollBar()->value();
         ASSERT_TRUE(Viewer->AutoScrollStep());
         EXPECT_EQ(Viewer->VScrollBar()->value() - before, c.Steps) << c.Y;
-        EXPECT_EQ(Viewer->Document.YOff, Viewer->VScrollBar()->value() * 16);
+        EXPECT_EQ(Viewer->YOff(), Viewer->VScrollBar()->value() * 16);
     }
     // Back inside: the pass ends the auto-scroll; the release ends it too.
     Viewer->PanelMouseMove(Qt::LeftButton, Qt::NoModifier, CharX(3), 20);

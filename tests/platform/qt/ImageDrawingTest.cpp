@@ -53,7 +53,7 @@ TEST_P(ImagePixelTest, DrawnOnThePage) {
         QPainter painter(&target);
         QtCanvas canvas(&painter);
         img.DetermineSize(doc, canvas, *run);
-        img.Draw(canvas, 2, 3, 10, *run);
+        img.Draw(canvas, PaintContext{}, 2, 3, 10, *run);
     }
     const int x = img.DrawLeft, y = img.DrawTop;
     EXPECT_EQ(target.pixel(x, y), c.topRow);
@@ -88,7 +88,7 @@ TEST(ImageStretch, LargestAttributeSizeOnASmallPage) {
         QPainter painter(&target);
         QtCanvas canvas(&painter);
         img.DetermineSize(doc, canvas, *run);
-        img.Draw(canvas, 0, 0, 0, *run);
+        img.Draw(canvas, PaintContext{}, 0, 0, 0, *run);
     }
     EXPECT_EQ(img.PicWidth, 32767);
     EXPECT_EQ(target.pixel(49, 39), 0xFFFF0000u);

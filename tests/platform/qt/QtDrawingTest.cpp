@@ -31,7 +31,8 @@ class QtDrawingTest : public ::testing::Test {
         QtCanvas canvas(&painter);
         std::int32_t mw = 0, curs = 0;
         doc.Layout(canvas, 0, 400, mw, curs);
-        doc.Draw(canvas, TRect{0, 0, 400, 120}, 1300, 0, 0);
+        PaintContext paint;
+        doc.Draw(canvas, paint, TRect{0, 0, 400, 120}, 1300, 0, 0);
     }
     QColor At(int x, int y) const { return image.pixelColor(x, y); }
 
