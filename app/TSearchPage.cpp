@@ -420,7 +420,9 @@ TSearchRequest TSearchPage::Request(const std::string &Directory) const {
     request.CaseSense = CaseSenseCB->isChecked();
     request.ConvertSymbol = Defaults.ConvertSymbol;
     request.Snippets = Defaults.Snippets;
-    request.Columns = {true, ShowSizeCB->isChecked(), ShowDateCB->isChecked(), ShowAttrCB->isChecked()};
+    request.ShowSize = ShowSizeCB->isChecked();
+    request.ShowDate = ShowDateCB->isChecked();
+    request.ShowAttr = ShowAttrCB->isChecked();
     request.MatchLimit = SP_RLimit->value();
     if (FileAgeLimit->value() != 0) {
         request.FileAge = FileAgeLimit->value();

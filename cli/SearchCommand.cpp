@@ -46,23 +46,14 @@ bool WriteLines(const std::vector<std::string> &lines, const std::string &path) 
 TSearchRequest RequestOf(const TFileScan &parsed, const std::vector<std::string> &words,
                          const TSearchOptions &options) {
     TSearchRequest request;
-    request.Directory = parsed.Directory;
-    request.FileSpecs = parsed.FileSpecs;
-    request.IncSubDir = parsed.IncSubDir;
+    CopyScanSettings(request, parsed);
     // The words come as the keyword box would hold them: joined by blanks.
     for (const std::string &w : words) request.KeywordText += (request.KeywordText.empty() ? "" : " ") + w;
     request.Mode = options.phrase               ? TKeywordMode::Phrase
                    : parsed.SearchType == st_Or ? TKeywordMode::AnyWord
                                                 : TKeywordMode::AllWords;
-    request.CaseSense = parsed.CaseSense;
     request.ConvertSymbol = options.convertSymbol;
     request.Snippets = options.snippets;
-    request.FileSizeComp = parsed.FileSizeComp;
-    request.FileSize = parsed.FileSize;
-    request.FileAgeComp = parsed.FileAgeComp;
-    request.FileAge = parsed.FileAge;
-    request.Columns = {true, parsed.ShowSize, parsed.ShowDate, parsed.ShowAttr};
-    request.MatchLimit = parsed.MatchLimit;
     return request;
 }
 

@@ -11,19 +11,8 @@ void ConfigureScan(TFileScan &Scan, const TSearchRequest &Request) {
     Scan.FileType = TFileType{ftReadOnly, ftHidden, ftSystem, ftArchive, ftNormal};
     Scan.IncDirName = true;
     Scan.AppendItems = false;
-    Scan.Directory = Request.Directory;
+    CopyScanSettings(Scan, Request);
     if (Scan.Directory.empty() || Scan.Directory.back() != '/') Scan.Directory += '/';
-    Scan.FileSpecs = Request.FileSpecs;
-    Scan.IncSubDir = Request.IncSubDir;
-    Scan.CaseSense = Request.CaseSense;
-    Scan.FileSizeComp = Request.FileSizeComp;
-    Scan.FileSize = Request.FileSize;
-    Scan.FileAgeComp = Request.FileAgeComp;
-    Scan.FileAge = Request.FileAge;
-    Scan.ShowSize = Request.Columns.ShowSize;
-    Scan.ShowDate = Request.Columns.ShowDate;
-    Scan.ShowAttr = Request.Columns.ShowAttr;
-    Scan.MatchLimit = Request.MatchLimit;
     Scan.FindSnippets = Request.Snippets;
     // The keywords are split once, here, with the search type their mode gives.
     ConfigureKeywords(Scan, Request.KeywordText, Request.Mode, Request.ConvertSymbol);

@@ -38,10 +38,28 @@ struct TSearchRequest {
     TFileCompType FileSizeComp = fctNone;
     std::int32_t FileSize = 0;  // bytes
     TFileCompType FileAgeComp = fctNone;
-    std::int32_t FileAge = 0;  // whole days
-    TMatchLineFormat Columns;
-    std::int32_t MatchLimit = 0;  // 0: no limit
+    std::int32_t FileAge = 0;                                   // whole days
+    bool ShowSize = false, ShowDate = false, ShowAttr = false;  // the match lines' columns
+    std::int32_t MatchLimit = 0;                                // 0: no limit
 };
+
+// Copies the settings a request and a scanner share, by their common names, either way:
+// start directory, masks, sub-directories, case, size and age filters, columns, limit.
+template <class To, class From>
+void CopyScanSettings(To &T, const From &F) {
+    T.Directory = F.Directory;
+    T.FileSpecs = F.FileSpecs;
+    T.IncSubDir = F.IncSubDir;
+    T.CaseSense = F.CaseSense;
+    T.FileSizeComp = F.FileSizeComp;
+    T.FileSize = F.FileSize;
+    T.FileAgeComp = F.FileAgeComp;
+    T.FileAge = F.FileAge;
+    T.ShowSize = F.ShowSize;
+    T.ShowDate = F.ShowDate;
+    T.ShowAttr = F.ShowAttr;
+    T.MatchLimit = F.MatchLimit;
+}
 
 // What a run found.
 struct TSearchOutcome {

@@ -149,7 +149,7 @@ TEST_F(SearchPageTest, TheRequestIsMadeFromTheFields) {
     EXPECT_TRUE(r.CaseSense);
     EXPECT_FALSE(r.ConvertSymbol);
     EXPECT_TRUE(r.Snippets);
-    EXPECT_FALSE(r.Columns.ShowSize || r.Columns.ShowDate || r.Columns.ShowAttr);
+    EXPECT_FALSE(r.ShowSize || r.ShowDate || r.ShowAttr);
     EXPECT_EQ(r.MatchLimit, 0);
     EXPECT_EQ(r.FileSize, 1024);
     EXPECT_EQ(r.FileSizeComp, fctGreaterThanOrEqual);

@@ -94,7 +94,7 @@ TEST(SearchRunThreads, TheRequestSetsUpTheScanner) {
     request.CaseSense = true;
     request.FileSizeComp = fctGreaterThanOrEqual;
     request.FileSize = 1024;
-    request.Columns.ShowDate = true;
+    request.ShowDate = true;
     request.MatchLimit = 7;
     TFileScan s;
     ConfigureScan(s, request);
