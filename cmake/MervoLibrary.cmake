@@ -30,6 +30,9 @@ function(mervo_library name dir)
   if(sources)
     add_library(${name} STATIC ${sources} ${headers})
     set(scope PUBLIC)
+    if(MERVO_FUZZ)
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   else()
     add_library(${name} INTERFACE)
     set(scope INTERFACE)
@@ -53,20 +56,33 @@ function(mervo_link name)
   endif()
 endfunction()
 
-# mervo_test(NAME DIR LIBS...)
-# One GoogleTest executable per test folder; every .cpp in DIR is part of it.
+# mervo_test(NAME DIR [ENGINE] LIBS...)
+# One GoogleTest executable per test folder; every .cpp in DIR is part of it. ENGINE
+# marks a program that links no Qt: with MERVO_ENGINE_TESTS=OFF it is left out of the
+# build and of ctest (though still configured, so clang-tidy finds its flags), for a
+# build whose engine tests run elsewhere, as .ci/run runs them under the sanitizers.
 function(mervo_test name dir)
+  cmake_parse_arguments(ARG "ENGINE" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(registered TRUE)
+  if(ARG_ENGINE AND NOT MERVO_ENGINE_TESTS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+    set(registered FALSE)
+  else()
+    add_executable(${name} ${sources})
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${MERVO_TEST_FLAGS})
   target_compile_definitions(${name} PRIVATE
     MERVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     MERVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(registered)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  endif()
 endfunction()

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Builds the engine's tests (those that link no Qt) with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/ and runs them; any report fails.
+# Builds the engine's tests (those that link no Qt) with clang under AddressSanitizer
+# and UndefinedBehaviorSanitizer into build-sanitize/ and runs them; any report fails.
+# The fuzzers (tests/fuzz) build in the same folder.
 #   tools/check-sanitize.sh [GTEST_FILTER]
 source "$(dirname "$0")/common.sh"
 mervo_ensure_packages
-MERVO_BUILD=${MERVO_SANITIZE_BUILD:-$MERVO_ROOT/build-sanitize}
+mervo_configure_sanitized
 
 engine_tests=(tests_platform tests_text tests_reader tests_builder tests_html tests_search)
-
-mervo_configure -DMERVO_SANITIZE=ON -DMERVO_BUILD_BENCHMARKS=OFF
 cmake --build "$MERVO_BUILD" -j "$(nproc)" --target "${engine_tests[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1

@@ -18,6 +18,9 @@ MERVO_PACKAGES=(
 # What only the CI gates need on top (tools/check-tidy.sh, tools/check-format.sh).
 MERVO_CI_PACKAGES=(clang-tidy clang-format)
 
+# The compiler and sanitizer runtimes of the sanitized builds and the fuzzers.
+MERVO_CLANG_PACKAGES=(clang libclang-rt-dev)
+
 # mervo_ensure_packages [PACKAGE...]: installs those missing (default: MERVO_PACKAGES).
 mervo_ensure_packages() {
   local wanted=("$@") missing=() p
@@ -36,10 +39,17 @@ mervo_ensure_packages() {
 # Warnings stop the build unless MERVO_WERROR=OFF is set for a quick experiment.
 MERVO_WERROR=${MERVO_WERROR:-ON}
 
+# Whether this build compiles and runs the engine tests too (those that link no Qt);
+# .ci/run turns it off for build/, as it runs them in the sanitized build.
+MERVO_ENGINE_TESTS=${MERVO_ENGINE_TESTS:-ON}
+# The benchmarks (tests/bench) are built on request: MERVO_BENCHMARKS=ON ./test.sh
+# (the setting stays in the build's cache until MERVO_BENCHMARKS=OFF).
+
 # mervo_configure [-DNAME=VALUE...]: configures $MERVO_BUILD with these settings and
 # the warning gate; runs cmake again only when the cache holds other values.
 mervo_configure() {
-  local settings=("-DMERVO_WERROR=$MERVO_WERROR" "$@") setting name
+  local settings=("-DMERVO_WERROR=$MERVO_WERROR" "-DMERVO_ENGINE_TESTS=$MERVO_ENGINE_TESTS"
+    ${MERVO_BENCHMARKS:+"-DMERVO_BUILD_BENCHMARKS=$MERVO_BENCHMARKS"} "$@") setting name
   local cache="$MERVO_BUILD/CMakeCache.txt"
   if [ ! -f "$MERVO_BUILD/build.ninja" ]; then
     cmake -S "$MERVO_ROOT" -B "$MERVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${settings[@]}"
@@ -52,6 +62,29 @@ mervo_configure() {
       return
     fi
   done
+}
+
+# mervo_use_clang: $MERVO_BUILD is built with clang (the sanitized builds; the fuzzers
+# need it). A folder configured with another compiler is configured afresh, as cmake
+# cannot switch compilers in place.
+mervo_use_clang() {
+  mervo_ensure_packages "${MERVO_CLANG_PACKAGES[@]}"
+  export CC=clang CXX=clang++
+  local cache="$MERVO_BUILD/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$cache"; then
+    echo "$MERVO_BUILD was configured with another compiler: configuring it afresh"
+    rm -rf "$cache" "$MERVO_BUILD/CMakeFiles" "$MERVO_BUILD/build.ninja"
+  fi
+}
+
+# mervo_configure_sanitized: sets MERVO_BUILD to build-sanitize/ (or
+# $MERVO_SANITIZE_BUILD) and configures it: clang, AddressSanitizer and UBSan, and the
+# fuzzers, so tools/check-sanitize.sh and tests/fuzz/ share one build of the libraries.
+mervo_configure_sanitized() {
+  MERVO_BUILD=${MERVO_SANITIZE_BUILD:-$MERVO_ROOT/build-sanitize}
+  MERVO_BENCHMARKS=OFF
+  mervo_use_clang
+  mervo_configure -DMERVO_SANITIZE=address -DMERVO_FUZZ=ON
 }
 
 # mervo_build [cmake --build args]: configures when needed, then builds.

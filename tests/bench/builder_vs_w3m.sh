@@ -19,7 +19,7 @@ bench=$bin/bench_builder
 
 for program in "$cli" "$bench"; do
     if [ ! -x "$program" ]; then
-        echo "no $program: build it first (cmake --build build --target mervo-cli bench_builder)" >&2
+        echo "no $program: build it first (MERVO_BENCHMARKS=ON ./test.sh, or cmake -B build -DMERVO_BUILD_BENCHMARKS=ON and cmake --build build --target mervo-cli bench_builder)" >&2
         exit 2
     fi
 done

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the libFuzzer targets and runs one of them for a while.
 #   tests/fuzz/run-fuzz.sh [FUZZER] [SECONDS]      (defaults: fuzz_lexer, 60)
-# The corpus grows in build-fuzz/corpus/FUZZER, starting from the seeds kept in
-# tests/fuzz/corpus/FUZZER; any crashing input goes to build-fuzz/artifacts/FUZZER/.
-# Exits non-zero on any finding.
+# The working corpus grows in build-sanitize/corpus/FUZZER, starting from the seeds kept
+# in tests/fuzz/corpus/FUZZER; any crashing input goes to build-sanitize/artifacts/FUZZER/.
+# Exits non-zero on any finding. tests/fuzz/merge-seeds.sh adds what the working corpus
+# reaches beyond the seeds to them.
 set -eu
 
 fuzzer=${1:-fuzz_lexer}
@@ -18,8 +19,9 @@ esac
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build="$root/build-fuzz"
-"$here/build-fuzzers.sh" "$fuzzer"
+build=${MERVO_SANITIZE_BUILD:-$root/build-sanitize}
+# run-all.sh builds every target before it starts several runs at once.
+[ -n "${MERVO_FUZZ_BUILT:-}" ] || "$here/build-fuzzers.sh" "$fuzzer"
 
 corpus="$build/corpus/$fuzzer"
 artifacts="$build/artifacts/$fuzzer/"
