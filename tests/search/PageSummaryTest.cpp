@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "search/PageSummary.h"
@@ -103,7 +102,7 @@ TEST(SummarizeFrom, ReadsAPageWithoutCharsetInStepsBoundedByItsSize) {
         const TReadBytes read = [&](char *buffer, std::size_t room) -> std::ptrdiff_t {
             largest = std::max(largest, room);
             const std::size_t n = std::min(room, page.size() - at);
-            std::memcpy(buffer, page.data() + at, n);
+            std::copy_n(page.data() + at, n, buffer);
             at += n;
             total += n;
             return std::ptrdiff_t(n);
