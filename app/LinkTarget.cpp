@@ -68,14 +68,7 @@ std::string LocationFileName(const std::string &Text) {
 }
 
 TLinkTarget LocationTarget(const std::string &Text) {
-    TLinkTarget target{Text, {}, {}};
-    std::string name = Text;
-    if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
-        target.Anchor = name.substr(hash);
-        name.resize(hash);
-    }
-    if (!name.empty()) target.File = ExpandFileName(LocationFileName(name));
-    return target;
+    return LinkTargetBy(Text, LocationFileName);
 }
 
 std::string FileUrlPath(const std::string &Text) {

@@ -36,11 +36,15 @@ bool TPosixFileReader::Open(int dirFd, const std::string &name, const std::strin
     return true;
 }
 
-std::ptrdiff_t TPosixFileReader::Read(char *buffer, std::size_t size) {
+std::ptrdiff_t ReadRetryingInterrupts(int fd, char *buffer, std::size_t size) {
     while (true) {
-        const ssize_t n = ::read(Fd_, buffer, size);
+        const ssize_t n = ::read(fd, buffer, size);
         if (n >= 0 || errno != EINTR) return n < 0 ? -1 : n;
     }
+}
+
+std::ptrdiff_t TPosixFileReader::Read(char *buffer, std::size_t size) {
+    return ReadRetryingInterrupts(Fd_, buffer, size);
 }
 
 void TPosixFileReader::Close() {

@@ -40,6 +40,10 @@ class TFileReader {
     virtual void Close() = 0;
 };
 
+// One read(2) of up to size bytes from fd, tried again when a signal interrupts it: the
+// count, 0 at the end, -1 on an error.
+std::ptrdiff_t ReadRetryingInterrupts(int fd, char *buffer, std::size_t size);
+
 // Reads through the operating system. Opening never blocks and only a regular file is
 // opened, so a FIFO or device that replaced a file after it was listed cannot hang the
 // scan. A file on a kernel file system (reached through a link, say) is not opened.

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
+#include "search/ContentMatcher.h"
 #include "search/StripTags.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
@@ -187,11 +187,8 @@ bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
     } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
 
-    const TReadBytes read = [fd](char *buffer, std::size_t size) -> std::ptrdiff_t {
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, size);
-            if (n >= 0 || errno != EINTR) return n < 0 ? -1 : n;
-        }
+    const TReadBytes read = [fd](char *buffer, std::size_t size) {
+        return ReadRetryingInterrupts(fd, buffer, size);
     };
     Out = SummarizeFrom(read, std::uint64_t(st.st_size));
     return true;

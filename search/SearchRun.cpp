@@ -18,8 +18,8 @@ void ConfigureScan(TFileScan &Scan, const TSearchRequest &Request) {
     ConfigureKeywords(Scan, Request.KeywordText, Request.Mode, Request.ConvertSymbol);
 }
 
-TSearchRun::TSearchRun(TSearchRequest Request) : Request_(std::move(Request)) {
-    ConfigureScan(Scan_, Request_);
+TSearchRun::TSearchRun(const TSearchRequest &Request) {
+    ConfigureScan(Scan_, Request);
     // Two cores: the candidates ahead are read and matched on a second thread.
     Scan_.ReadAhead = true;
     Scan_.SetStopSource(&StopSource_);
@@ -32,7 +32,7 @@ TSearchRun::TSearchRun(TSearchRequest Request) : Request_(std::move(Request)) {
         ++Found_;
     };
     Outcome_.HitWords = Scan_.SnippetWords;
-    Outcome_.HitWords.CaseSense = Request_.CaseSense;
+    Outcome_.HitWords.CaseSense = Request.CaseSense;
 }
 
 TSearchRun::~TSearchRun() {

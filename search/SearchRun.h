@@ -83,7 +83,7 @@ void ConfigureScan(TFileScan &Scan, const TSearchRequest &Request);
 
 class TSearchRun {
   public:
-    explicit TSearchRun(TSearchRequest Request);
+    explicit TSearchRun(const TSearchRequest &Request);
     // Asks a run still going to stop, and waits for its threads.
     ~TSearchRun();
     TSearchRun(const TSearchRun &) = delete;
@@ -119,7 +119,6 @@ class TSearchRun {
     void Run();
     void Ended();
 
-    TSearchRequest Request_;
     TStopSource StopSource_;
     TFileScan Scan_;
     TSearchOutcome Outcome_;

@@ -191,16 +191,22 @@ std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
 
 }  // namespace
 
-TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
-                              const std::string &CurrentFile, TNameLookupCache *Lookups) {
+TLinkTarget LinkTargetBy(const std::string &Link,
+                         const std::function<std::string(const std::string &)> &ResolveName) {
     TLinkTarget target{Link, {}, {}};
     std::string name = Link;
     if (const std::size_t hash = name.find('#'); hash != std::string::npos) {
         target.Anchor = name.substr(hash);
         name.resize(hash);
     }
-    if (!name.empty()) target.File = ExpandFileName(ResolveLinkName(name, Base, CurrentFile, Lookups));
+    if (!name.empty()) target.File = ExpandFileName(ResolveName(name));
     return target;
+}
+
+TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
+                              const std::string &CurrentFile, TNameLookupCache *Lookups) {
+    return LinkTargetBy(
+        Link, [&](const std::string &name) { return ResolveLinkName(name, Base, CurrentFile, Lookups); });
 }
 
 std::string ExpandFileName(const std::string &Name) {

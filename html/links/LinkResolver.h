@@ -2,6 +2,7 @@
 // Turning link targets into file names on this platform, and the file checks a load
 // makes. Link targets come from documents written on other systems: "\" separators,
 // "file://" prefixes, %XX escapes, names in another letter case, ".htm" for ".html".
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,10 @@ struct TLinkTarget {
     bool operator==(const TLinkTarget &) const = default;
 };
 
+// Link with its "#anchor" apart and the rest turned into a file name by ResolveName,
+// made full; an anchor alone names no file.
+TLinkTarget LinkTargetBy(const std::string &Link,
+                         const std::function<std::string(const std::string &)> &ResolveName);
 // Resolves Link as ResolveLinkName does, without its "#anchor", and makes the name full.
 TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
                               const std::string &CurrentFile, TNameLookupCache *Lookups = nullptr);

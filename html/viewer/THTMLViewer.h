@@ -183,9 +183,7 @@ class THTMLViewer : public QWidget {
     // The default link action for the link in URL: the host's OnHotSpotClick first, then
     // anchors within the document and other HTML files.
     virtual void FollowHotSpot();
-    // Raises OnHotSpotClick for the link in URL, or for Link; true when the host handled
-    // the click.
-    bool HotSpotClickHandled();
+    // Raises OnHotSpotClick for Link; true when the host handled the click.
     bool HotSpotClickHandled(const TLinkTarget &Link);
     // The link last found under the mouse.
     const std::string &URL() const { return URL_; }

@@ -11,10 +11,6 @@
 
 namespace mervo {
 
-bool THTMLViewer::HotSpotClickHandled() {
-    return HotSpotClickHandled(LinkTargetOf(URL_));
-}
-
 bool THTMLViewer::HotSpotClickHandled(const TLinkTarget &Link) {
     bool handled = false;
     if (OnHotSpotClick) OnHotSpotClick(*this, Link, handled);
