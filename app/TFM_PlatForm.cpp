@@ -22,8 +22,8 @@
 #include "app/TBrowserViewer.h"
 #include "app/TDesktopConventions.h"
 #include "app/TDirButtonBar.h"
-#include "app/TFM_BMMgr.h"
 #include "app/TPanel.h"
+#include "app/TSearchHits.h"
 #include "app/TSearchPage.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
@@ -61,12 +61,28 @@ TFM_PlatForm::TFM_PlatForm(TStartInfo info, QWidget *parent)
     resize(kDesignWidth, kDesignHeight);
     ConnectCommands();
     ConnectDocumentCommands();
-    ConnectHitCommands();
+    ConnectBookmarks();
+    Hits_->Connect(*HTMLViewer1, {MNU_NextHit, MNU_PrevHit, MNU_ClearHits});
     new TDesktopConventions(*this);
 }
 
 TFM_PlatForm::~TFM_PlatForm() {
     if (HooksInstalled_) qApp->removeEventFilter(this);
+}
+
+void TFM_PlatForm::ConnectBookmarks() {
+    Bookmarks_ = new TBookmarkMenu({MNU_BookMark, AddBookmark1, BookmarkManager1, MNU_BMBAR}, this);
+    Bookmarks_->ShownPage = [this] {
+        return TBookmarkMenu::TShownPage{ED_Location->text().toStdString(),
+                                         {HTMLViewer1->ShownFile(), HTMLViewer1->DocumentTitle()}};
+    };
+    Bookmarks_->OnChoose = [this](const std::string &Target, TBookmarkMenu::TChosenFrom From) {
+        OpenBookmark(Target, From);
+    };
+}
+
+void TFM_PlatForm::GenerateBMList() {
+    Bookmarks_->Generate();
 }
 
 void TFM_PlatForm::ConnectCommands() {
@@ -98,8 +114,6 @@ void TFM_PlatForm::ConnectCommands() {
     on(Copy1, &TFM_PlatForm::Copy1Click);
     on(Copy2, &TFM_PlatForm::Copy1Click);
     on(MNU_Helper, &TFM_PlatForm::MNU_HelperClick);
-    on(AddBookmark1, &TFM_PlatForm::AddBookmark1Click);
-    on(BookmarkManager1, &TFM_PlatForm::BookmarkManager1Click);
     connect(MNU_SrhDef, &QAction::triggered, SearchPage, &TSearchPage::MNU_SrhDefClick);
     connect(MNU_PATHLIST, &QAction::triggered, SearchPage, &TSearchPage::MNU_PATHLISTClick);
     onButton(BT_Edit, &TFM_PlatForm::BT_EditClick);
@@ -144,7 +158,7 @@ void TFM_PlatForm::FormCreate() {
     PA_DIRBTN->ReadDirButtons();
     PA_DIRBTN->RefreshDirButtons();
     BookmarkFilePath = ProgramDirectory + "BOOKMARK.TXT";
-    FM_BMMgr = new TFM_BMMgr(BookmarkFilePath, this);
+    Bookmarks_->Load(BookmarkFilePath);
 
     ResultsPageLines.clear();
     setWindowIcon(QIcon(SearchPage->IMG_VUNOICON->pixmap()));
@@ -277,7 +291,7 @@ void TFM_PlatForm::NB_MAINPageChanged() {
     const bool menus = MNU_MenuBar->isChecked() && browser;
     for (QMenu *m : {MNU_Find, MNU_BookMark, HistoryMenuItem}) m->menuAction()->setVisible(menus);
     UpdateMenuBarVisibility();
-    HTMLViewer1HitsChange();
+    Hits_->SetInView(browser);
     if (browser) {
         BT_Search->setText("Search Screen");
         HTMLViewer1->setFocus();

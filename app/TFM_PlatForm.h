@@ -6,25 +6,31 @@
 // The code is split by concern: TFM_PlatForm.cpp (creation, activation, hooks, shut-down),
 // TFM_PlatFormFrame.cpp (controls and menus), TFM_PlatFormViewers.cpp (the two viewers
 // and their settings), TFM_PlatFormNavigation.cpp (opening locations, location bar, Open,
-// Reload, Home), TFM_PlatFormLinks.cpp (the link dispatch and the link under the mouse),
+// Reload, Home), TFM_PlatFormLinks.cpp (a clicked link and the link under the mouse),
 // TFM_PlatFormHistory.cpp (back, forward and the history menu),
 // TFM_PlatFormHelpers.cpp (helper applications and the tool button),
 // TFM_PlatFormPreferences.cpp (Viewer Preferences, Home Page and About),
 // TFM_PlatFormSettings.cpp (reading and saving the settings, view toggles),
-// TFM_PlatFormBookmarks.cpp (the Bookmark menu), TFM_PlatFormSearchRun.cpp (the search
-// run and its results page), TFM_PlatFormDocumentCommands.cpp (print, export, Save As,
-// find, select all, close). The directory-button bar and the search page are widgets of
-// their own (TDirButtonBar, TSearchPage).
+// TFM_PlatFormSearchRun.cpp (the search run and its results page),
+// TFM_PlatFormDocumentCommands.cpp (print, export, Save As, find, select all, close).
+// Parts with a job of their own are classes beside it: the directory-button bar
+// (TDirButtonBar), the search page (TSearchPage), the hit count and keys of a document
+// opened from a results page (TSearchHits), the file rules of links and locations
+// (TLinkDispatcher) and the Bookmark menu (TBookmarkMenu).
+//
+// The window's controls are private; each carries its name as its object name, which is
+// how tests find them.
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/SettingsKeys.h"
+#include "app/TBookmarkMenu.h"
+#include "app/TLinkDispatcher.h"
 #include "app/ViewerSettings.h"
 #include "html/viewer/THTMLViewer.h"
 #include "search/SearchRun.h"
@@ -44,9 +50,9 @@ namespace mervo {
 class TBrowserViewer;
 class TDirButtonBar;
 class TFileReader;
-class TFM_BMMgr;
 class THTMLViewer;
 class TPanel;
+class TSearchHits;
 class TSearchPage;
 
 // What the program's main routine hands to the main window.
@@ -127,15 +133,6 @@ class TFM_PlatForm : public QMainWindow {
     void HTMLViewer1HistoryChange(THTMLViewer &Sender);
     void HTMLViewer1Processing(THTMLViewer &Sender, bool ProcessingOn);
 
-    // The places of the searched words in a document opened from a results page: the
-    // status bar's buttons and count, Ctrl+G, Ctrl+Shift+G and Esc (TFM_PlatFormHits.cpp).
-    void HTMLViewer1HitsChange();
-    void BT_NextHitClick();
-    void BT_PrevHitClick();
-    void ClearHitsClick();
-    // The words of the last search, as documents opened from its results page mark them.
-    THitWords LastSearchHits;
-
     // Helper applications and the tool button.
     void MNU_HelperClick();
     void BT_EditClick();
@@ -159,12 +156,6 @@ class TFM_PlatForm : public QMainWindow {
     // Hands the kept viewer values to the browser viewer.
     void ApplyViewerSettings();
 
-    // Bookmarks.
-    void AddBookmark1Click();
-    void BookmarkManager1Click();
-    // A bookmark item: opens the bookmark its tag names, from the program directory.
-    void BookMarkClick(QAction *Sender);
-
     // The three application hooks.
     void ApplicationMessageHook(QEvent *event);
     void ApplicationIdleHook();
@@ -187,6 +178,21 @@ class TFM_PlatForm : public QMainWindow {
     bool GoBack = settings::GoBack.Default;
     std::string HomePage;
 
+    // The top-level menus in menu-bar order.
+    std::vector<QMenu *> TopLevelMenus() const;
+    // The status bar's text (the link under the mouse).
+    std::string StatusText() const;
+    void SetStatusText(const std::string &text);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+  private:
+    // The desktop's keys drive the window's own controls.
+    friend class TDesktopConventions;
+
     // Tool bar.
     TPanel *PA_ToolBar = nullptr;
     QToolButton *BT_Prev = nullptr, *BT_Next = nullptr, *BT_Home = nullptr, *Reload = nullptr;
@@ -208,8 +214,7 @@ class TFM_PlatForm : public QMainWindow {
     QAction *POP_Back = nullptr, *POP_Forward = nullptr, *Copy2 = nullptr, *POP_CopyLink = nullptr;
     TPanel *PA_URL = nullptr;
     QPushButton *BT_Index = nullptr, *BT_FindText = nullptr;
-    QLabel *LB_Hits = nullptr;  // "hit 3 of 17"
-    QPushButton *BT_PrevHit = nullptr, *BT_NextHit = nullptr;
+    TSearchHits *Hits_ = nullptr;  // the hit count and buttons of the status bar
     QTimer *Timer1 = nullptr;
 
     // Search page.
@@ -231,30 +236,19 @@ class TFM_PlatForm : public QMainWindow {
     QAction *MNU_AutoSave = nullptr, *MNU_SaveOpt = nullptr, *AboutItem = nullptr;
     std::array<QAction *, 10> HistoryItems{};
 
-    // The bookmark manager window, made once with the window; it holds the bookmarks.
-    TFM_BMMgr *FM_BMMgr = nullptr;
+    // The Bookmark menu's items and the bookmark manager window.
+    TBookmarkMenu *Bookmarks_ = nullptr;
+    // The file rules of clicked links and typed locations (reads SettingsFilePath).
+    TLinkDispatcher Links_{SettingsFilePath};
 
-    // The top-level menus in menu-bar order.
-    std::vector<QMenu *> TopLevelMenus() const;
-    // The status bar's text (the link under the mouse).
-    std::string StatusText() const;
-    void SetStatusText(const std::string &text);
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-  private:
     void BuildFrame();
     void BuildMenus();
     void BuildToolBar();
     void BuildBrowserPage(QWidget *page);
     void BuildViewers();
-    void BuildHitControls(QBoxLayout *StatusRow);
-    void ConnectHitCommands();
     void ConnectCommands();
     void ConnectDocumentCommands();
+    void ConnectBookmarks();
     void CreateHistoryItems();
     void ShowBars();
     void UpdateMenuBarVisibility();
@@ -264,6 +258,9 @@ class TFM_PlatForm : public QMainWindow {
     // Runs the search on threads of its own while the window stays alive: it paints,
     // scrolls and takes STOP, and the progress panel shows the count and current file.
     TSearchOutcome RunSearch(const TSearchRequest &Request);
+    // Shows a results page in the browser viewer; a document opened from it marks the
+    // searched words.
+    void ShowResultsPage(const std::vector<std::string> &Lines);
     // The results page of what the running scan has found so far (rebuilt at its end).
     void ShowResultsSoFar();
     std::string RunningKeywordText_;
@@ -277,8 +274,6 @@ class TFM_PlatForm : public QMainWindow {
     TFileReader *SearchFileReader_ = nullptr;
     // The window was closed: a running search stops and its page is not made.
     bool Closing_ = false;
-    // The results page is shown: a document opened from it marks the searched words.
-    bool ResultsOnView_ = false;
     // False while the viewer is busy (the window is disabled) or a modal dialog of the
     // program is open: the idle return and the automatic refresh wait then.
     bool AcceptsCommands() const;
@@ -286,24 +281,11 @@ class TFM_PlatForm : public QMainWindow {
     void ShowDocumentCaption();
     // Shows a load or file error as an error message.
     void ShowFileError(const std::exception &error);
-    // What became of a link to a file or program.
-    enum class TLinkOutcome { NotHandled, Handled, Declined, Missing };
-    // Turns a link address into a full file name.
-    using TNameResolver = std::function<std::string(const std::string &)>;
-    // The file rules shared by a clicked link and a typed location: a helper (or the
-    // desktop's opener), "(Save to disk)", a sound, a program. NotHandled leaves the
-    // link to the viewer; Missing names no existing file. ResolveProgram is asked only
-    // for the address of a program link with parameters.
-    TLinkOutcome DispatchFileLink(const TLinkTarget &Link, const TNameResolver &ResolveProgram);
     // Scrolls the shown document to "#name" (the location edit shows it).
     void ShowAnchor(const std::string &text);
-    // A web or mail address for the web browser program.
-    void OpenWebAddress(const std::string &Address);
-    // "(Save to disk)" for a clicked link: asks for the destination and copies target.
-    // False when the user declined to overwrite an existing file.
-    bool SaveLinkedFile(const std::string &target);
-    // Appends a bookmark item to the Bookmark menu.
-    QAction *AddBookmarkItem(const std::string &Title, int Tag);
+    // Opens a bookmark chosen in the Bookmark menu (relative to the program directory)
+    // or with the manager's Goto.
+    void OpenBookmark(const std::string &Target, TBookmarkMenu::TChosenFrom From);
 
     bool HooksInstalled_ = false;
     bool ActivatedOnce_ = false;

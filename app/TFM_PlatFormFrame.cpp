@@ -18,6 +18,7 @@
 #include "app/TDirButtonBar.h"
 #include "app/TFM_PlatForm.h"
 #include "app/TPanel.h"
+#include "app/TSearchHits.h"
 #include "app/TSearchPage.h"
 
 namespace mervo {
@@ -250,7 +251,7 @@ void TFM_PlatForm::BuildBrowserPage(QWidget *page) {
     auto *statusRow = PanelLayout<QHBoxLayout>(PA_URL, 0, kStatusButtonTop, kStatusButtonsRightGap,
                                                kStatusBarHeight - kStatusButtonTop - kStatusButtonHeight);
     statusRow->addStretch(1);
-    BuildHitControls(statusRow);
+    Hits_ = new TSearchHits(PA_URL, statusRow);
     statusRow->addWidget(BT_Index);
     statusRow->addSpacing(kStatusButtonGap);
     statusRow->addWidget(BT_FindText);

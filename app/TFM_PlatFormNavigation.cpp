@@ -13,6 +13,7 @@
 #include "app/LinkTarget.h"
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
+#include "app/TSearchHits.h"
 #include "html/links/LinkResolver.h"
 #include "platform/Clipboard.h"
 #include "platform/DialogService.h"
@@ -97,9 +98,30 @@ void TFM_PlatForm::BT_IndexClick() {
                               MessageButtons::Ok);
         return;
     }
+    ShowResultsPage(ResultsPageLines);
+}
+
+void TFM_PlatForm::OpenBookmark(const std::string &Target, TBookmarkMenu::TChosenFrom From) {
+    if (From == TBookmarkMenu::TChosenFrom::Manager) {
+        // The window takes the activation back from the manager only after this returns,
+        // and its activation routine opens the start page again: run it now, before the
+        // bookmark opens, so the bookmark is what stays on show.
+        if (BackFromProgramWindow_) {
+            BackFromProgramWindow_ = false;
+            FormActivate();
+        }
+    } else {
+        // Relative bookmarks are written from the program directory.
+        std::error_code ec;
+        std::filesystem::current_path(ProgramDirectory, ec);
+    }
+    OpenLocation(Target);
+}
+
+void TFM_PlatForm::ShowResultsPage(const std::vector<std::string> &Lines) {
     try {
-        HTMLViewer1->LoadStrings(ResultsPageLines);
-        ResultsOnView_ = true;
+        HTMLViewer1->LoadStrings(Lines);
+        Hits_->SetResultsOnView(true);
         SetStatusText("");
     } catch (const std::exception &error) {
         ShowFileError(error);
@@ -169,7 +191,7 @@ void TFM_PlatForm::ED_LocationKeyPress() {
         return;
     }
     if (IsWebAddress(text)) {
-        OpenWebAddress(text);
+        Links_.OpenWebAddress(text);
         return;
     }
     text = FileUrlPath(text);
@@ -197,10 +219,11 @@ void TFM_PlatForm::ED_LocationKeyPress() {
             return;
         }
     }
-    const TLinkOutcome outcome = DispatchFileLink(
+    using TOutcome = TLinkDispatcher::TOutcome;
+    const TOutcome outcome = Links_.Dispatch(
         LocationTarget(text), [](const std::string &name) { return ExpandFileName(LocationFileName(name)); });
     // A file for the viewer, or one that does not exist: loading reports that.
-    if (outcome == TLinkOutcome::NotHandled || outcome == TLinkOutcome::Missing) OpenLocation(text);
+    if (outcome == TOutcome::NotHandled || outcome == TOutcome::Missing) OpenLocation(text);
 }
 
 void TFM_PlatForm::cut1Click() {

@@ -17,6 +17,7 @@
 
 #include "app/TBrowserViewer.h"
 #include "app/TFM_PlatForm.h"
+#include "app/TSearchHits.h"
 #include "app/TSearchPage.h"
 #include "html/viewer/THTMLViewer.h"
 #include "search/ResultsPage.h"
@@ -89,15 +90,7 @@ void TFM_PlatForm::ShowResultsSoFar() {
     std::vector<std::string> lines = Search_ ? Search_->ResultsSoFar() : std::vector<std::string>();
     SortResultLines(lines);
     const TResultsPageInput input{RunningKeywordText_, SearchPage->Defaults.SrhBanner, false};
-    try {
-        HTMLViewer1->LoadStrings(BuildResultsPage(lines, input));
-        ResultsOnView_ = true;
-    } catch (const std::exception &error) {
-        ShowFileError(error);
-    }
-    ED_Location->setText("MERVO Results");
-    ShowDocumentCaption();
-    ShowPage(kPageBrowser);
+    ShowResultsPage(BuildResultsPage(lines, input));
 }
 
 void TFM_PlatForm::EndScanDisplay(const TSearchOutcome &Outcome) {
@@ -152,7 +145,7 @@ void TFM_PlatForm::BT_StartClick() {
         for (const std::string &line : outcome.Lines) page.FoundFilesListBox1->addItem(Q(line));
         EndScanDisplay(outcome);
     }
-    LastSearchHits = {outcome.HitWords.Words, outcome.HitWords.CaseSense};
+    Hits_->SetSearchWords({outcome.HitWords.Words, outcome.HitWords.CaseSense});
 
     // The page has no file name: relative references in the banner resolve against the
     // program's directory.
@@ -185,15 +178,7 @@ void TFM_PlatForm::BT_StartClick() {
     page.SearchAborted = false;
     page.PA_Result->setVisible(false);
     page.PA_MSG->setVisible(true);
-    ED_Location->setText("MERVO Results");
-    try {
-        HTMLViewer1->LoadStrings(ResultsPageLines);
-        ResultsOnView_ = true;
-    } catch (const std::exception &error) {
-        ShowFileError(error);
-    }
-    ShowDocumentCaption();
-    ShowPage(kPageBrowser);
+    ShowResultsPage(ResultsPageLines);
 }
 
 }  // namespace mervo

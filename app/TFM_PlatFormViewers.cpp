@@ -18,7 +18,6 @@ void TFM_PlatForm::BuildViewers() {
         HTMLViewer1HotSpotCovered(Sender, SRC);
     };
     HTMLViewer1->OnHistoryChange = [this](THTMLViewer &Sender) { HTMLViewer1HistoryChange(Sender); };
-    HTMLViewer1->OnHitsChange = [this](THTMLViewer &) { HTMLViewer1HitsChange(); };
     HTMLViewer1->OnProcessing = [this](THTMLViewer &Sender, bool ProcessingOn) {
         HTMLViewer1Processing(Sender, ProcessingOn);
     };

@@ -39,7 +39,7 @@ class BookmarksTest : public BrowserTest {
         return text;
     }
     // The bookmark items of the menu, after its three fixed items.
-    static QList<QAction *> BookmarkItems(TFM_PlatForm &w) { return w.MNU_BookMark->actions().mid(3); }
+    static QList<QAction *> BookmarkItems(TFM_PlatForm &w) { return MNU_BookMark(w)->actions().mid(3); }
     static std::vector<std::string> MenuTitles(TFM_PlatForm &w) {
         std::vector<std::string> titles;
         for (QAction *a : BookmarkItems(w)) titles.push_back(a->text().toStdString());
@@ -47,7 +47,7 @@ class BookmarksTest : public BrowserTest {
     }
     static void RunManager(TFM_PlatForm &w, std::function<void(TFM_BMMgr &)> script) {
         WhenShown<TFM_BMMgr>(std::move(script));
-        w.BookmarkManager1->trigger();
+        BookmarkManager1(w)->trigger();
     }
     // Fills and confirms (or cancels) the entry dialog that `open` shows.
     static void Entry(QAbstractButton *open, const std::string &description, const std::string &location,
@@ -64,26 +64,26 @@ class BookmarksTest : public BrowserTest {
 TEST_F(BookmarksTest, TwelveBookmarksListTenInTheMenuAndTwelveInTheManager) {
     WriteBookmarks(Pages(12));
     auto w = Create();
-    EXPECT_FALSE(w->MNU_BMBAR->isVisible());
+    EXPECT_FALSE(MNU_BMBAR(*w)->isVisible());
     w->GenerateBMList();
-    EXPECT_TRUE(w->MNU_BMBAR->isVisible());
+    EXPECT_TRUE(MNU_BMBAR(*w)->isVisible());
     const std::vector<std::string> ten = {"Page 0", "Page 1", "Page 2", "Page 3", "Page 4",
                                           "Page 5", "Page 6", "Page 7", "Page 8", "Page 9"};
     EXPECT_EQ(MenuTitles(*w), ten);
     w->GenerateBMList();
     EXPECT_EQ(MenuTitles(*w), ten) << "a rebuild replaces the items";
-    EXPECT_EQ(w->FM_BMMgr->Count(), 12);
-    EXPECT_EQ(w->FM_BMMgr->Bookmark(11), (TBookmark{Doc("p11.htm"), "Page 11"}));
+    EXPECT_EQ(FM_BMMgr(*w)->Count(), 12);
+    EXPECT_EQ(FM_BMMgr(*w)->Bookmark(11), (TBookmark{Doc("p11.htm"), "Page 11"}));
 
     BookmarkItems(*w)[7]->trigger();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p7.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("p7.htm"));
     EXPECT_EQ(Location(*w), Doc("p7.htm"));
 }
 
 TEST_F(BookmarksTest, WithoutAFileThereAreNoBookmarks) {
     auto w = Create();
     w->GenerateBMList();
-    EXPECT_FALSE(w->MNU_BMBAR->isVisible());
+    EXPECT_FALSE(MNU_BMBAR(*w)->isVisible());
     EXPECT_TRUE(BookmarkItems(*w).isEmpty());
     EXPECT_FALSE(std::filesystem::exists(BookmarkFile())) << "reading creates nothing";
 }
@@ -94,13 +94,13 @@ TEST_F(BookmarksTest, TitlesKeepTheirBlanksAndALineWithoutABlankOpensNothing) {
     WriteBookmarks("docs/a.htm My Three Words\r\nNoBlank\r\ndocs/a.htm R&D\r\n");
     auto w = Create();
     w->GenerateBMList();
-    EXPECT_EQ(w->FM_BMMgr->Bookmark(0), (TBookmark{"docs/a.htm", "My Three Words"}));
-    EXPECT_EQ(w->FM_BMMgr->Bookmark(1), (TBookmark{"", "NoBlank"}));
+    EXPECT_EQ(FM_BMMgr(*w)->Bookmark(0), (TBookmark{"docs/a.htm", "My Three Words"}));
+    EXPECT_EQ(FM_BMMgr(*w)->Bookmark(1), (TBookmark{"", "NoBlank"}));
     EXPECT_EQ(BookmarkItems(*w)[2]->text().toStdString(), "R&&D") << "shown as written, not as a key mark";
 
     std::filesystem::current_path("/");
     BookmarkItems(*w)[0]->trigger();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("a.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("a.htm"));
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(home.Path()).parent_path());
     BookmarkItems(*w)[1]->trigger();
     EXPECT_EQ(Location(*w), "docs/a.htm");
@@ -113,44 +113,44 @@ TEST_F(BookmarksTest, AddBookmarkTwiceInARowGoesBeyondTenUntilTheNextRebuild) {
     auto w = Create();
     w->GenerateBMList();
     w->OpenLocation(WritePage("new.htm", "New Page"));
-    w->AddBookmark1->trigger();
-    w->AddBookmark1->trigger();
+    AddBookmark1(*w)->trigger();
+    AddBookmark1(*w)->trigger();
     ASSERT_EQ(BookmarkItems(*w).size(), 12);
     EXPECT_EQ(MenuTitles(*w)[10], "New Page");
     EXPECT_EQ(MenuTitles(*w)[11], "New Page");
     EXPECT_EQ(BookmarkItems(*w)[11]->data().toInt(), 11);
     EXPECT_EQ(ReadFileText(BookmarkFile()),
               ten + Doc("new.htm") + " New Page\r\n" + Doc("new.htm") + " New Page\r\n");
-    EXPECT_EQ(w->FM_BMMgr->Count(), 12);
+    EXPECT_EQ(FM_BMMgr(*w)->Count(), 12);
 
     w->OpenLocation(Doc("p0.htm"));
     BookmarkItems(*w)[11]->trigger();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("new.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("new.htm"));
     w->GenerateBMList();
     EXPECT_EQ(BookmarkItems(*w).size(), 10);
 }
 
 TEST_F(BookmarksTest, AddBookmarkWithNoDocumentWritesALineOfOneBlank) {
     auto w = Create();
-    w->AddBookmark1->trigger();
+    AddBookmark1(*w)->trigger();
     EXPECT_EQ(ReadFileText(BookmarkFile()), " \r\n");
-    EXPECT_TRUE(w->MNU_BMBAR->isVisible());
+    EXPECT_TRUE(MNU_BMBAR(*w)->isVisible());
     EXPECT_EQ(MenuTitles(*w), std::vector<std::string>{""});
-    EXPECT_EQ(w->FM_BMMgr->Bookmark(0), (TBookmark{"", ""}));
+    EXPECT_EQ(FM_BMMgr(*w)->Bookmark(0), (TBookmark{"", ""}));
 }
 
 TEST_F(BookmarksTest, AnUnsavedResultsPageIsNotBookmarked) {
     auto w = Create();
-    w->ED_Location->setText("Mervo Results");
-    w->AddBookmark1->trigger();
+    ED_Location(*w)->setText("Mervo Results");
+    AddBookmark1(*w)->trigger();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].text, "Please save your search results first before bookmarking");
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Confirmation);
     EXPECT_EQ(dialogs.Messages()[0].buttons, MessageButtons::Ok);
     EXPECT_FALSE(std::filesystem::exists(BookmarkFile()));
     EXPECT_TRUE(BookmarkItems(*w).isEmpty());
-    EXPECT_FALSE(w->MNU_BMBAR->isVisible());
-    EXPECT_EQ(w->FM_BMMgr->Count(), 0);
+    EXPECT_FALSE(MNU_BMBAR(*w)->isVisible());
+    EXPECT_EQ(FM_BMMgr(*w)->Count(), 0);
 }
 
 TEST_F(BookmarksTest, UpThenGotoChangesTheMenuOrderButNotTheFile) {
@@ -170,10 +170,10 @@ TEST_F(BookmarksTest, UpThenGotoChangesTheMenuOrderButNotTheFile) {
         EXPECT_EQ(m.List_BMS->currentRow(), 1) << "the moved entry stays selected";
         m.BT_Go->click();
     });
-    EXPECT_FALSE(w->FM_BMMgr->isVisible());
+    EXPECT_FALSE(FM_BMMgr(*w)->isVisible());
     EXPECT_EQ(MenuTitles(*w), (std::vector<std::string>{"Page 0", "Page 2", "Page 1"}));
-    EXPECT_EQ(w->FM_BMMgr->BookmarkTargets[1], Doc("p2.htm")) << "both lists move together";
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p2.htm"));
+    EXPECT_EQ(FM_BMMgr(*w)->BookmarkTargets[1], Doc("p2.htm")) << "both lists move together";
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("p2.htm"));
     EXPECT_EQ(ReadFileText(BookmarkFile()), file);
 
     // A double-click is Goto as well.
@@ -181,7 +181,7 @@ TEST_F(BookmarksTest, UpThenGotoChangesTheMenuOrderButNotTheFile) {
         m.List_BMS->setCurrentRow(2);
         emit m.List_BMS->itemDoubleClicked(m.List_BMS->item(2));
     });
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p1.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("p1.htm"));
 }
 
 TEST_F(BookmarksTest, GotoWinsOverTheHomePageOfTheReturningActivation) {
@@ -193,7 +193,7 @@ TEST_F(BookmarksTest, GotoWinsOverTheHomePageOfTheReturningActivation) {
     w->show();
     QApplication::setActiveWindow(w.get());
     Wait(50);
-    ASSERT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p0.htm"));
+    ASSERT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("p0.htm"));
     RunManager(*w, [](TFM_BMMgr &m) {
         QApplication::setActiveWindow(&m);
         Wait(20);
@@ -202,7 +202,7 @@ TEST_F(BookmarksTest, GotoWinsOverTheHomePageOfTheReturningActivation) {
     });
     QApplication::setActiveWindow(w.get());
     Wait(50);
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("p1.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("p1.htm"));
     EXPECT_EQ(Location(*w), Doc("p1.htm"));
 }
 
@@ -257,15 +257,15 @@ TEST_F(BookmarksTest, ABookmarkWithBlanksSurvivesARestartAndOpens) {
     {
         auto w = Create();
         w->OpenLocation(page);
-        w->AddBookmark1->trigger();
+        AddBookmark1(*w)->trigger();
         EXPECT_EQ(MenuTitles(*w), std::vector<std::string>{"Blanks && more"});
     }
     auto w = Create();
     w->GenerateBMList();
     ASSERT_EQ(BookmarkItems(*w).size(), 1);
-    EXPECT_EQ(w->FM_BMMgr->Bookmark(0), (TBookmark{page, "Blanks & more"}));
+    EXPECT_EQ(FM_BMMgr(*w)->Bookmark(0), (TBookmark{page, "Blanks & more"}));
     BookmarkItems(*w)[0]->trigger();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), page);
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), page);
     EXPECT_EQ(Location(*w), page);
     EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -275,12 +275,12 @@ TEST_F(BookmarksTest, AFileThatCannotBeWrittenIsReportedAndNothingIsAdded) {
     auto w = Create();
     ASSERT_EQ(dialogs.Messages().size(), 1u) << "the unreadable file at start";
     w->OpenLocation(WritePage("a.htm", "A"));
-    w->AddBookmark1->trigger();
+    AddBookmark1(*w)->trigger();
     ASSERT_EQ(dialogs.Messages().size(), 2u);
     EXPECT_EQ(dialogs.Messages()[1].kind, MessageKind::Error);
     EXPECT_NE(dialogs.Messages()[1].text.find(BookmarkFile()), std::string::npos);
     EXPECT_TRUE(BookmarkItems(*w).isEmpty());
-    EXPECT_EQ(w->FM_BMMgr->Count(), 0);
+    EXPECT_EQ(FM_BMMgr(*w)->Count(), 0);
 
     RunManager(*w, [this](TFM_BMMgr &m) {
         Entry(m.BT_Add, "B", "/b.htm");

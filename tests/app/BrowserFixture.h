@@ -22,12 +22,12 @@ class BrowserTest : public MainWindowTest {
         return path;
     }
     std::string Doc(const std::string &name) const { return home.File("docs/" + name); }
-    static std::string Location(const TFM_PlatForm &w) { return w.ED_Location->text().toStdString(); }
+    static std::string Location(const TFM_PlatForm &w) { return ED_Location(w)->text().toStdString(); }
 
     // Runs the link dispatch as a click on SRC does; true when the window handled it.
     static bool Click(TFM_PlatForm &w, const std::string &SRC) {
         bool handled = false;
-        w.HTMLViewer1HotSpotClick(*w.HTMLViewer1, w.HTMLViewer1->LinkTargetOf(SRC), handled);
+        w.HTMLViewer1HotSpotClick(*HTMLViewer1(w), HTMLViewer1(w)->LinkTargetOf(SRC), handled);
         return handled;
     }
 

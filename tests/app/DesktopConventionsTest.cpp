@@ -34,7 +34,7 @@ class DesktopConventionsTest : public BrowserTest {
         w->OpenLocation(WritePage("b.htm", "B"));
         return w;
     }
-    static std::string Title(TFM_PlatForm &w) { return w.HTMLViewer1->DocumentTitle(); }
+    static std::string Title(TFM_PlatForm &w) { return HTMLViewer1(w)->DocumentTitle(); }
 };
 
 TEST_F(DesktopConventionsTest, AltLeftAndRightAndBackspaceGoThroughTheHistory) {
@@ -48,7 +48,7 @@ TEST_F(DesktopConventionsTest, AltLeftAndRightAndBackspaceGoThroughTheHistory) {
     // Backspace belongs to the page only: in the location bar it deletes.
     QShortcut *backspace = ShortcutFor(*w, QKeySequence(Qt::Key_Backspace));
     ASSERT_NE(backspace, nullptr);
-    EXPECT_EQ(backspace->parent(), w->HTMLViewer1);
+    EXPECT_EQ(backspace->parent(), HTMLViewer1(*w));
     EXPECT_EQ(backspace->context(), Qt::WidgetShortcut);
     emit backspace->activated();
     EXPECT_EQ(Title(*w), "A");
@@ -58,7 +58,7 @@ TEST_F(DesktopConventionsTest, AltLeftAndRightAndBackspaceGoThroughTheHistory) {
 TEST_F(DesktopConventionsTest, MouseSideButtonsGoBackAndForward) {
     auto w = TwoPagesVisited();
     auto press = [&](Qt::MouseButton button) {
-        QWidget *panel = w->HTMLViewer1->PaintPanel();
+        QWidget *panel = HTMLViewer1(*w)->PaintPanel();
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), button,
                       button, Qt::NoModifier);
         QApplication::sendEvent(panel, &e);
@@ -79,11 +79,11 @@ TEST_F(DesktopConventionsTest, F5ReloadsCtrlQQuitsF6SelectsTheLocation) {
     EXPECT_EQ(Title(*w), "After");
 
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F6), QKeySequence("Alt+D")}) {
-        w->HTMLViewer1->setFocus();
+        HTMLViewer1(*w)->setFocus();
         Press(*w, keys);
         QApplication::processEvents();
-        EXPECT_EQ(w->focusWidget(), w->ED_Location) << keys.toString().toStdString();
-        EXPECT_EQ(w->ED_Location->selectedText(), w->ED_Location->text());
+        EXPECT_EQ(w->focusWidget(), ED_Location(*w)) << keys.toString().toStdString();
+        EXPECT_EQ(ED_Location(*w)->selectedText(), ED_Location(*w)->text());
     }
     Press(*w, QKeySequence("Ctrl+Q"));
     EXPECT_FALSE(w->isVisible());
@@ -117,10 +117,10 @@ TEST_F(DesktopConventionsTest, ADroppedHtmlFileOpens) {
 
 TEST_F(DesktopConventionsTest, TheLinkUnderThePointerIsAlsoATooltip) {
     auto w = Create();
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "other.htm#part");
-    EXPECT_EQ(w->HTMLViewer1->PaintPanel()->toolTip().toStdString(), "other.htm#part");
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "");
-    EXPECT_TRUE(w->HTMLViewer1->PaintPanel()->toolTip().isEmpty());
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "other.htm#part");
+    EXPECT_EQ(HTMLViewer1(*w)->PaintPanel()->toolTip().toStdString(), "other.htm#part");
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "");
+    EXPECT_TRUE(HTMLViewer1(*w)->PaintPanel()->toolTip().isEmpty());
 }
 
 TEST_F(DesktopConventionsTest, TheWindowStartsInsideTheWorkAreaAndKeepsAUsableSize) {

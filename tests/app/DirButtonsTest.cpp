@@ -62,11 +62,11 @@ TEST(DirButtonValueTest, ALocalTargetIsCutToItsFileName) {
 class DirButtonsTest : public BrowserTest {
   protected:
     static QPushButton *Button(TFM_PlatForm &w, int i) {
-        return w.PA_DIRBTN->DirButtonControls[std::size_t(i)];
+        return PA_DIRBTN(w)->DirButtonControls[std::size_t(i)];
     }
     static void Configure(TFM_PlatForm &w, std::function<void(TFM_DirBtn &)> script) {
         WhenShown<TFM_DirBtn>(std::move(script));
-        w.PA_DIRBTN->BT_CfgDirBtn->click();
+        PA_DIRBTN(w)->BT_CfgDirBtn->click();
     }
     static void Fill(TFM_DirBtn &d, const std::string &caption, const std::string &target, bool local) {
         d.ED_Capt->setText(QString::fromStdString(caption));
@@ -89,18 +89,18 @@ TEST_F(DirButtonsTest, HiddenButtonsKeepTheirSlotsAndTheConfigureButtonFollowsTh
         EXPECT_EQ(!Button(*w, i)->isHidden(), shown[i]) << i;
         EXPECT_EQ(Button(*w, i)->geometry(), QRect(i * 95 + 5, 3, 95, 25)) << i;
     }
-    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->x(), 5 + 3 * 95 + 5);
-    EXPECT_EQ(w->PA_DIRBTN->objectName().toStdString(), "PA_DIRBTN");
+    EXPECT_EQ(PA_DIRBTN(*w)->BT_CfgDirBtn->x(), 5 + 3 * 95 + 5);
+    EXPECT_EQ(PA_DIRBTN(*w)->objectName().toStdString(), "PA_DIRBTN");
 
     std::filesystem::current_path("/");
     Button(*w, 0)->click();
     EXPECT_EQ(Location(*w), home.File("x.htm"));
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Local X");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Local X");
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(home.Path()).parent_path());
     Button(*w, 2)->click();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("a.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("a.htm"));
     Button(*w, 5)->click();  // an empty target does nothing
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), Doc("a.htm"));
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), Doc("a.htm"));
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(DirButtonsTest, ButtonsZeroAndTwoPlaceTheConfigureButtonAt200) {
     auto w = Create();
     EXPECT_EQ(Button(*w, 2)->x(), 195);
     EXPECT_TRUE(Button(*w, 1)->isHidden());
-    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->x(), 200);
+    EXPECT_EQ(PA_DIRBTN(*w)->BT_CfgDirBtn->x(), 200);
 }
 
 TEST_F(DirButtonsTest, TheDialogShowsTheFirstEntryAndKeepsOneButtonDown) {
@@ -152,7 +152,7 @@ TEST_F(DirButtonsTest, CloseWithoutApplyLosesOnlyTheCurrentEdit) {
     EXPECT_EQ(Button(*w, 0)->text().toStdString(), "First");
     EXPECT_FALSE(Button(*w, 0)->isHidden());
     EXPECT_EQ(Button(*w, 3)->text().toStdString(), "Old");
-    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->x(), 200);
+    EXPECT_EQ(PA_DIRBTN(*w)->BT_CfgDirBtn->x(), 200);
 
     // Apply keeps the edit, also when the window's close box ends the dialog.
     Configure(*w, [](TFM_DirBtn &d) {
@@ -162,7 +162,7 @@ TEST_F(DirButtonsTest, CloseWithoutApplyLosesOnlyTheCurrentEdit) {
     });
     EXPECT_EQ(Value(0), "/first.htm,,0");
     EXPECT_TRUE(Button(*w, 0)->isHidden());
-    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->x(), 105);
+    EXPECT_EQ(PA_DIRBTN(*w)->BT_CfgDirBtn->x(), 105);
 }
 
 TEST_F(DirButtonsTest, TheLocalFlagCutsTheTargetAndOpensItFromTheProgramDirectory) {
@@ -178,8 +178,8 @@ TEST_F(DirButtonsTest, TheLocalFlagCutsTheTargetAndOpensItFromTheProgramDirector
     EXPECT_EQ(Value(1), "INDEX.HTM,Index,1");
     std::filesystem::current_path(Doc(""));
     Button(*w, 1)->click();
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), home.File("INDEX.HTM"));
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Program Index");
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), home.File("INDEX.HTM"));
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Program Index");
 }
 
 TEST_F(DirButtonsTest, CommasInCaptionAndTargetSurviveARestart) {
@@ -198,7 +198,7 @@ TEST_F(DirButtonsTest, CommasInCaptionAndTargetSurviveARestart) {
     EXPECT_EQ(Button(*w, 0)->text().toStdString(), "a, b");
     EXPECT_FALSE(Button(*w, 0)->isHidden());
     Button(*w, 0)->click();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Comma");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Comma");
 }
 
 TEST_F(DirButtonsTest, BrowsePutsTheChosenFileIntoTheField) {

@@ -130,7 +130,7 @@ TEST_F(DocumentCommandsTest, SaveAsOfTheResultsPageWritesItsLinesAndShowsTheCopy
               "<HTML><HEAD><TITLE>Search Results</TITLE></HEAD><BODY>\n"
               "<H3><A HREF=\"MERVO\">New Search</A></H3>\n</BODY></HTML>\n");
     EXPECT_EQ(Location(*w), saved);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), saved);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), saved);
     EXPECT_EQ(w->windowTitle().toStdString(), "MERVO - Search Results");
 }
 
@@ -150,7 +150,7 @@ TEST_F(DocumentCommandsTest, SaveAsCopiesThePageWithItsTimeAndALongName) {
     EXPECT_EQ(ReadFileText(copy), ReadFileText(source));
     EXPECT_EQ(fs::last_write_time(copy), stamp);
     EXPECT_EQ(Location(*w), copy);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), copy);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), copy);
 }
 
 TEST_F(DocumentCommandsTest, SaveAsAsksBeforeOverwriting) {
@@ -167,13 +167,13 @@ TEST_F(DocumentCommandsTest, SaveAsAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.Messages()[0].buttons, MessageButtons::YesNo);
     EXPECT_NE(ReadFileText(existing).find("old text"), std::string::npos);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), source);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), source);
 
     dialogs.AnswerSaveFile(existing);
     dialogs.AnswerMessage(MessageResult::Yes);
     w->SaveAs1Click();
     EXPECT_EQ(ReadFileText(existing), ReadFileText(source));
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), existing);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), existing);
 }
 
 TEST_F(DocumentCommandsTest, SaveAsOntoTheShownFileKeepsIt) {
@@ -200,7 +200,7 @@ TEST_F(DocumentCommandsTest, SaveAsCancelledOrUnwritableChangesNothing) {
     w->SaveAs1Click();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), source);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), source);
     EXPECT_EQ(Location(*w), source);
 }
 
@@ -249,7 +249,7 @@ TEST_F(DocumentCommandsTest, FindSelectsTheTextOrSaysItIsNotFound) {
 
     dialogs.PressFindNext("beta", false);
     EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_EQ(w->HTMLViewer1->Document.SelE - w->HTMLViewer1->Document.SelB, 4);
+    EXPECT_EQ(HTMLViewer1(*w)->Document.SelE - HTMLViewer1(*w)->Document.SelB, 4);
 
     dialogs.PressFindNext("gamma delta", false);
     dialogs.PressFindNext("GAMMA", true);
@@ -258,7 +258,7 @@ TEST_F(DocumentCommandsTest, FindSelectsTheTextOrSaysItIsNotFound) {
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(dialogs.Messages()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(dialogs.Messages()[1].text, "\"GAMMA\" not found");
-    EXPECT_EQ(w->HTMLViewer1->Document.SelE - w->HTMLViewer1->Document.SelB, 4);  // unchanged
+    EXPECT_EQ(HTMLViewer1(*w)->Document.SelE - HTMLViewer1(*w)->Document.SelB, 4);  // unchanged
 }
 
 TEST_F(DocumentCommandsTest, SelectAllAndCloseFile) {
@@ -266,33 +266,33 @@ TEST_F(DocumentCommandsTest, SelectAllAndCloseFile) {
     auto w = Create();
     w->OpenLocation(page);
     w->SelectAll1Click();
-    EXPECT_EQ(w->HTMLViewer1->Document.SelB, 0);
-    EXPECT_EQ(w->HTMLViewer1->Document.SelE, 9);
+    EXPECT_EQ(HTMLViewer1(*w)->Document.SelB, 0);
+    EXPECT_EQ(HTMLViewer1(*w)->Document.SelE, 9);
 
     w->MNU_CloseFileClick();
     EXPECT_EQ(Location(*w), "");
     EXPECT_EQ(w->windowTitle().toStdString(), "MERVO");
-    EXPECT_EQ(w->HTMLViewer1->Document.Count(), 0);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), "");
+    EXPECT_EQ(HTMLViewer1(*w)->Document.Count(), 0);
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), "");
 }
 
 TEST_F(DocumentCommandsTest, MenusAndButtonsRunTheCommands) {
     auto w = Create();
     w->OpenLocation(WritePage("page.htm", "Page", "some text"));
-    w->SelectAll1->trigger();
-    EXPECT_EQ(w->HTMLViewer1->Document.SelE, 9);
-    w->BT_FindText->click();
+    SelectAll1(*w)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->Document.SelE, 9);
+    BT_FindText(*w)->click();
     EXPECT_EQ(dialogs.FindRequests().size(), 1u);
     dialogs.AnswerPrint(std::nullopt);
-    w->BT_Print->click();
+    BT_Print(*w)->click();
     EXPECT_EQ(dialogs.PrintRequests().size(), 1u);
     dialogs.AnswerPrinterSetup(false);
-    w->MNU_PrintSetup->trigger();
+    MNU_PrintSetup(*w)->trigger();
     EXPECT_EQ(dialogs.PrinterSetupCount(), 1);
     dialogs.AnswerSaveFile(std::nullopt);
-    w->MNU_SAVE->trigger();
+    MNU_SAVE(*w)->trigger();
     EXPECT_EQ(dialogs.SaveRequests().size(), 1u);
-    w->MNU_CloseFile->trigger();
+    MNU_CloseFile(*w)->trigger();
     EXPECT_EQ(Location(*w), "");
 }
 

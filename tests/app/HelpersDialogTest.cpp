@@ -43,7 +43,7 @@ class HelpersDialogTest : public BrowserTest {
             }
             script(*d);
         });
-        w.MNU_Helper->trigger();
+        MNU_Helper(w)->trigger();
     }
 };
 
@@ -188,7 +188,7 @@ TEST_F(HelpersDialogTest, CancelWritesNothing) {
     RunMenuCommand(*w, [&w](TFM_Helpers &d) {
         // The idle return waits while a dialog of the program is open.
         w->BT_HomeClick();
-        EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "");
+        EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "");
         Enter(d, "pdf", "/y");
         d.ED_Editor->setText("/usr/bin/gedit");
         d.BitBtn2->click();
@@ -248,10 +248,10 @@ TEST(ToolButton, HintIsTheProgramsName) {
 
 TEST_F(HelpersDialogTest, TheToolButtonStartsItsProgramWithTheShownDocument) {
     auto w = Create();
-    w->BT_Edit->click();
+    BT_Edit(*w)->click();
     EXPECT_TRUE(launcher.Launches().empty()) << "no program set";
     WriteSettings("[Editor]\nProgram=/usr/bin/gedit\n");
-    w->BT_Edit->click();
+    BT_Edit(*w)->click();
     ASSERT_EQ(launcher.Launches().size(), 1u);
     EXPECT_TRUE(launcher.Launches()[0].arguments.empty()) << "no document shown";
     w->OpenLocation(WritePage("a b.htm", "A"));
@@ -268,15 +268,15 @@ TEST_F(HelpersDialogTest, TheToolButtonShowsAnExistingProgram) {
     WriteFileText(program, "#!/bin/sh\n");
     chmod(program.c_str(), 0755);
     auto w = Create();
-    const QString designed = w->BT_Edit->toolTip();
+    const QString designed = BT_Edit(*w)->toolTip();
     WriteSettings("[Editor]\nProgram=" + home.File("missing") + "\n");
     w->SetToolButtonProgram();
-    EXPECT_EQ(w->BT_Edit->toolTip(), designed) << "a missing program leaves the button";
+    EXPECT_EQ(BT_Edit(*w)->toolTip(), designed) << "a missing program leaves the button";
     WriteSettings("[Editor]\nProgram=" + program + "\n");
     w->SetToolButtonProgram();
-    EXPECT_EQ(w->BT_Edit->toolTip().toStdString(), "Myeditor");
-    EXPECT_TRUE(w->BT_Edit->text().isEmpty());
-    EXPECT_FALSE(w->BT_Edit->icon().isNull());
+    EXPECT_EQ(BT_Edit(*w)->toolTip().toStdString(), "Myeditor");
+    EXPECT_TRUE(BT_Edit(*w)->text().isEmpty());
+    EXPECT_FALSE(BT_Edit(*w)->icon().isNull());
 }
 
 struct LaunchCase {

@@ -19,7 +19,7 @@ class HistoryTest : public BrowserTest {
     static std::vector<int> Ticked(const TFM_PlatForm &w) {
         std::vector<int> ticked;
         for (int i = 0; i < 10; ++i)
-            if (w.HistoryItems[std::size_t(i)]->isChecked()) ticked.push_back(i);
+            if (HistoryItem(w, i)->isChecked()) ticked.push_back(i);
         return ticked;
     }
 };
@@ -28,79 +28,79 @@ TEST_F(HistoryTest, TheMenuListsTenOfTwelveDocumentsWithTheCurrentOneTicked) {
     auto w = Create();
     Visit(*w, 12);
     EXPECT_EQ(w->windowTitle().toStdString(), "MERVO - Page 11");
-    EXPECT_TRUE(w->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_TRUE(HistoryMenuItem(*w)->menuAction()->isVisible());
     for (int i = 0; i < 10; ++i) {
-        QAction *item = w->HistoryItems[std::size_t(i)];
+        QAction *item = HistoryItem(*w, i);
         EXPECT_TRUE(item->isVisible()) << i;
         EXPECT_EQ(item->text().toStdString(), Doc(Name(11 - i))) << "newest first";
     }
     EXPECT_EQ(Ticked(*w), std::vector<int>{0});
-    EXPECT_TRUE(w->BT_Prev->isEnabled());
-    EXPECT_FALSE(w->BT_Next->isEnabled());
+    EXPECT_TRUE(BT_Prev(*w)->isEnabled());
+    EXPECT_FALSE(BT_Next(*w)->isEnabled());
 
-    w->BT_Prev->click();
-    w->BT_Prev->click();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 9");
+    BT_Prev(*w)->click();
+    BT_Prev(*w)->click();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 9");
     EXPECT_EQ(Location(*w), Doc(Name(9)));
     EXPECT_EQ(Ticked(*w), std::vector<int>{2});
-    EXPECT_TRUE(w->BT_Next->isEnabled());
-    w->BT_Next->click();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 10");
+    EXPECT_TRUE(BT_Next(*w)->isEnabled());
+    BT_Next(*w)->click();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 10");
     EXPECT_EQ(w->windowTitle().toStdString(), "MERVO - Page 10");
 
     // An item shows its entry; the tick follows the history, not the click.
-    w->HistoryItems[7]->trigger();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 4");
+    HistoryItem(*w, 7)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 4");
     EXPECT_EQ(Location(*w), Doc(Name(4)));
     EXPECT_EQ(Ticked(*w), std::vector<int>{7});
-    w->HistoryItems[7]->trigger();
+    HistoryItem(*w, 7)->trigger();
     EXPECT_EQ(Ticked(*w), std::vector<int>{7}) << "clicking the ticked item keeps its tick";
     // The oldest entry: back is no longer possible.
-    w->HistoryItems[9]->trigger();
-    EXPECT_FALSE(w->BT_Prev->isEnabled());
+    HistoryItem(*w, 9)->trigger();
+    EXPECT_FALSE(BT_Prev(*w)->isEnabled());
     w->PopupMenu1Popup();
-    EXPECT_FALSE(w->POP_Back->isEnabled());
-    EXPECT_TRUE(w->POP_Forward->isEnabled());
-    w->POP_Forward->trigger();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 3");
+    EXPECT_FALSE(POP_Back(*w)->isEnabled());
+    EXPECT_TRUE(POP_Forward(*w)->isEnabled());
+    POP_Forward(*w)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 3");
 }
 
 TEST_F(HistoryTest, MenuCaptionsShowAmpersandsAndFollowTheMenuBar) {
     auto w = Create();
     w->OpenLocation(WritePage("a&b.htm", "A and B"));
     w->OpenLocation(WritePage("c.htm", "C"));
-    EXPECT_EQ(w->HistoryItems[1]->text().toStdString(), Doc("a&&b.htm"));
-    w->MNU_MenuBar->trigger();
+    EXPECT_EQ(HistoryItem(*w, 1)->text().toStdString(), Doc("a&&b.htm"));
+    MNU_MenuBar(*w)->trigger();
     w->OpenLocation(Doc("a&b.htm"));
-    EXPECT_FALSE(w->HistoryMenuItem->menuAction()->isVisible());
+    EXPECT_FALSE(HistoryMenuItem(*w)->menuAction()->isVisible());
 }
 
 TEST_F(HistoryTest, BackAfterCloseFileShowsTheClosedDocument) {
     auto w = Create();
     Visit(*w, 3);
     // Close File empties the viewer and keeps its history.
-    w->HTMLViewer1->Clear();
-    w->ED_Location->clear();
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), "");
-    ASSERT_TRUE(w->BT_Prev->isEnabled());
-    w->BT_Prev->click();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 2");
-    EXPECT_EQ(w->HTMLViewer1->HistoryIndex(), 0);
+    HTMLViewer1(*w)->Clear();
+    ED_Location(*w)->clear();
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), "");
+    ASSERT_TRUE(BT_Prev(*w)->isEnabled());
+    BT_Prev(*w)->click();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 2");
+    EXPECT_EQ(HTMLViewer1(*w)->HistoryIndex(), 0);
     EXPECT_EQ(Location(*w), Doc(Name(2)));
     // A normal Back afterwards goes to the older one.
-    w->POP_Back->trigger();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 1");
+    POP_Back(*w)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 1");
 }
 
 TEST_F(HistoryTest, BackAfterClosingTheOldestEntryShowsNothing) {
     auto w = Create();
     Visit(*w, 2);
-    w->BT_Prev->click();
-    ASSERT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 0");
-    w->HTMLViewer1->Clear();
-    w->BT_PrevClick(w->BT_Prev);
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), "");
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "");
+    BT_Prev(*w)->click();
+    ASSERT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 0");
+    HTMLViewer1(*w)->Clear();
+    w->BT_PrevClick(BT_Prev(*w));
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), "");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "");
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -108,12 +108,12 @@ TEST_F(HistoryTest, BackFromAVanishedDocumentGoesToTheOldestEntry) {
     auto w = Create();
     Visit(*w, 3);
     std::filesystem::remove(Doc(Name(1)));
-    w->BT_Prev->click();
-    EXPECT_EQ(w->HTMLViewer1->HistoryIndex(), 2);
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Page 0");
+    BT_Prev(*w)->click();
+    EXPECT_EQ(HTMLViewer1(*w)->HistoryIndex(), 2);
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Page 0");
     EXPECT_TRUE(dialogs.Messages().empty()) << "the error is swallowed";
     // Forward to the vanished one reports it.
-    w->BT_Next->click();
+    BT_Next(*w)->click();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
 }
@@ -126,26 +126,26 @@ TEST_F(HistoryTest, ReloadKeepsTheReadingPositionAndReadsTheFileAgain) {
     w->show();
     const std::string file = WritePage("long.htm", "Long", body);
     w->OpenLocation(file);
-    w->HTMLViewer1->ScrollTo(1600);
-    const TPositionWord position = w->HTMLViewer1->Position();
+    HTMLViewer1(*w)->ScrollTo(1600);
+    const TPositionWord position = HTMLViewer1(*w)->Position();
     ASSERT_NE(position, 0);
     WritePage("long.htm", "Long, changed", body);
     w->ReloadClick();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Long, changed");
-    EXPECT_EQ(w->HTMLViewer1->Position(), position);
-    EXPECT_EQ(w->HTMLViewer1->History().size(), 1u) << "the same file adds no entry";
-    EXPECT_TRUE(w->Reload->isEnabled());
-    EXPECT_EQ(w->HTMLViewer1->ImageCacheCount(), 5) << "the cache is on again";
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Long, changed");
+    EXPECT_EQ(HTMLViewer1(*w)->Position(), position);
+    EXPECT_EQ(HTMLViewer1(*w)->History().size(), 1u) << "the same file adds no entry";
+    EXPECT_TRUE(Reload(*w)->isEnabled());
+    EXPECT_EQ(HTMLViewer1(*w)->ImageCacheCount(), 5) << "the cache is on again";
     // Without the image cache it stays off.
-    w->MNU_ImgCache->trigger();
-    w->Refresh1->trigger();
-    EXPECT_EQ(w->HTMLViewer1->ImageCacheCount(), 0);
+    MNU_ImgCache(*w)->trigger();
+    Refresh1(*w)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->ImageCacheCount(), 0);
     // A page without a file: nothing to reload, the button waits for a document.
-    w->HTMLViewer1->Clear();
+    HTMLViewer1(*w)->Clear();
     w->ReloadClick();
-    EXPECT_FALSE(w->Reload->isEnabled());
+    EXPECT_FALSE(Reload(*w)->isEnabled());
     w->OpenLocation(file);
-    EXPECT_TRUE(w->Reload->isEnabled());
+    EXPECT_TRUE(Reload(*w)->isEnabled());
     EXPECT_TRUE(dialogs.Messages().empty());
     w->hide();
 }
@@ -157,7 +157,7 @@ TEST_F(HistoryTest, ReloadOfAVanishedFileKeepsThePageAndReports) {
     w->ReloadClick();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].text.find("gone.htm"), std::string::npos);
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Gone");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Gone");
 }
 
 }  // namespace

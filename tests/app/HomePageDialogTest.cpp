@@ -22,7 +22,7 @@ namespace {
 class HomePageDialogTest : public MainWindowTest {
   protected:
     void RunHomePage(TFM_PlatForm &w, std::function<void(TFM_HomePage &)> script) {
-        RunWithDialog<TFM_HomePage>([&w] { w.MNU_Home->trigger(); }, std::move(script));
+        RunWithDialog<TFM_HomePage>([&w] { MNU_Home(w)->trigger(); }, std::move(script));
     }
     static void Key(QWidget &target, int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HomePageDialogTest, OkWritesTheFiveKeysAndRestartsTheIdleTime) {
     auto w = Create();
-    w->Timer1->start();
+    Timer1(*w)->start();
     RunHomePage(*w, [](TFM_HomePage &d) {
         d.RD_ShowHome->setChecked(true);
         d.ED_HomeURl->setText("/docs/start.htm");
@@ -90,16 +90,16 @@ TEST_F(HomePageDialogTest, OkWritesTheFiveKeysAndRestartsTheIdleTime) {
     EXPECT_FALSE(w->ShowVUNO);
     EXPECT_TRUE(w->GoBack);
     EXPECT_EQ(w->HomePage, "/docs/start.htm");
-    EXPECT_FALSE(w->Timer1->isActive()) << "the idle time starts again";
-    EXPECT_EQ(w->Timer1->interval(), 20000);
+    EXPECT_FALSE(Timer1(*w)->isActive()) << "the idle time starts again";
+    EXPECT_EQ(Timer1(*w)->interval(), 20000);
     w->ApplicationIdleHook();
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(Timer1(*w)->isActive());
 
     // The next start reads what was written.
     auto restarted = Create();
     EXPECT_TRUE(restarted->LoadHome);
     EXPECT_EQ(restarted->HomePage, "/docs/start.htm");
-    EXPECT_EQ(restarted->Timer1->interval(), 20000);
+    EXPECT_EQ(Timer1(*restarted)->interval(), 20000);
 }
 
 TEST_F(HomePageDialogTest, WithoutLoadHomePageAfterTheSecondsAreGreyedButStillStored) {
@@ -116,9 +116,9 @@ TEST_F(HomePageDialogTest, WithoutLoadHomePageAfterTheSecondsAreGreyedButStillSt
     EXPECT_NE(stored.find("GoBack=0"), std::string::npos) << stored;
     EXPECT_NE(stored.find("IdleSec=42"), std::string::npos) << stored;
     EXPECT_FALSE(w->GoBack);
-    EXPECT_EQ(w->Timer1->interval(), 42000);
+    EXPECT_EQ(Timer1(*w)->interval(), 42000);
     w->ApplicationIdleHook();
-    EXPECT_FALSE(w->Timer1->isActive()) << "no return to the home page";
+    EXPECT_FALSE(Timer1(*w)->isActive()) << "no return to the home page";
 }
 
 TEST_F(HomePageDialogTest, CancelChangesNothing) {
@@ -136,7 +136,7 @@ TEST_F(HomePageDialogTest, CancelChangesNothing) {
     EXPECT_EQ(w->HomePage, "/docs/a.htm");
     EXPECT_FALSE(w->ShowVUNO);
     EXPECT_FALSE(w->GoBack);
-    EXPECT_EQ(w->Timer1->interval(), 10000);
+    EXPECT_EQ(Timer1(*w)->interval(), 10000);
 }
 
 TEST_F(HomePageDialogTest, BrowsePutsTheChosenFileIntoTheLocation) {
@@ -159,7 +159,7 @@ TEST_F(HomePageDialogTest, BrowsePutsTheChosenFileIntoTheLocation) {
 
 TEST_F(HomePageDialogTest, AboutShowsTheLogoAndTheVersion) {
     auto w = Create();
-    RunWithDialog<TAboutBox>([&w] { w->AboutItem->trigger(); },
+    RunWithDialog<TAboutBox>([&w] { AboutItem(*w)->trigger(); },
                              [](TAboutBox &box) {
                                  EXPECT_EQ(box.windowTitle().toStdString(), "MERVO");
                                  EXPECT_EQ(box.LB_Version->text().toStdString(), "v1.60 /16");

@@ -27,7 +27,7 @@ class LinkDispatchTest : public BrowserTest {
     std::unique_ptr<TFM_PlatForm> Showing() {
         auto w = Create();
         w->OpenLocation(WritePage("index.htm", "Index"));
-        w->ED_Location->setText("before");
+        ED_Location(*w)->setText("before");
         return w;
     }
 };
@@ -85,7 +85,7 @@ TEST_F(LinkDispatchTest, SaveToDiskAsksBeforeOverwriting) {
     EXPECT_EQ(ReadFileText(home.File("notes.txt")), "the notes");
     EXPECT_EQ(Location(*w), "notes.txt");
     dialogs.AnswerSaveFile(std::nullopt);
-    w->ED_Location->setText("before");
+    ED_Location(*w)->setText("before");
     EXPECT_TRUE(Click(*w, "notes.txt"));
     EXPECT_EQ(Location(*w), "notes.txt");
     EXPECT_TRUE(launcher.Launches().empty());
@@ -111,7 +111,7 @@ TEST_F(LinkDispatchTest, AHelperForHtmTakesHtmLinks) {
     EXPECT_EQ(launcher.Launches()[0].program, "/usr/local/bin/editor");
     EXPECT_EQ(launcher.Launches()[0].arguments, std::vector<std::string>{Doc("other.htm")});
     EXPECT_EQ(Location(*w), "other.htm");
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Index") << "the viewer did not load it";
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Index") << "the viewer did not load it";
 }
 
 TEST_F(LinkDispatchTest, HelperTableIsReadAtEveryClickAndTheOpenerStandsIn) {
@@ -163,7 +163,7 @@ TEST_F(LinkDispatchTest, ALinkToAMissingFileSaysSoInTheStatusBar) {
     }
     EXPECT_TRUE(launcher.Launches().empty());
     EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Index");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Index");
 }
 
 struct FailureCase {
@@ -232,13 +232,13 @@ TEST_F(LinkDispatchTest, ProgramLinksStartWithTheirParameterText) {
 TEST_F(LinkDispatchTest, MervoInAnyCaseTogglesThePages) {
     auto w = Showing();
     for (const char *link : {"MERVO", "mervo", "MeRvO"}) {
-        const int page = w->NB_MAIN->currentIndex();
+        const int page = NB_MAIN(*w)->currentIndex();
         EXPECT_FALSE(Click(*w, link)) << "the viewer's own action follows, and leads nowhere";
-        EXPECT_EQ(w->NB_MAIN->currentIndex(), 1 - page) << link;
+        EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 1 - page) << link;
         EXPECT_EQ(Location(*w), link);
     }
     EXPECT_TRUE(launcher.Launches().empty());
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Index");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Index");
 }
 
 TEST_F(LinkDispatchTest, SoundLinksArePlayed) {
@@ -271,16 +271,16 @@ TEST_F(LinkDispatchTest, HtmlLinksAreLeftToTheViewer) {
 
 TEST_F(LinkDispatchTest, TheLinkUnderTheMouseShowsInTheStatusBar) {
     auto w = Showing();
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "other.htm#part");
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "other.htm#part");
     EXPECT_EQ(w->StatusText(), " other.htm#part");
-    EXPECT_EQ(w->EDIT_Clipboard->text().toStdString(), "other.htm#part");
-    EXPECT_TRUE(w->POP_CopyLink->isVisible());
-    w->POP_CopyLink->trigger();
+    EXPECT_EQ(EDIT_Clipboard(*w)->text().toStdString(), "other.htm#part");
+    EXPECT_TRUE(POP_CopyLink(*w)->isVisible());
+    POP_CopyLink(*w)->trigger();
     EXPECT_EQ(TheClipboard().Text(), "other.htm#part");
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "");
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "");
     EXPECT_EQ(w->StatusText(), " ");
-    EXPECT_FALSE(w->POP_CopyLink->isVisible());
-    EXPECT_EQ(w->EDIT_Clipboard->text().toStdString(), "");
+    EXPECT_FALSE(POP_CopyLink(*w)->isVisible());
+    EXPECT_EQ(EDIT_Clipboard(*w)->text().toStdString(), "");
 }
 
 struct ExtensionCase {

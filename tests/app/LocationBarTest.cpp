@@ -15,7 +15,7 @@ namespace {
 class LocationBarTest : public BrowserTest {
   protected:
     void Enter(TFM_PlatForm &w, const std::string &text) {
-        w.ED_Location->setText(QString::fromStdString(text));
+        ED_Location(w)->setText(QString::fromStdString(text));
         w.ED_LocationKeyPress();
     }
     // A page long enough to scroll, with the anchor "end" at its bottom.
@@ -30,13 +30,13 @@ TEST_F(LocationBarTest, AnAnchorScrollsTheShownDocument) {
     auto w = Create();
     w->resize(600, 400);
     w->OpenLocation(LongPage());
-    ASSERT_EQ(w->HTMLViewer1->VScrollBar()->value(), 0);
+    ASSERT_EQ(HTMLViewer1(*w)->VScrollBar()->value(), 0);
     Enter(*w, "#end");
     EXPECT_TRUE(dialogs.Messages().empty()) << "no \"Can't locate file\"";
-    EXPECT_GT(w->HTMLViewer1->VScrollBar()->value(), 0);
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Long");
+    EXPECT_GT(HTMLViewer1(*w)->VScrollBar()->value(), 0);
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Long");
     EXPECT_EQ(Location(*w), "#end");
-    EXPECT_TRUE(w->BT_Prev->isEnabled()) << "the jump is in the history, as a clicked one is";
+    EXPECT_TRUE(BT_Prev(*w)->isEnabled()) << "the jump is in the history, as a clicked one is";
     Enter(*w, "#nowhere");
     EXPECT_EQ(w->StatusText(), "Can't locate #nowhere in this document");
     EXPECT_TRUE(dialogs.Messages().empty());
@@ -52,7 +52,7 @@ TEST_F(LocationBarTest, FileUrlsOpenAsTheirFiles) {
     for (int i = 0; i < 3; ++i) {
         w->OpenLocation(WritePage("other.htm", "Other"));
         Enter(*w, cases[i]);
-        EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), titles[i]) << cases[i];
+        EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), titles[i]) << cases[i];
     }
     EXPECT_TRUE(dialogs.Messages().empty());
 }
@@ -72,7 +72,7 @@ TEST_F(LocationBarTest, WebAddressesGoToTheWebBrowser) {
     ASSERT_EQ(launcher.Launches().size(), 2u);
     EXPECT_EQ(launcher.Launches()[1].program, "/usr/bin/browser");
     EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "A");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "A");
 }
 
 TEST_F(LocationBarTest, ATypedFileGoesWhereAClickedLinkGoes) {
@@ -83,7 +83,7 @@ TEST_F(LocationBarTest, ATypedFileGoesWhereAClickedLinkGoes) {
     ASSERT_EQ(launcher.Launches().size(), 1u);
     EXPECT_EQ(launcher.Launches()[0].program, "xdg-open");
     EXPECT_EQ(launcher.Launches()[0].arguments, std::vector<std::string>{Doc("diagram.png")});
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "A") << "not shown as HTML text";
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "A") << "not shown as HTML text";
     WriteSettings("[Helpers]\npng=/usr/bin/viewer\n");
     std::filesystem::current_path(home.Path());
     Enter(*w, "docs/diagram.png");
@@ -108,11 +108,11 @@ TEST_F(LocationBarTest, ANewPageClearsTheLinkInTheStatusBar) {
     WritePage("b.htm", "B");
     auto w = Create();
     w->OpenLocation(WritePage("a.htm", "A", "<A HREF=\"b.htm\">b</A>"));
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "b.htm");
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "b.htm");
     ASSERT_EQ(w->StatusText(), " b.htm");
-    w->HTMLViewer1->LoadFromFile(Doc("b.htm"));  // as the viewer follows the link
+    HTMLViewer1(*w)->LoadFromFile(Doc("b.htm"));  // as the viewer follows the link
     EXPECT_EQ(w->StatusText(), "");
-    w->HTMLViewer1HotSpotCovered(*w->HTMLViewer1, "x.htm");
+    w->HTMLViewer1HotSpotCovered(*HTMLViewer1(*w), "x.htm");
     w->OpenLocation(Doc("a.htm"));
     EXPECT_EQ(w->StatusText(), "");
 }
@@ -123,16 +123,16 @@ TEST_F(LocationBarTest, AutoRefreshAtActivationLeavesTheKeyboardWithThePage) {
     w->show();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();  // the first activation opens the command-line file
-    ASSERT_EQ(w->HTMLViewer1->DocumentTitle(), "A");
-    ASSERT_EQ(w->focusWidget(), w->HTMLViewer1);
+    ASSERT_EQ(HTMLViewer1(*w)->DocumentTitle(), "A");
+    ASSERT_EQ(w->focusWidget(), HTMLViewer1(*w));
     // The refresh runs as the program becomes active, before its window has the focus.
     QApplication::setActiveWindow(nullptr);
     QApplication::processEvents();
     w->ApplicationActivateHook(Qt::ApplicationActive);
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    EXPECT_EQ(w->focusWidget(), w->HTMLViewer1);
-    EXPECT_TRUE(w->HTMLViewer1->hasFocus());
+    EXPECT_EQ(w->focusWidget(), HTMLViewer1(*w));
+    EXPECT_TRUE(HTMLViewer1(*w)->hasFocus());
     EXPECT_EQ(Location(*w), Doc("a.htm")) << "the location was not typed over";
     w->hide();
 }

@@ -10,6 +10,7 @@
 
 #include "app/TFM_PlatForm.h"
 #include "app/TSearchPage.h"
+#include "tests/app/WindowParts.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/qt/QtTestApp.h"
 

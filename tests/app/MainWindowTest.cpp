@@ -90,16 +90,16 @@ TEST_F(MainWindowTest, MenuItemsCarryTheirNamesCaptionsAndShortcuts) {
     EXPECT_EQ(order.join(','), "MNU_File,MNU_Find,MNU_BookMark,MNU_Option,HistoryMenuItem,About1");
     EXPECT_NE(w->findChild<QAction *>("BAR_Print"), nullptr);
     ASSERT_NE(w->findChild<QAction *>("MNU_BMBAR"), nullptr);
-    EXPECT_FALSE(w->MNU_BMBAR->isVisible()) << "no bookmark yet";
-    EXPECT_FALSE(w->POP_CopyLink->isVisible());
+    EXPECT_FALSE(MNU_BMBAR(*w)->isVisible()) << "no bookmark yet";
+    EXPECT_FALSE(POP_CopyLink(*w)->isVisible());
 }
 
 TEST_F(MainWindowTest, TenHiddenHistoryItemsTaggedByPosition) {
     auto w = Create();
-    ASSERT_EQ(w->HistoryMenuItem->actions().size(), 10);
+    ASSERT_EQ(HistoryMenuItem(*w)->actions().size(), 10);
     for (int i = 0; i < 10; ++i) {
-        QAction *item = w->HistoryMenuItem->actions()[i];
-        EXPECT_EQ(item, w->HistoryItems[std::size_t(i)]);
+        QAction *item = HistoryMenuItem(*w)->actions()[i];
+        EXPECT_EQ(item, HistoryItem(*w, i));
         EXPECT_EQ(item->data().toInt(), i);
         EXPECT_FALSE(item->isVisible());
     }
@@ -129,22 +129,22 @@ TEST_F(MainWindowTest, ToolBarButtonsWithCaptionsHintsAndIcons) {
         {"BT_EXIT", "Exit", "Exit Program", 464, 50},
     };
     for (const ButtonCase &c : cases) {
-        auto *b = w->PA_ToolBar->findChild<QToolButton *>(c.name);
+        auto *b = PA_ToolBar(*w)->findChild<QToolButton *>(c.name);
         ASSERT_NE(b, nullptr) << c.name;
         EXPECT_EQ(b->text().toStdString(), c.caption) << c.name;
         EXPECT_EQ(b->toolTip().toStdString(), c.hint) << c.name;
         EXPECT_EQ(b->geometry(), QRect(c.left, 5, c.width, 40)) << c.name;
         EXPECT_FALSE(b->icon().isNull()) << c.name;
     }
-    EXPECT_FALSE(w->BT_Prev->isEnabled());
-    EXPECT_FALSE(w->BT_Next->isEnabled());
-    EXPECT_EQ(w->BT_Index->text().toStdString(), "Search Results");
-    EXPECT_EQ(w->BT_Index->toolTip().toStdString(), "Redisplay last search results");
-    EXPECT_EQ(w->BT_Index->width(), 120);
-    EXPECT_EQ(w->BT_FindText->text().toStdString(), "Find Text");
-    EXPECT_EQ(w->BT_FindText->toolTip().toStdString(), "Find text within current document");
-    EXPECT_EQ(w->BT_FindText->width(), 81);
-    EXPECT_EQ(w->PA_DIRBTN->BT_CfgDirBtn->toolTip().toStdString(), "Config Directory Bar");
+    EXPECT_FALSE(BT_Prev(*w)->isEnabled());
+    EXPECT_FALSE(BT_Next(*w)->isEnabled());
+    EXPECT_EQ(BT_Index(*w)->text().toStdString(), "Search Results");
+    EXPECT_EQ(BT_Index(*w)->toolTip().toStdString(), "Redisplay last search results");
+    EXPECT_EQ(BT_Index(*w)->width(), 120);
+    EXPECT_EQ(BT_FindText(*w)->text().toStdString(), "Find Text");
+    EXPECT_EQ(BT_FindText(*w)->toolTip().toStdString(), "Find text within current document");
+    EXPECT_EQ(BT_FindText(*w)->width(), 81);
+    EXPECT_EQ(PA_DIRBTN(*w)->BT_CfgDirBtn->toolTip().toStdString(), "Config Directory Bar");
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirNames) {
@@ -176,10 +176,10 @@ TEST_F(MainWindowTest, ControlsCarryTheirNames) {
     for (const char *name : {"PopupMenu1", "POP_Location"})
         EXPECT_NE(w->findChild<QMenu *>(name), nullptr) << name;
     EXPECT_EQ(w->objectName().toStdString(), "FM_PlatForm");
-    EXPECT_EQ(w->NB_MAIN->count(), 2);
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
-    EXPECT_TRUE(w->EDIT_Clipboard->isHidden());
-    EXPECT_TRUE(w->SearchPage->PA_Result->isHidden());
+    EXPECT_EQ(NB_MAIN(*w)->count(), 2);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0);
+    EXPECT_TRUE(EDIT_Clipboard(*w)->isHidden());
+    EXPECT_TRUE(SearchPage(*w)->PA_Result->isHidden());
 }
 
 TEST_F(MainWindowTest, ViewTogglesShowAndHideTheBars) {
@@ -187,10 +187,10 @@ TEST_F(MainWindowTest, ViewTogglesShowAndHideTheBars) {
     struct {
         QAction *item;
         QWidget *panel;
-    } toggles[] = {{w->MNU_ViewToolBar, w->PA_ToolBar},
-                   {w->MNU_ShowLocation, w->PA_Location},
-                   {w->MNU_DirBtn, w->PA_DIRBTN},
-                   {w->MNU_ShowURL, w->PA_URL}};
+    } toggles[] = {{MNU_ViewToolBar(*w), PA_ToolBar(*w)},
+                   {MNU_ShowLocation(*w), PA_Location(*w)},
+                   {MNU_DirBtn(*w), PA_DIRBTN(*w)},
+                   {MNU_ShowURL(*w), PA_URL(*w)}};
     for (auto &t : toggles) {
         t.item->trigger();
         EXPECT_FALSE(t.item->isChecked());
@@ -198,59 +198,59 @@ TEST_F(MainWindowTest, ViewTogglesShowAndHideTheBars) {
         t.item->trigger();
         EXPECT_FALSE(t.panel->isHidden()) << t.panel->objectName().toStdString();
     }
-    w->MNU_AutoSave->trigger();
-    EXPECT_FALSE(w->MNU_AutoSave->isChecked());
-    w->MNU_DisplayImg->trigger();
+    MNU_AutoSave(*w)->trigger();
+    EXPECT_FALSE(MNU_AutoSave(*w)->isChecked());
+    MNU_DisplayImg(*w)->trigger();
     EXPECT_FALSE(w->HTMLViewer1Settings.ViewImages);
-    w->MNU_ImgCache->trigger();
+    MNU_ImgCache(*w)->trigger();
     EXPECT_EQ(w->HTMLViewer1Settings.ImageCacheCount, 0);
-    w->MNU_ImgCache->trigger();
+    MNU_ImgCache(*w)->trigger();
     EXPECT_EQ(w->HTMLViewer1Settings.ImageCacheCount, 5);
 }
 
 TEST_F(MainWindowTest, HidingTheMenuBarLeavesOnlyTheOptionsMenu) {
     auto w = Create();
-    w->MNU_MenuBar->trigger();
+    MNU_MenuBar(*w)->trigger();
     for (QMenu *m : w->TopLevelMenus())
-        EXPECT_EQ(Shown(m), m == w->MNU_Option) << m->objectName().toStdString();
-    w->MNU_MenuBar->trigger();
+        EXPECT_EQ(Shown(m), m == MNU_Option(*w)) << m->objectName().toStdString();
+    MNU_MenuBar(*w)->trigger();
     for (QMenu *m : w->TopLevelMenus()) EXPECT_TRUE(Shown(m)) << m->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, PagesToggleWithTheirMenusAndCaptions) {
     auto w = Create();
-    w->BT_Search->click();
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 1);
-    EXPECT_EQ(w->BT_Search->text().toStdString(), "Browser Screen");
-    for (QMenu *m : {w->MNU_Find, w->MNU_BookMark, w->HistoryMenuItem}) EXPECT_FALSE(Shown(m));
-    EXPECT_TRUE(Shown(w->MNU_File));
-    w->MNU_SrhToggle->trigger();
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
-    EXPECT_EQ(w->BT_Search->text().toStdString(), "Search Screen");
-    for (QMenu *m : {w->MNU_Find, w->MNU_BookMark, w->HistoryMenuItem}) EXPECT_TRUE(Shown(m));
+    BT_Search(*w)->click();
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 1);
+    EXPECT_EQ(BT_Search(*w)->text().toStdString(), "Browser Screen");
+    for (QMenu *m : {MNU_Find(*w), MNU_BookMark(*w), HistoryMenuItem(*w)}) EXPECT_FALSE(Shown(m));
+    EXPECT_TRUE(Shown(MNU_File(*w)));
+    MNU_SrhToggle(*w)->trigger();
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0);
+    EXPECT_EQ(BT_Search(*w)->text().toStdString(), "Search Screen");
+    for (QMenu *m : {MNU_Find(*w), MNU_BookMark(*w), HistoryMenuItem(*w)}) EXPECT_TRUE(Shown(m));
     // With the menu bar off, the browser page does not bring them back.
-    w->MNU_MenuBar->trigger();
+    MNU_MenuBar(*w)->trigger();
     w->BT_SearchClick();
     w->BT_SearchClick();
-    for (QMenu *m : {w->MNU_Find, w->MNU_BookMark, w->HistoryMenuItem}) EXPECT_FALSE(Shown(m));
+    for (QMenu *m : {MNU_Find(*w), MNU_BookMark(*w), HistoryMenuItem(*w)}) EXPECT_FALSE(Shown(m));
 }
 
 TEST_F(MainWindowTest, OpenLocationKnowsTheSpecialTexts) {
     auto w = Create();
-    w->ED_Location->setText("before");
+    ED_Location(*w)->setText("before");
     w->OpenLocation("");
     w->OpenLocation("\x1f");
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "before") << "empty texts are ignored";
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "before") << "empty texts are ignored";
     w->OpenLocation("MERVO");
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 1);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 1);
     w->OpenLocation("mErVo");
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "before");
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0);
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "before");
     w->OpenLocation("MERVO");
     w->OpenLocation("/docs/a b.htm");
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/docs/a b.htm");
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0) << "a document shows the browser page";
-    EXPECT_EQ(w->BT_Search->text().toStdString(), "Search Screen");
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "/docs/a b.htm");
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0) << "a document shows the browser page";
+    EXPECT_EQ(BT_Search(*w)->text().toStdString(), "Search Screen");
 }
 
 TEST_F(MainWindowTest, HandOverRestoresAndOpensTheText) {
@@ -258,9 +258,9 @@ TEST_F(MainWindowTest, HandOverRestoresAndOpensTheText) {
     w->setWindowState(Qt::WindowMinimized);
     w->ReceiveHandOver("/home/u/ünï code.htm");
     EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/home/u/ünï code.htm");
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "/home/u/ünï code.htm");
     w->ReceiveHandOver("");
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/home/u/ünï code.htm") << "empty: only to the front";
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "/home/u/ünï code.htm") << "empty: only to the front";
     EXPECT_TRUE(TheClipboard().Text() != "/home/u/ünï code.htm") << "the clipboard is not used";
 }
 
@@ -277,12 +277,12 @@ TEST_P(FormActivateTest, OpensTheFirstPageByTheFirstRuleThatApplies) {
     WriteSettings(GetParam().settings);
     auto w = Create(GetParam().arguments);
     w->FormActivate();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), GetParam().location);
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), GetParam().page);
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), GetParam().location);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), GetParam().page);
     if (GetParam().page == 1) {
-        EXPECT_EQ(w->BT_Search->text().toStdString(), "Browse");
+        EXPECT_EQ(BT_Search(*w)->text().toStdString(), "Browse");
     }
-    EXPECT_FALSE(w->SearchPage->PA_VUNO->isHidden());
+    EXPECT_FALSE(SearchPage(*w)->PA_VUNO->isHidden());
 }
 
 const char *kHomeAndSearch = "[StartUp]\nLoadHome=1\nShowVUNO=1\nHomePage=home.htm\n";
@@ -299,15 +299,15 @@ TEST_F(MainWindowTest, ActivationRunsAgainAfterTheProgramsOwnDialogsOnly) {
     auto w = Create({"first.htm"});
     w->show();
     QApplication::processEvents();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "first.htm") << "the first display activates";
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "first.htm") << "the first display activates";
 
     auto comeBackFrom = [&](QWidget *other) {
-        w->ED_Location->clear();
+        ED_Location(*w)->clear();
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(other, &activate);
         QApplication::sendEvent(w.get(), &activate);
         QApplication::processEvents();
-        return w->ED_Location->text().toStdString();
+        return ED_Location(*w)->text().toStdString();
     };
     QDialog own;  // such as Viewer Preferences
     EXPECT_EQ(comeBackFrom(&own), "first.htm");
@@ -323,11 +323,11 @@ TEST_F(MainWindowTest, ARelativeCommandLineFileOpensAgainAfterTheDirectoryChange
     std::filesystem::current_path(docs.Path());
     auto w = Create({"first.htm"});
     w->FormActivate();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "First");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "First");
     std::filesystem::current_path(home.Path());  // as the location bar does
-    w->HTMLViewer1->Clear();
+    HTMLViewer1(*w)->Clear();
     w->FormActivate();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "First");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "First");
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front().text;
 }
 
@@ -336,47 +336,47 @@ TEST_F(MainWindowTest, LocationEditFollowsTheWindowWidth) {
     w->resize(900, 500);
     w->show();
     QApplication::processEvents();
-    EXPECT_EQ(w->ED_Location->width(), w->PA_Location->width() - 140);
-    const int editRight = w->ED_Location->x() + w->ED_Location->width();
-    EXPECT_EQ(w->BT_Index->x() + w->BT_Index->width(), editRight - 10);
-    EXPECT_EQ(w->BT_FindText->x(), w->BT_Index->x() + w->BT_Index->width() + 2);
+    EXPECT_EQ(ED_Location(*w)->width(), PA_Location(*w)->width() - 140);
+    const int editRight = ED_Location(*w)->x() + ED_Location(*w)->width();
+    EXPECT_EQ(BT_Index(*w)->x() + BT_Index(*w)->width(), editRight - 10);
+    EXPECT_EQ(BT_FindText(*w)->x(), BT_Index(*w)->x() + BT_Index(*w)->width() + 2);
     w->hide();
 }
 
 TEST_F(MainWindowTest, IdleReturnRunsHomeAfterTheIdleTimeWithoutInput) {
     WriteSettings("[StartUp]\nGoBack=1\nIdleSec=7\nHomePage=home.htm\n");
     auto w = Create();
-    EXPECT_EQ(w->Timer1->interval(), 7000);
+    EXPECT_EQ(Timer1(*w)->interval(), 7000);
     w->ApplicationIdleHook();
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(Timer1(*w)->isActive());
     // Any input stops the timer; the next idle moment starts it from zero.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->ED_Location, &press);
-    EXPECT_FALSE(w->Timer1->isActive());
+    QApplication::sendEvent(ED_Location(*w), &press);
+    EXPECT_FALSE(Timer1(*w)->isActive());
     w->ApplicationIdleHook();
-    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_TRUE(Timer1(*w)->isActive());
     // The tick runs the Home command: a bare name is taken from the program directory.
     w->BT_SearchClick();
-    QMetaObject::invokeMethod(w->Timer1, "timeout");
-    EXPECT_EQ(w->ED_Location->text().toStdString(), home.File("home.htm"));
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
+    QMetaObject::invokeMethod(Timer1(*w), "timeout");
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), home.File("home.htm"));
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0);
     // A disabled window (a dialog open, the viewer busy) ignores the tick.
-    w->ED_Location->clear();
+    ED_Location(*w)->clear();
     w->setEnabled(false);
     w->BT_HomeClick();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "");
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "");
 }
 
 TEST_F(MainWindowTest, IdleReturnOffOrWithoutHomePageDoesNothing) {
     auto w = Create();
     w->ApplicationIdleHook();
-    EXPECT_FALSE(w->Timer1->isActive()) << "GoBack is off by default";
+    EXPECT_FALSE(Timer1(*w)->isActive()) << "GoBack is off by default";
     w->GoBack = true;
     w->BT_SearchClick();
     w->BT_HomeClick();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "") << "no home page: nothing is opened";
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0) << "the browser page all the same";
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "") << "no home page: nothing is opened";
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0) << "the browser page all the same";
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -384,10 +384,10 @@ TEST_F(MainWindowTest, SaveOptionsWritesExactlyItsFourteenKeys) {
     auto w = Create();
     w->move(30, 40);
     w->resize(500, 400);
-    w->MNU_ShowURL->trigger();
-    w->MNU_AutoRefresh->trigger();
-    w->MNU_DisplayImg->trigger();
-    w->MNU_SaveOpt->trigger();
+    MNU_ShowURL(*w)->trigger();
+    MNU_AutoRefresh(*w)->trigger();
+    MNU_DisplayImg(*w)->trigger();
+    MNU_SaveOpt(*w)->trigger();
     EXPECT_EQ(Settings(),
               "[Windows]\nTop=40\nLeft=30\nHeight=400\nWidth=500\nWinState=0\nToolBar=1\nLocation=1\n"
               "DirButton=1\nMenuBar=1\nStatusBar=0\nAutoSave=1\n\n"
@@ -395,7 +395,7 @@ TEST_F(MainWindowTest, SaveOptionsWritesExactlyItsFourteenKeys) {
     // Read back by the next start.
     auto next = Create();
     EXPECT_EQ(next->pos(), QPoint(30, 40));
-    EXPECT_TRUE(next->PA_URL->isHidden());
+    EXPECT_TRUE(PA_URL(*next)->isHidden());
     EXPECT_FALSE(next->HTMLViewer1Settings.ViewImages);
 }
 
@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, SaveOptionsLeavesOtherSettingsAndWritesTheWindowState) {
 TEST_F(MainWindowTest, ClosingSavesOnlyWithAutoSave) {
     {
         auto w = Create();
-        w->MNU_AutoSave->trigger();
+        MNU_AutoSave(*w)->trigger();
         w->close();
         EXPECT_FALSE(std::filesystem::exists(IniPath())) << "auto-save off writes nothing";
     }
@@ -425,7 +425,7 @@ TEST_F(MainWindowTest, ClosingSavesOnlyWithAutoSave) {
     }
     {
         auto w = Create();
-        w->MNU_AutoSave->trigger();
+        MNU_AutoSave(*w)->trigger();
         w->close();
         EXPECT_NE(Settings().find("AutoSave=1\n"), std::string::npos);
     }
@@ -433,18 +433,18 @@ TEST_F(MainWindowTest, ClosingSavesOnlyWithAutoSave) {
 
 TEST_F(MainWindowTest, LocationBarCommandsUseTheClipboard) {
     auto w = Create();
-    w->ED_Location->setText("/docs/index.htm");
-    w->ED_Location->setSelection(6, 5);
-    w->Copy3->trigger();
+    ED_Location(*w)->setText("/docs/index.htm");
+    ED_Location(*w)->setSelection(6, 5);
+    Copy3(*w)->trigger();
     EXPECT_EQ(TheClipboard().Text(), "index");
-    w->cut1->trigger();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/docs/.htm");
-    w->ED_Location->setCursorPosition(6);
+    cut1(*w)->trigger();
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "/docs/.htm");
+    ED_Location(*w)->setCursorPosition(6);
     TheClipboard().SetText("main");
-    w->Paste1->trigger();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "/docs/main.htm");
-    w->EDIT_Clipboard->setText("other.htm#part");
-    w->POP_CopyLink->trigger();
+    Paste1(*w)->trigger();
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "/docs/main.htm");
+    EDIT_Clipboard(*w)->setText("other.htm#part");
+    POP_CopyLink(*w)->trigger();
     EXPECT_EQ(TheClipboard().Text(), "other.htm#part");
 }
 
@@ -452,31 +452,31 @@ TEST_F(MainWindowTest, OpenCommandStartsInTheProgramDirectory) {
     auto w = Create();
     dialogs.AnswerOpenFile(std::nullopt);
     dialogs.AnswerOpenFile(home.File("sub/page.htm"));
-    w->MNU_Open->trigger();
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "") << "cancelled";
-    w->BT_Open->click();
+    MNU_Open(*w)->trigger();
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "") << "cancelled";
+    BT_Open(*w)->click();
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u);
     EXPECT_EQ(dialogs.OpenRequests()[0].initialDir, home.Path());
     EXPECT_EQ(dialogs.OpenRequests()[0].filter, "HTML files|*.htm;*.html|HTX Files|*.htx|All Files|*.*");
     EXPECT_EQ(dialogs.OpenRequests()[0].defaultExt, "htm");
-    EXPECT_EQ(w->ED_Location->text().toStdString(), home.File("sub/page.htm"));
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), home.File("sub/page.htm"));
 }
 
 TEST_F(MainWindowTest, LocationBarEnterChangesToTheDirectoryFirst) {
     auto w = Create();
     std::filesystem::create_directory(home.File("docs"));
     WriteFileText(home.File("docs/a.htm"), "<TITLE>A</TITLE>a");
-    w->ED_Location->setText(QString::fromStdString(home.File("docs/a.htm")));
+    ED_Location(*w)->setText(QString::fromStdString(home.File("docs/a.htm")));
     w->ED_LocationKeyPress();
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(home.File("docs")));
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 0);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 0);
     // A directory that does not exist is reported and nothing is opened.
     w->BT_SearchClick();
-    w->ED_Location->setText(QString::fromStdString(home.File("none/a.htm")));
+    ED_Location(*w)->setText(QString::fromStdString(home.File("none/a.htm")));
     w->ED_LocationKeyPress();
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), 1);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), 1);
 }
 
 }  // namespace
@@ -532,11 +532,11 @@ TEST_F(MainWindowTest, UserInputRestartsTheIdleTime) {
     };
     for (const InputCase &c : cases) {
         w->ApplicationIdleHook();
-        ASSERT_TRUE(w->Timer1->isActive());
+        ASSERT_TRUE(Timer1(*w)->isActive());
         std::unique_ptr<QEvent> event = c.make();
-        QApplication::sendEvent(w->ED_Location, event.get());
-        EXPECT_EQ(!w->Timer1->isActive(), c.stopsTheIdleTimer) << c.what;
-        w->Timer1->stop();
+        QApplication::sendEvent(ED_Location(*w), event.get());
+        EXPECT_EQ(!Timer1(*w)->isActive(), c.stopsTheIdleTimer) << c.what;
+        Timer1(*w)->stop();
     }
 }
 
@@ -544,13 +544,13 @@ TEST_F(MainWindowTest, AnIdleTimeOfZeroNeverReturnsHome) {
     WriteSettings("[StartUp]\nGoBack=1\nIdleSec=0\nHomePage=home.htm\n");
     auto w = Create();
     w->ApplicationIdleHook();
-    EXPECT_FALSE(w->Timer1->isActive());
+    EXPECT_FALSE(Timer1(*w)->isActive());
     WriteSettings("[StartUp]\nGoBack=1\nIdleSec=-3\n");
     auto w2 = Create();
     w2->ApplicationIdleHook();
-    EXPECT_FALSE(w2->Timer1->isActive());
+    EXPECT_FALSE(Timer1(*w2)->isActive());
     WriteSettings("[StartUp]\nGoBack=1\nIdleSec=100\n");
-    EXPECT_EQ(Create()->Timer1->interval(), 100000) << "no 16-bit wrap-around";
+    EXPECT_EQ(Timer1(*Create())->interval(), 100000) << "no 16-bit wrap-around";
 }
 
 TEST_F(MainWindowTest, AnyOtherWinStateOpensNormallyAtTheDesignedPlace) {

@@ -21,27 +21,28 @@ namespace {
 using ReadINISettingsTest = MainWindowTest;
 
 void ExpectAllBarsShown(TFM_PlatForm &w) {
-    for (QAction *a : {w.MNU_ViewToolBar, w.MNU_ShowLocation, w.MNU_DirBtn, w.MNU_ShowURL})
+    for (QAction *a : {MNU_ViewToolBar(w), MNU_ShowLocation(w), MNU_DirBtn(w), MNU_ShowURL(w)})
         EXPECT_TRUE(a->isChecked()) << a->objectName().toStdString();
-    for (QWidget *p : std::initializer_list<QWidget *>{w.PA_ToolBar, w.PA_Location, w.PA_DIRBTN, w.PA_URL})
+    for (QWidget *p :
+         std::initializer_list<QWidget *>{PA_ToolBar(w), PA_Location(w), PA_DIRBTN(w), PA_URL(w)})
         EXPECT_FALSE(p->isHidden()) << p->objectName().toStdString();
 }
 
 void ExpectDefaults(TFM_PlatForm &w) {
     ExpectAllBarsShown(w);
-    EXPECT_TRUE(w.MNU_DisplayImg->isChecked());
+    EXPECT_TRUE(MNU_DisplayImg(w)->isChecked());
     EXPECT_TRUE(w.HTMLViewer1Settings.ViewImages);
-    EXPECT_TRUE(w.MNU_ImgCache->isChecked());
+    EXPECT_TRUE(MNU_ImgCache(w)->isChecked());
     EXPECT_EQ(w.HTMLViewer1Settings.ImageCacheCount, 5);
-    EXPECT_FALSE(w.MNU_AutoRefresh->isChecked());
-    EXPECT_TRUE(w.MNU_AutoSave->isChecked());
-    EXPECT_TRUE(w.MNU_MenuBar->isChecked());
+    EXPECT_FALSE(MNU_AutoRefresh(w)->isChecked());
+    EXPECT_TRUE(MNU_AutoSave(w)->isChecked());
+    EXPECT_TRUE(MNU_MenuBar(w)->isChecked());
     EXPECT_FALSE(w.GoBack);
     EXPECT_FALSE(w.LoadHome);
     EXPECT_FALSE(w.ShowVUNO);
     EXPECT_EQ(w.HomePage, "");
-    EXPECT_EQ(w.Timer1->interval(), 5000);
-    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_EQ(Timer1(w)->interval(), 5000);
+    EXPECT_FALSE(Timer1(w)->isActive());
     EXPECT_EQ(w.HTMLViewer1Settings.DefFontName, "Times New Roman");
     EXPECT_EQ(w.HTMLViewer1Settings.DefPreFontName, "Courier New");
     EXPECT_EQ(w.HTMLViewer1Settings.DefFontSize, 12);
@@ -49,21 +50,22 @@ void ExpectDefaults(TFM_PlatForm &w) {
     EXPECT_EQ(w.HTMLViewer1Settings.DefHotSpotColor, clBlue);
     EXPECT_EQ(w.HTMLViewer1Settings.DefBackground, clBtnFace);
     EXPECT_EQ(w.HTMLViewer1Settings.HistoryMaxCount, 10);
-    EXPECT_EQ(w.SearchPage->LB_SrhHead->text().toStdString(), "MERVO HyperText Information Retrieval System");
-    EXPECT_EQ(w.SearchPage->BT_Start->text().toStdString(), "Start");
-    EXPECT_EQ(w.SearchPage->Defaults.FileType, "*.htm");
-    EXPECT_EQ(w.SearchPage->Defaults.Directory, HomeDirectory());
-    EXPECT_EQ(w.SearchPage->DirTreeLimit->currentText().toStdString(), HomeDirectory());
-    EXPECT_TRUE(w.SearchPage->Defaults.ConvertSymbol);
-    EXPECT_EQ(w.SearchPage->CB_SearchType->currentIndex(), 0);
+    EXPECT_EQ(SearchPage(w)->LB_SrhHead->text().toStdString(),
+              "MERVO HyperText Information Retrieval System");
+    EXPECT_EQ(SearchPage(w)->BT_Start->text().toStdString(), "Start");
+    EXPECT_EQ(SearchPage(w)->Defaults.FileType, "*.htm");
+    EXPECT_EQ(SearchPage(w)->Defaults.Directory, HomeDirectory());
+    EXPECT_EQ(SearchPage(w)->DirTreeLimit->currentText().toStdString(), HomeDirectory());
+    EXPECT_TRUE(SearchPage(w)->Defaults.ConvertSymbol);
+    EXPECT_EQ(SearchPage(w)->CB_SearchType->currentIndex(), 0);
     EXPECT_EQ(w.windowTitle().toStdString(), "MERVO");
     for (QMenu *m : w.TopLevelMenus())
         EXPECT_TRUE(m->menuAction()->isVisible()) << m->objectName().toStdString();
-    for (QAction *a : {w.MNU_Open, w.MNU_SAVE, w.MNU_ExportASCII, w.MNU_CloseFile, w.MNU_Print,
-                       w.MNU_PrintSetup, w.MNU_Helper, w.MNU_SrhDef, w.MNU_PATHLIST, w.MNU_SrhToggle})
+    for (QAction *a : {MNU_Open(w), MNU_SAVE(w), MNU_ExportASCII(w), MNU_CloseFile(w), MNU_Print(w),
+                       MNU_PrintSetup(w), MNU_Helper(w), MNU_SrhDef(w), MNU_PATHLIST(w), MNU_SrhToggle(w)})
         EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
     for (QWidget *b :
-         std::initializer_list<QWidget *>{w.BT_Open, w.BT_Edit, w.BT_EXIT, w.BT_Search, w.BT_Index})
+         std::initializer_list<QWidget *>{BT_Open(w), BT_Edit(w), BT_EXIT(w), BT_Search(w), BT_Index(w)})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
 }
 
@@ -76,7 +78,7 @@ TEST_F(ReadINISettingsTest, WithoutAFileTheWindowIsCentredAndEverythingHasItsDef
     EXPECT_LE(std::abs(w->x() + w->width() / 2 - area.center().x()), 1);
     EXPECT_LE(std::abs(w->y() + w->height() / 2 - area.center().y()), 1);
     ExpectDefaults(*w);
-    EXPECT_EQ(w->MNU_SrhToggle->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(MNU_SrhToggle(*w)->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_FALSE(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     EXPECT_FALSE(std::filesystem::exists(IniPath())) << "reading the settings writes nothing";
 }
@@ -104,18 +106,18 @@ TEST_F(ReadINISettingsTest, WinStateOneMinimizes) {
 TEST_F(ReadINISettingsTest, MenuBarZeroHidesEveryTopLevelMenuIncludingOptions) {
     WriteSettings("[windows]\nmenubar=0\n");
     auto w = Create();
-    EXPECT_FALSE(w->MNU_MenuBar->isChecked());
+    EXPECT_FALSE(MNU_MenuBar(*w)->isChecked());
     for (QMenu *m : w->TopLevelMenus()) EXPECT_FALSE(Shown(m)) << m->objectName().toStdString();
     EXPECT_TRUE(w->menuBar()->isHidden());
     // Ctrl+M brings back every menu, the Options menu too: nothing else could.
-    w->MNU_MenuBar->trigger();
-    EXPECT_TRUE(w->MNU_MenuBar->isChecked());
+    MNU_MenuBar(*w)->trigger();
+    EXPECT_TRUE(MNU_MenuBar(*w)->isChecked());
     for (QMenu *m : w->TopLevelMenus()) EXPECT_TRUE(Shown(m)) << m->objectName().toStdString();
     EXPECT_FALSE(w->menuBar()->isHidden());
     // Hiding them again leaves Options in place.
-    w->MNU_MenuBar->trigger();
+    MNU_MenuBar(*w)->trigger();
     for (QMenu *m : w->TopLevelMenus())
-        EXPECT_EQ(Shown(m), m == w->MNU_Option) << m->objectName().toStdString();
+        EXPECT_EQ(Shown(m), m == MNU_Option(*w)) << m->objectName().toStdString();
 }
 
 TEST_F(ReadINISettingsTest, BarFlagsHideTheirPanels) {
@@ -124,13 +126,13 @@ TEST_F(ReadINISettingsTest, BarFlagsHideTheirPanels) {
         "[HTMLViewer1]\nImgCache=0\nDisplayImg=0\nAutoRefresh=1\n");
     auto w = Create();
     for (QWidget *p :
-         std::initializer_list<QWidget *>{w->PA_ToolBar, w->PA_Location, w->PA_DIRBTN, w->PA_URL})
+         std::initializer_list<QWidget *>{PA_ToolBar(*w), PA_Location(*w), PA_DIRBTN(*w), PA_URL(*w)})
         EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
-    EXPECT_FALSE(w->MNU_AutoSave->isChecked());
-    EXPECT_FALSE(w->MNU_DisplayImg->isChecked());
+    EXPECT_FALSE(MNU_AutoSave(*w)->isChecked());
+    EXPECT_FALSE(MNU_DisplayImg(*w)->isChecked());
     EXPECT_FALSE(w->HTMLViewer1Settings.ViewImages);
     EXPECT_EQ(w->HTMLViewer1Settings.ImageCacheCount, 0);
-    EXPECT_TRUE(w->MNU_AutoRefresh->isChecked());
+    EXPECT_TRUE(MNU_AutoRefresh(*w)->isChecked());
 }
 
 TEST_F(ReadINISettingsTest, StartUpValuesAndHexadecimalIdleTime) {
@@ -140,7 +142,7 @@ TEST_F(ReadINISettingsTest, StartUpValuesAndHexadecimalIdleTime) {
     EXPECT_TRUE(w->ShowVUNO);
     EXPECT_TRUE(w->GoBack);
     EXPECT_EQ(w->HomePage, "/docs/home.htm");
-    EXPECT_EQ(w->Timer1->interval(), 30000);
+    EXPECT_EQ(Timer1(*w)->interval(), 30000);
 }
 
 struct ColorCase {
@@ -157,9 +159,9 @@ TEST_P(ViewerColorTest, FontColorInEitherFormOrKeptWhenBlankOrUnreadable) {
     // The values after it are read all the same.
     EXPECT_EQ(w->HTMLViewer1Settings.DefBackground, clWhite);
     EXPECT_EQ(w->HTMLViewer1Settings.DefFontSize, 14);
-    EXPECT_EQ(w->SearchPage->HTML_MSGSettings.DefBackground, clWhite)
+    EXPECT_EQ(SearchPage(*w)->HTML_MSGSettings.DefBackground, clWhite)
         << "ApplyViewerColors reached the message viewer";
-    EXPECT_EQ(w->SearchPage->PA_VUNO->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(SearchPage(*w)->PA_VUNO->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,24 +182,24 @@ TEST_F(ReadINISettingsTest, SearchDefaultsReachTheSearchPage) {
         "[MERVO]\nHeading=Our Library\nStartCpt=Search Now!!\nHideFT=1\nHideDir=1\nFileType=*.txt\n"
         "[SrhPath]\nManuals=/usr/share/doc\nProjects=/srv/p\n");
     auto w = Create();
-    EXPECT_EQ(w->SearchPage->LB_SrhHead->text().toStdString(), "Our Library");
-    EXPECT_EQ(w->SearchPage->BT_Start->text().toStdString(), "Search Now!!");
-    EXPECT_EQ(w->SearchPage->BT_Start->width(), 120) << "10 pixels per character";
-    EXPECT_EQ(w->SearchPage->FileToFind->text().toStdString(), "*.txt");
-    EXPECT_TRUE(w->SearchPage->PA_UserSet->isHidden()) << "both halves hidden hide the panel";
-    ASSERT_EQ(w->SearchPage->DirTreeLimit->count(), 2);
-    EXPECT_EQ(w->SearchPage->DirTreeLimit->itemText(0).toStdString(), "- Manuals");
-    EXPECT_EQ(w->SearchPage->DirTreeLimit->itemText(1).toStdString(), "- Projects");
+    EXPECT_EQ(SearchPage(*w)->LB_SrhHead->text().toStdString(), "Our Library");
+    EXPECT_EQ(SearchPage(*w)->BT_Start->text().toStdString(), "Search Now!!");
+    EXPECT_EQ(SearchPage(*w)->BT_Start->width(), 120) << "10 pixels per character";
+    EXPECT_EQ(SearchPage(*w)->FileToFind->text().toStdString(), "*.txt");
+    EXPECT_TRUE(SearchPage(*w)->PA_UserSet->isHidden()) << "both halves hidden hide the panel";
+    ASSERT_EQ(SearchPage(*w)->DirTreeLimit->count(), 2);
+    EXPECT_EQ(SearchPage(*w)->DirTreeLimit->itemText(0).toStdString(), "- Manuals");
+    EXPECT_EQ(SearchPage(*w)->DirTreeLimit->itemText(1).toStdString(), "- Projects");
 }
 
 TEST_F(ReadINISettingsTest, ReadOnlyDirectoryIsAChoiceFromThePathList) {
     WriteSettings("[MERVO]\nDir_RO=1\nHideFT=1\n[SrhPath]\nManuals=/usr/share/doc\n");
     auto w = Create();
-    EXPECT_FALSE(w->SearchPage->DirTreeLimit->isEditable());
-    EXPECT_EQ(w->SearchPage->DirTreeLimit->currentText().toStdString(), "- Manuals");
-    EXPECT_TRUE(w->SearchPage->BT_DirTree->isHidden());
-    EXPECT_FALSE(w->SearchPage->PA_UserSet->isHidden()) << "only one half is hidden";
-    EXPECT_TRUE(w->SearchPage->FileToFind->isHidden());
+    EXPECT_FALSE(SearchPage(*w)->DirTreeLimit->isEditable());
+    EXPECT_EQ(SearchPage(*w)->DirTreeLimit->currentText().toStdString(), "- Manuals");
+    EXPECT_TRUE(SearchPage(*w)->BT_DirTree->isHidden());
+    EXPECT_FALSE(SearchPage(*w)->PA_UserSet->isHidden()) << "only one half is hidden";
+    EXPECT_TRUE(SearchPage(*w)->FileToFind->isHidden());
 }
 
 TEST_F(ReadINISettingsTest, DamagedFilesStartWithDefaults) {

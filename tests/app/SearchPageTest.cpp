@@ -53,7 +53,7 @@ class SearchHideTest : public SearchPageTest, public ::testing::WithParamInterfa
 TEST_P(SearchHideTest, TheHideFlagsHideTheirPartsAndThePanelOnlyWhenBothHalvesAre) {
     WriteSettings(std::string("[MERVO]\n") + GetParam().settings);
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     EXPECT_EQ(!p.PA_UserSet->isHidden(), GetParam().userSet);
     EXPECT_EQ(!p.LB_FFIND->isHidden(), GetParam().fileType);
     EXPECT_EQ(!p.FileToFind->isHidden(), GetParam().fileType);
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, SearchHideTest,
 TEST_F(SearchPageTest, ReadOnlyDirectoryWithAnEmptyPathListIsAnEmptyChoice) {
     WriteSettings("[MERVO]\nDir_RO=1\nDirectory=/srv/docs\n");
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     EXPECT_FALSE(p.DirTreeLimit->isEditable());
     EXPECT_EQ(p.DirTreeLimit->count(), 0);
     EXPECT_EQ(p.DirTreeLimit->currentText().toStdString(), "");
@@ -85,15 +85,15 @@ TEST_F(SearchPageTest, ReadOnlyDirectoryWithAnEmptyPathListIsAnEmptyChoice) {
 TEST_F(SearchPageTest, TheStartButtonIsTenPixelsWidePerCaptionCharacter) {
     WriteSettings("[MERVO]\nStartCpt=Find It Now!\n");
     auto w = Create();
-    EXPECT_EQ(w->SearchPage->BT_Start->text().toStdString(), "Find It Now!");
-    EXPECT_EQ(w->SearchPage->BT_Start->width(), 120);
-    EXPECT_EQ(w->SearchPage->BT_Start->minimumWidth(), 120) << "the layout keeps the width";
+    EXPECT_EQ(SearchPage(*w)->BT_Start->text().toStdString(), "Find It Now!");
+    EXPECT_EQ(SearchPage(*w)->BT_Start->width(), 120);
+    EXPECT_EQ(SearchPage(*w)->BT_Start->minimumWidth(), 120) << "the layout keeps the width";
 }
 
 TEST_F(SearchPageTest, ADescriptionResolvesToItsStoredPath) {
     WriteSettings("[SrhPath]\nManuals=/usr/share/doc\nDocs=/srv/docs\n");
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     ASSERT_EQ(p.DirTreeLimit->count(), 2);
     EXPECT_EQ(p.DirTreeLimit->itemText(1).toStdString(), "- Docs");
     p.DirTreeLimit->setCurrentIndex(1);
@@ -108,9 +108,9 @@ TEST_F(SearchPageTest, ADescriptionResolvesToItsStoredPath) {
 
 TEST_F(SearchPageTest, WithoutASettingsFileADescriptionResolvesToNothing) {
     auto w = Create();
-    w->SearchPage->DirTreeLimit->setEditText("- Docs");
-    EXPECT_EQ(w->SearchPage->ResolveSearchDirectory(), "");
-    EXPECT_EQ(w->SearchPage->DirTreeLimit->currentText().toStdString(), "- Docs");
+    SearchPage(*w)->DirTreeLimit->setEditText("- Docs");
+    EXPECT_EQ(SearchPage(*w)->ResolveSearchDirectory(), "");
+    EXPECT_EQ(SearchPage(*w)->DirTreeLimit->currentText().toStdString(), "- Docs");
 }
 
 TEST(ComparisonOf, MapsByTextNotByPosition) {
@@ -128,7 +128,7 @@ TEST(ComparisonOf, MapsByTextNotByPosition) {
 
 TEST_F(SearchPageTest, TheRequestIsMadeFromTheFields) {
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     p.ED_SearchString->setText("alpha beta");
     p.FileToFind->setText("*.htm;*.txt");
     p.IncSubDirCB->setChecked(false);
@@ -170,7 +170,7 @@ TEST_F(SearchPageTest, TheRequestIsMadeFromTheFields) {
 
 TEST_F(SearchPageTest, StopAsksTheRunningSearchToStopAndMarksTheRunAborted) {
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     int stops = 0;
     QObject::connect(&p, &TSearchPage::StopClicked, [&] { ++stops; });
     EXPECT_FALSE(p.SearchAborted);
@@ -183,7 +183,7 @@ TEST_F(SearchPageTest, StopAsksTheRunningSearchToStopAndMarksTheRunAborted) {
 
 TEST_F(SearchPageTest, TheDirectoryPickerStartsAtTheBoxOrAtHome) {
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     p.DirTreeLimit->setEditText("");
     dialogs.AnswerSelectDirectory(std::string("/srv/picked"));
     p.BT_DirTree->click();
@@ -200,7 +200,7 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesItsKeys) {
     WriteSettings("[MERVO]\nHeading=Old\nConvertSymbol=0\n[Other]\nKeep=1\n");
     auto w = Create();
     const std::string banner = "<H4>" + std::string(300, 'b') + "</H4>";
-    WithDialog<TFM_SrhDefault>(w->MNU_SrhDef, [&](TFM_SrhDefault &d) {
+    WithDialog<TFM_SrhDefault>(MNU_SrhDef(*w), [&](TFM_SrhDefault &d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Search Engine Defaults");
         EXPECT_EQ(d.ED_Header->text().toStdString(), "Old");
         EXPECT_EQ(d.ED_StartCpt->text().toStdString(), "Start");
@@ -241,7 +241,7 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesItsKeys) {
     EXPECT_EQ(Key("MERVO", "ConvertSymbol"), "0") << "not written";
     EXPECT_EQ(Key("Other", "Keep"), "1");
     // Kept in memory and applied at once.
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     EXPECT_EQ(p.Defaults.SrhBanner, banner) << "no 255-character cut";
     EXPECT_FALSE(p.Defaults.ConvertSymbol);
     EXPECT_FALSE(p.Defaults.Snippets);
@@ -254,14 +254,14 @@ TEST_F(SearchPageTest, TheDefaultsDialogShowsTheDefaultsAndOkWritesItsKeys) {
 
 TEST_F(SearchPageTest, CancellingTheDefaultsDialogChangesNothing) {
     auto w = Create();
-    WithDialog<TFM_SrhDefault>(w->MNU_SrhDef, [](TFM_SrhDefault &d) {
+    WithDialog<TFM_SrhDefault>(MNU_SrhDef(*w), [](TFM_SrhDefault &d) {
         d.ED_Header->setText("Changed");
         d.CHK_HIDEADV->setChecked(true);
         d.Button3->click();
     });
     EXPECT_FALSE(TIniFile(IniPath()).Exists()) << "nothing written";
-    EXPECT_EQ(w->SearchPage->Defaults.Heading, "MERVO HyperText Information Retrieval System");
-    EXPECT_FALSE(w->SearchPage->BOX_Advance->isHidden());
+    EXPECT_EQ(SearchPage(*w)->Defaults.Heading, "MERVO HyperText Information Retrieval System");
+    EXPECT_FALSE(SearchPage(*w)->BOX_Advance->isHidden());
 }
 
 TEST_F(SearchPageTest, TheDefaultsDialogsDirectoryPickerFillsItsField) {
@@ -279,7 +279,7 @@ TEST_F(SearchPageTest, TheDefaultsDialogsDirectoryPickerFillsItsField) {
 TEST_F(SearchPageTest, ThePathListDialogRewritesTheSectionInListOrder) {
     WriteSettings("[SrhPath]\nManuals=/usr/share/doc\nDocs=/srv/docs\nOld=/old\n[MERVO]\nHeading=H\n");
     auto w = Create();
-    WithDialog<TFM_Helpers>(w->MNU_PATHLIST, [](TFM_Helpers &d) {
+    WithDialog<TFM_Helpers>(MNU_PATHLIST(*w), [](TFM_Helpers &d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Path List");
         EXPECT_TRUE(d.PA_WEBEDIT->isHidden());
         EXPECT_FALSE(d.BT_TREE->isHidden());
@@ -296,7 +296,7 @@ TEST_F(SearchPageTest, ThePathListDialogRewritesTheSectionInListOrder) {
     EXPECT_EQ(TIniFile(IniPath()).ReadSectionValues("SrhPath"),
               (TPathList{{"Manuals", "/usr/share/doc"}, {"Docs", "/srv/docs"}, {"Archive", "/srv/archive"}}));
     EXPECT_EQ(Key("MERVO", "Heading"), "H");
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     ASSERT_EQ(p.DirTreeLimit->count(), 3);
     EXPECT_EQ(p.DirTreeLimit->itemText(2).toStdString(), "- Archive");
 }
@@ -304,7 +304,7 @@ TEST_F(SearchPageTest, ThePathListDialogRewritesTheSectionInListOrder) {
 TEST_F(SearchPageTest, CancellingThePathListWritesNothingButRefreshesTheBox) {
     WriteSettings("[SrhPath]\nManuals=/usr/share/doc\n");
     auto w = Create();
-    WithDialog<TFM_Helpers>(w->MNU_PATHLIST, [this](TFM_Helpers &d) {
+    WithDialog<TFM_Helpers>(MNU_PATHLIST(*w), [this](TFM_Helpers &d) {
         d.Ext_List->setCurrentRow(0);
         d.BT_Delete->click();
         // Changed by hand while the dialog is open.
@@ -312,8 +312,8 @@ TEST_F(SearchPageTest, CancellingThePathListWritesNothingButRefreshesTheBox) {
         d.BitBtn2->click();
     });
     EXPECT_EQ(Key("SrhPath", "Manuals"), "/usr/share/doc");
-    ASSERT_EQ(w->SearchPage->DirTreeLimit->count(), 2);
-    EXPECT_EQ(w->SearchPage->DirTreeLimit->itemText(1).toStdString(), "- ByHand");
+    ASSERT_EQ(SearchPage(*w)->DirTreeLimit->count(), 2);
+    EXPECT_EQ(SearchPage(*w)->DirTreeLimit->itemText(1).toStdString(), "- ByHand");
 }
 
 TEST_F(SearchPageTest, ThePanelsLabelsAndFieldsTakeTheViewerColours) {
@@ -322,7 +322,7 @@ TEST_F(SearchPageTest, ThePanelsLabelsAndFieldsTakeTheViewerColours) {
     v.DefBackground = clNavy;
     v.DefFontColor = clYellow;
     v.DefFontName = "Arial";
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     p.ApplyViewerColors(v);
     for (QWidget *panel :
          std::initializer_list<QWidget *>{p.PA_VUNO, p.PA_UserSet, p.BOX_Advance, p.PA_Result}) {
@@ -343,7 +343,7 @@ TEST_F(SearchPageTest, ThePanelsLabelsAndFieldsTakeTheViewerColours) {
 
 TEST_F(SearchPageTest, ThePageHasTheDesignedCaptionsAndDefaults) {
     auto w = Create();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     EXPECT_EQ(p.Label1->text().toStdString(), "&Keyword(s)");
     EXPECT_EQ(p.Label1->buddy(), p.ED_SearchString);
     EXPECT_EQ(p.ED_SearchString->font().pixelSize(), 24);
@@ -371,7 +371,7 @@ TEST_F(SearchPageTest, AfterTheToggleThePageShowsHeadingKeywordFieldAndStart) {
     QApplication::processEvents();
     w->BT_SearchClick();
     QApplication::processEvents();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     for (const QSize size : {QSize(500, 400), QSize(1000, 700)}) {
         w->resize(size);
         QApplication::processEvents();

@@ -39,7 +39,7 @@ class SearchRunTest : public MainWindowTest {
     // Starts a search for the keywords in the tree, as a user does on the search page.
     void Search(TFM_PlatForm &w, const char *keywords, const std::string &directory) {
         w.OpenLocation("MERVO");
-        TSearchPage &p = *w.SearchPage;
+        TSearchPage &p = *SearchPage(w);
         p.ED_SearchString->setText(keywords);
         p.DirTreeLimit->setEditText(QString::fromStdString(directory));
         p.BT_Start->click();
@@ -53,14 +53,14 @@ class SearchRunTest : public MainWindowTest {
 TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
     auto w = Create();
     Search(*w, "tea", tree.Path());
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
-    EXPECT_EQ(w->ED_Location->text().toStdString(), "MERVO Results");
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Search Results for tea");
-    EXPECT_EQ(w->HTMLViewer1->CurrentFile(), "");
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), TFM_PlatForm::kPageBrowser);
+    EXPECT_EQ(ED_Location(*w)->text().toStdString(), "MERVO Results");
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Search Results for tea");
+    EXPECT_EQ(HTMLViewer1(*w)->CurrentFile(), "");
     EXPECT_EQ(w->windowTitle().toStdString(), "MERVO - Search Results for tea");
     EXPECT_TRUE(
         HasLine(w->ResultsPageLines, "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>"));
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     EXPECT_EQ(p.FoundFileNo->text().toStdString(), "2");
     EXPECT_EQ(p.FoundFilesListBox1->count(), 2);
     EXPECT_TRUE(p.PA_Result->isHidden());
@@ -71,9 +71,9 @@ TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
     ASSERT_FALSE(dialogs.FindRequests().empty());
     EXPECT_EQ(dialogs.FindRequests().back().text, "tea");
     // The button of the browser's status bar shows the same page again.
-    w->HTMLViewer1->LoadStrings({"<title>Other</title>"});
-    w->BT_Index->click();
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "Search Results for tea");
+    HTMLViewer1(*w)->LoadStrings({"<title>Other</title>"});
+    BT_Index(*w)->click();
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Search Results for tea");
 }
 
 TEST_F(SearchRunTest, ThePageShowsWhereTheWordsOccurUnlessTheSettingIsOff) {
@@ -82,7 +82,7 @@ TEST_F(SearchRunTest, ThePageShowsWhereTheWordsOccurUnlessTheSettingIsOff) {
     EXPECT_TRUE(HasLine(w->ResultsPageLines, "<BR>Green <B>tea</B>"));
     EXPECT_TRUE(HasLine(w->ResultsPageLines, "<BR><B>Tea</B> and cake"));
     const std::size_t withSnippets = w->ResultsPageLines.size();
-    w->SearchPage->Defaults.Snippets = false;
+    SearchPage(*w)->Defaults.Snippets = false;
     Search(*w, "tea", tree.Path());
     EXPECT_EQ(w->ResultsPageLines.size(), withSnippets - 2);
     EXPECT_FALSE(HasLine(w->ResultsPageLines, "<BR>Green <B>tea</B>"));
@@ -95,35 +95,35 @@ TEST_F(SearchRunTest, ADocumentOpenedFromTheResultsShowsItsHitsAndGoesFromHitToH
     Search(*w, "tea", tree.Path());
     // The viewer opens what the main window leaves to it.
     bool handled = false;
-    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, w->HTMLViewer1->LinkTargetOf(many), handled);
+    w->HTMLViewer1HotSpotClick(*HTMLViewer1(*w), HTMLViewer1(*w)->LinkTargetOf(many), handled);
     ASSERT_FALSE(handled);
-    w->HTMLViewer1->LoadFromFile(many);
-    EXPECT_EQ(w->HTMLViewer1->HitCount(), 3);
-    EXPECT_TRUE(w->LB_Hits->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->BT_NextHit->isVisibleTo(w.get()));
-    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 1 of 3");
-    EXPECT_EQ(w->MNU_NextHit->shortcut(), QKeySequence("Ctrl+G"));
-    EXPECT_EQ(w->MNU_PrevHit->shortcut(), QKeySequence("Ctrl+Shift+G"));
-    EXPECT_EQ(w->MNU_ClearHits->shortcut(), QKeySequence(Qt::Key_Escape));
-    w->BT_NextHit->click();
-    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 2 of 3");
-    w->MNU_NextHit->trigger();
-    w->MNU_NextHit->trigger();
-    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 1 of 3") << "round to the first";
-    w->MNU_PrevHit->trigger();
-    EXPECT_EQ(w->LB_Hits->text().toStdString(), "hit 3 of 3");
+    HTMLViewer1(*w)->LoadFromFile(many);
+    EXPECT_EQ(HTMLViewer1(*w)->HitCount(), 3);
+    EXPECT_TRUE(LB_Hits(*w)->isVisibleTo(w.get()));
+    EXPECT_TRUE(BT_NextHit(*w)->isVisibleTo(w.get()));
+    EXPECT_EQ(LB_Hits(*w)->text().toStdString(), "hit 1 of 3");
+    EXPECT_EQ(MNU_NextHit(*w)->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_EQ(MNU_PrevHit(*w)->shortcut(), QKeySequence("Ctrl+Shift+G"));
+    EXPECT_EQ(MNU_ClearHits(*w)->shortcut(), QKeySequence(Qt::Key_Escape));
+    BT_NextHit(*w)->click();
+    EXPECT_EQ(LB_Hits(*w)->text().toStdString(), "hit 2 of 3");
+    MNU_NextHit(*w)->trigger();
+    MNU_NextHit(*w)->trigger();
+    EXPECT_EQ(LB_Hits(*w)->text().toStdString(), "hit 1 of 3") << "round to the first";
+    MNU_PrevHit(*w)->trigger();
+    EXPECT_EQ(LB_Hits(*w)->text().toStdString(), "hit 3 of 3");
     // Esc on the search page belongs to STOP.
     w->OpenLocation("MERVO");
-    EXPECT_FALSE(w->MNU_ClearHits->isEnabled());
+    EXPECT_FALSE(MNU_ClearHits(*w)->isEnabled());
     w->OpenLocation("MERVO");
-    EXPECT_TRUE(w->MNU_ClearHits->isEnabled());
-    w->MNU_ClearHits->trigger();
-    EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
-    EXPECT_FALSE(w->LB_Hits->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->MNU_NextHit->isEnabled());
+    EXPECT_TRUE(MNU_ClearHits(*w)->isEnabled());
+    MNU_ClearHits(*w)->trigger();
+    EXPECT_EQ(HTMLViewer1(*w)->HitCount(), 0);
+    EXPECT_FALSE(LB_Hits(*w)->isVisibleTo(w.get()));
+    EXPECT_FALSE(MNU_NextHit(*w)->isEnabled());
     // Opened otherwise, a document shows no hits.
     w->OpenLocation(tree.File("tea.htm"));
-    EXPECT_EQ(w->HTMLViewer1->HitCount(), 0);
+    EXPECT_EQ(HTMLViewer1(*w)->HitCount(), 0);
 }
 
 // Counts the paint events of every widget.
@@ -143,7 +143,7 @@ class TPaintCounter : public QObject {
 TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     auto w = Create();
     w->show();
-    TSearchPage &p = *w->SearchPage;
+    TSearchPage &p = *SearchPage(*w);
     WriteFileText(tree.File("slow.htm"), "<title>Slow</title>tea on a slow drive");
     TBlockingReader reader("slow.htm");
     w->SetSearchFileReader(&reader);
@@ -183,7 +183,7 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     EXPECT_TRUE(HasLine(w->ResultsPageLines, count));
     EXPECT_EQ(p.FoundFileNo->text().toStdString(), "0");
     EXPECT_FALSE(p.SearchAborted);
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageBrowser);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), TFM_PlatForm::kPageBrowser);
     w->SetSearchFileReader(nullptr);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SearchRunTest, ClosingTheWindowStopsTheSearchWithinTheReadThatBlocks) {
         if (!reader.Blocked() || openedWhenClosed != 0) return;
         openedWhenClosed = reader.Opened();
         closedWhileRunning = w->SearchRunning();
-        w->MNU_Exit->trigger();
+        MNU_Exit(*w)->trigger();
         reader.Release();
     });
     poll.start();
@@ -224,7 +224,7 @@ TEST_F(SearchRunTest, AnEmptyDirectoryShowsThePreviousScanOnce) {
     const std::vector<std::string> first = w->ResultsPageLines;
     Search(*w, "cake", "");
     EXPECT_EQ(w->ResultsPageLines, first);
-    EXPECT_TRUE(w->SearchPage->IncSubDirCB->isChecked());
+    EXPECT_TRUE(SearchPage(*w)->IncSubDirCB->isChecked());
     // The previous lines were handed out: a third run finds nothing.
     Search(*w, "cake", "");
     EXPECT_TRUE(
@@ -234,18 +234,18 @@ TEST_F(SearchRunTest, AnEmptyDirectoryShowsThePreviousScanOnce) {
 TEST_F(SearchRunTest, TheBannerAndTheSearchTypeComeFromTheSearchPage) {
     WriteSettings("[MERVO]\nSrhBanner=<P>Our library</P>\n");
     auto w = Create();
-    w->SearchPage->CB_SearchType->setCurrentIndex(1);  // any of the words
+    SearchPage(*w)->CB_SearchType->setCurrentIndex(1);  // any of the words
     Search(*w, "coffee  cake", tree.Path());
     EXPECT_EQ(w->ResultsPageLines[1], "<P>Our library</P>");
-    EXPECT_EQ(w->SearchPage->FoundFileNo->text().toStdString(), "2");
+    EXPECT_EQ(SearchPage(*w)->FoundFileNo->text().toStdString(), "2");
 }
 
 TEST_F(SearchRunTest, NewSearchLeadsBackToTheSearchPage) {
     auto w = Create();
     Search(*w, "tea", tree.Path());
     bool handled = false;
-    w->HTMLViewer1HotSpotClick(*w->HTMLViewer1, w->HTMLViewer1->LinkTargetOf("MERVO"), handled);
-    EXPECT_EQ(w->NB_MAIN->currentIndex(), TFM_PlatForm::kPageSearch);
+    w->HTMLViewer1HotSpotClick(*HTMLViewer1(*w), HTMLViewer1(*w)->LinkTargetOf("MERVO"), handled);
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), TFM_PlatForm::kPageSearch);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ using SettingsKeysTest = MainWindowTest;
 // at the next start: a key written under one name and read under another would not.
 TEST_F(SettingsKeysTest, EveryKeySaveOptionsWritesIsReadBackAtTheNextStart) {
     auto w = Create();
-    const std::vector<QAction *> toggles = {w->MNU_ViewToolBar, w->MNU_ShowLocation, w->MNU_DirBtn,
-                                            w->MNU_ShowURL,     w->MNU_MenuBar,      w->MNU_AutoSave,
-                                            w->MNU_ImgCache,    w->MNU_DisplayImg,   w->MNU_AutoRefresh};
+    const std::vector<QAction *> toggles = {MNU_ViewToolBar(*w), MNU_ShowLocation(*w), MNU_DirBtn(*w),
+                                            MNU_ShowURL(*w),     MNU_MenuBar(*w),      MNU_AutoSave(*w),
+                                            MNU_ImgCache(*w),    MNU_DisplayImg(*w),   MNU_AutoRefresh(*w)};
     std::vector<bool> saved;
     for (QAction *a : toggles) {
         a->trigger();
@@ -29,9 +29,9 @@ TEST_F(SettingsKeysTest, EveryKeySaveOptionsWritesIsReadBackAtTheNextStart) {
 
     auto next = Create();
     const std::vector<QAction *> read = {
-        next->MNU_ViewToolBar, next->MNU_ShowLocation, next->MNU_DirBtn,
-        next->MNU_ShowURL,     next->MNU_MenuBar,      next->MNU_AutoSave,
-        next->MNU_ImgCache,    next->MNU_DisplayImg,   next->MNU_AutoRefresh};
+        MNU_ViewToolBar(*next), MNU_ShowLocation(*next), MNU_DirBtn(*next),
+        MNU_ShowURL(*next),     MNU_MenuBar(*next),      MNU_AutoSave(*next),
+        MNU_ImgCache(*next),    MNU_DisplayImg(*next),   MNU_AutoRefresh(*next)};
     for (std::size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(read[i]->isChecked(), saved[i]) << read[i]->objectName().toStdString();
     EXPECT_EQ(next->pos(), QPoint(33, 44));

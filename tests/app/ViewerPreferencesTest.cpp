@@ -61,7 +61,7 @@ class ViewerPreferencesTest : public BrowserTest {
         return d;
     }
     void RunFonts(TFM_PlatForm &w, std::function<void(TFontForm &)> script) {
-        RunWithDialog<TFontForm>([&w] { w.Fonts->trigger(); }, std::move(script));
+        RunWithDialog<TFontForm>([&w] { Fonts(w)->trigger(); }, std::move(script));
     }
 };
 
@@ -213,11 +213,11 @@ TEST_P(ViewerPreferencesSaveTest, OkChangesTheBrowserAtOnceAndTheStoredDefaultsO
             d.CHK_Default->setChecked(saveAsDefault);
             d.BT_OK->click();
         });
-        EXPECT_EQ(w->HTMLViewer1->DefBackground(), clWhite);
-        EXPECT_EQ(w->HTMLViewer1->DefHotSpotColor(), clRed);
-        EXPECT_EQ(w->HTMLViewer1->DefFontColor(), clNavy);
-        EXPECT_EQ(w->HTMLViewer1->DefFontName(), u"Liberation Sans");
-        EXPECT_EQ(w->HTMLViewer1->DefFontSize(), 16);
+        EXPECT_EQ(HTMLViewer1(*w)->DefBackground(), clWhite);
+        EXPECT_EQ(HTMLViewer1(*w)->DefHotSpotColor(), clRed);
+        EXPECT_EQ(HTMLViewer1(*w)->DefFontColor(), clNavy);
+        EXPECT_EQ(HTMLViewer1(*w)->DefFontName(), u"Liberation Sans");
+        EXPECT_EQ(HTMLViewer1(*w)->DefFontSize(), 16);
         EXPECT_EQ(w->HTMLViewer1Settings.DefBackground, clWhite) << "kept for the rest of the run";
     }
 
@@ -227,18 +227,18 @@ TEST_P(ViewerPreferencesSaveTest, OkChangesTheBrowserAtOnceAndTheStoredDefaultsO
         for (const char *line : {"FontName=Liberation Sans", "PreFontName=Courier New", "FontColor=clNavy",
                                  "FontSize=16", "LinkColor=clRed", "Background=clWhite"})
             EXPECT_NE(stored.find(line), std::string::npos) << line << " in\n" << stored;
-        EXPECT_EQ(restarted->HTMLViewer1->DefBackground(), clWhite);
-        EXPECT_EQ(restarted->HTMLViewer1->DefHotSpotColor(), clRed);
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontColor(), clNavy);
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontName(), u"Liberation Sans");
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontSize(), 16);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefBackground(), clWhite);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefHotSpotColor(), clRed);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontColor(), clNavy);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontName(), u"Liberation Sans");
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontSize(), 16);
     } else {
         EXPECT_EQ(stored.find("HTMLViewer1"), std::string::npos) << stored;
-        EXPECT_EQ(restarted->HTMLViewer1->DefBackground(), clBtnFace);
-        EXPECT_EQ(restarted->HTMLViewer1->DefHotSpotColor(), clBlue);
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontColor(), clBtnText);
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontName(), u"Times New Roman");
-        EXPECT_EQ(restarted->HTMLViewer1->DefFontSize(), 12);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefBackground(), clBtnFace);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefHotSpotColor(), clBlue);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontColor(), clBtnText);
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontName(), u"Times New Roman");
+        EXPECT_EQ(HTMLViewer1(*restarted)->DefFontSize(), 12);
     }
 }
 
@@ -255,24 +255,24 @@ TEST_F(ViewerPreferencesTest, AfterOkTheSearchPageShowsTheNewBackgroundFontAndTe
         d.BT_OK->click();
     });
     const QColor yellow = ToQColor(clYellow), maroon = ToQColor(clMaroon);
-    EXPECT_EQ(w->NB_MAIN->palette().color(QPalette::Window), yellow);
+    EXPECT_EQ(NB_MAIN(*w)->palette().color(QPalette::Window), yellow);
     for (QWidget *panel :
-         std::initializer_list<QWidget *>{w->SearchPage->PA_VUNO, w->SearchPage->PA_UserSet,
-                                          w->SearchPage->BOX_Advance, w->SearchPage->PA_Result}) {
+         std::initializer_list<QWidget *>{SearchPage(*w)->PA_VUNO, SearchPage(*w)->PA_UserSet,
+                                          SearchPage(*w)->BOX_Advance, SearchPage(*w)->PA_Result}) {
         SCOPED_TRACE(panel->objectName().toStdString());
         EXPECT_EQ(panel->palette().color(QPalette::Window), yellow);
         EXPECT_EQ(panel->palette().color(QPalette::WindowText), maroon);
         EXPECT_EQ(panel->font().family().toStdString(), "Liberation Mono");
     }
     // Labels and fields follow their panel.
-    EXPECT_EQ(w->SearchPage->LB_SrhHead->palette().color(QPalette::WindowText), maroon);
-    EXPECT_EQ(w->SearchPage->LB_SrhHead->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->SearchPage->ED_SearchString->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->SearchPage->FileToFind->font().family().toStdString(), "Liberation Mono");
-    EXPECT_EQ(w->SearchPage->HTML_MSG->DefBackground(), clYellow);
-    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontColor(), clMaroon);
-    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontName(), u"Liberation Mono");
-    EXPECT_EQ(w->SearchPage->HTML_MSG->DefFontSize(), 10) << "the message keeps its own size";
+    EXPECT_EQ(SearchPage(*w)->LB_SrhHead->palette().color(QPalette::WindowText), maroon);
+    EXPECT_EQ(SearchPage(*w)->LB_SrhHead->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(SearchPage(*w)->ED_SearchString->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(SearchPage(*w)->FileToFind->font().family().toStdString(), "Liberation Mono");
+    EXPECT_EQ(SearchPage(*w)->HTML_MSG->DefBackground(), clYellow);
+    EXPECT_EQ(SearchPage(*w)->HTML_MSG->DefFontColor(), clMaroon);
+    EXPECT_EQ(SearchPage(*w)->HTML_MSG->DefFontName(), u"Liberation Mono");
+    EXPECT_EQ(SearchPage(*w)->HTML_MSG->DefFontSize(), 10) << "the message keeps its own size";
 }
 
 TEST_F(ViewerPreferencesTest, CancelChangesNothing) {
@@ -284,12 +284,12 @@ TEST_F(ViewerPreferencesTest, CancelChangesNothing) {
         d.BT_PFONT->click();
         Key(*d.BGColorGrid, Qt::Key_Escape);
     });
-    EXPECT_EQ(w->HTMLViewer1->DefBackground(), clBtnFace);
-    EXPECT_EQ(w->HTMLViewer1->DefFontColor(), clBtnText);
-    EXPECT_EQ(w->HTMLViewer1->DefFontName(), u"Times New Roman");
-    EXPECT_EQ(w->HTMLViewer1->DefFontSize(), 12);
-    EXPECT_NE(w->SearchPage->PA_VUNO->palette().color(QPalette::Window), ToQColor(clYellow));
-    EXPECT_EQ(w->SearchPage->HTML_MSG->DefBackground(), clBtnFace);
+    EXPECT_EQ(HTMLViewer1(*w)->DefBackground(), clBtnFace);
+    EXPECT_EQ(HTMLViewer1(*w)->DefFontColor(), clBtnText);
+    EXPECT_EQ(HTMLViewer1(*w)->DefFontName(), u"Times New Roman");
+    EXPECT_EQ(HTMLViewer1(*w)->DefFontSize(), 12);
+    EXPECT_NE(SearchPage(*w)->PA_VUNO->palette().color(QPalette::Window), ToQColor(clYellow));
+    EXPECT_EQ(SearchPage(*w)->HTML_MSG->DefBackground(), clBtnFace);
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
 }
 
@@ -297,11 +297,11 @@ TEST_F(ViewerPreferencesTest, OkReloadsTheShownDocument) {
     auto w = Create();
     const std::string page = WritePage("a.htm", "Before");
     w->OpenLocation(page);
-    ASSERT_EQ(w->HTMLViewer1->DocumentTitle(), "Before");
+    ASSERT_EQ(HTMLViewer1(*w)->DocumentTitle(), "Before");
     WritePage("a.htm", "After");
     RunFonts(*w, [](TFontForm &d) { d.BT_OK->click(); });
-    EXPECT_EQ(w->HTMLViewer1->DocumentTitle(), "After");
-    EXPECT_EQ(w->HTMLViewer1->ShownFile(), page);
+    EXPECT_EQ(HTMLViewer1(*w)->DocumentTitle(), "After");
+    EXPECT_EQ(HTMLViewer1(*w)->ShownFile(), page);
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
