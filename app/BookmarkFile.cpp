@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include "html/viewer/EInOutError.h"
+#include "platform/FileLayer.h"
+#include "platform/FileReplacement.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
@@ -24,9 +26,7 @@ namespace {
 constexpr const char *kLineEnd = "\r\n";
 
 [[noreturn]] void Fail(const std::string &what, const std::string &file, int code) {
-    std::string message = what + file;
-    if (code != 0) message += " (" + std::string(std::strerror(code)) + ")";
-    throw EInOutError(message);
+    ThrowFileError(what, file, code);
 }
 
 // Escapes that stand for the characters a location on one line cannot hold.
@@ -80,29 +80,6 @@ std::string LineAsUtf8(const std::string &bytes) {
     return ToUtf8(DecodeBytes(bytes, TTextEncoding::Windows1252));
 }
 
-// The file a write replaces: the target of a symbolic link, so the link stays.
-std::string WriteTarget(const std::string &fileName) {
-    std::error_code ec;
-    if (fs::is_symlink(fileName, ec)) {
-        const fs::path target = fs::weakly_canonical(fileName, ec);
-        if (!ec) return target.string();
-    }
-    return fileName;
-}
-
-bool WriteAll(int fd, const std::string &text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 TBookmark ParseBookmarkLine(const std::string &Line) {
@@ -147,42 +124,28 @@ std::vector<TBookmark> ReadBookmarkFile(const std::string &FileName) {
 
 void AppendBookmark(const std::string &FileName, const TBookmark &Bookmark) {
     errno = 0;
-    std::ofstream out(FileName, std::ios::binary | std::ios::app);
-    if (!out.is_open()) Fail("Cannot write file: ", FileName, errno);
-    out << BookmarkLine(Bookmark) << kLineEnd;
-    out.close();
-    if (out.fail()) Fail("Cannot write file: ", FileName, errno);
+    const int fd = ::open(FileName.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) Fail("Cannot write file: ", FileName, errno);
+    struct stat before {};
+    std::string text = BookmarkLine(Bookmark) + kLineEnd;
+    if (::fstat(fd, &before) == 0 && before.st_size > 0) {
+        // A last line without its end (written by hand) must not take the new one in.
+        char last = '\n';
+        if (::pread(fd, &last, 1, before.st_size - 1) == 1 && last != '\n') text.insert(0, kLineEnd);
+    }
+    // A whole line or none: what a full disk let through is cut off again, so the next
+    // bookmark does not land on half a line.
+    const bool written = WriteAll(fd, text) && FileLayer().Sync(fd) == 0;
+    const int code = errno;
+    if (!written) FileLayer().Truncate(fd, before.st_size);
+    ::close(fd);
+    if (!written) Fail("Cannot write file: ", FileName, code);
 }
 
 void WriteBookmarkFile(const std::string &FileName, const std::vector<TBookmark> &Bookmarks) {
     std::string text;
     for (const TBookmark &b : Bookmarks) text += BookmarkLine(b) + kLineEnd;
-
-    const std::string target = WriteTarget(FileName);
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) Fail("Cannot write file: ", FileName, errno);
-    // The new file gets the old one's permissions, or the usual ones for a new file.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        Fail("Cannot write file: ", FileName, written ? errno : writeError);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        Fail("Cannot write file: ", FileName, code);
-    }
+    if (const int code = ReplaceFileContent(FileName, text)) Fail("Cannot write file: ", FileName, code);
 }
 
 }  // namespace mervo

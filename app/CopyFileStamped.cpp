@@ -1,11 +1,12 @@
 #include "app/CopyFileStamped.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "html/viewer/EInOutError.h"
+#include "platform/FileReplacement.h"
 
 namespace mervo {
 
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void Fail(const std::string &what, const std::string &file) {
-    const int code = errno;
-    std::string message = what + file;
-    if (code != 0) message += " (" + std::string(std::strerror(code)) + ")";
-    throw EInOutError(message);
+    ThrowFileError(what, file, errno);
 }
 
 }  // namespace
@@ -32,19 +30,20 @@ void CopyFileStamped(const std::string &Source, const std::string &Destination) 
     if (!fs::is_regular_file(Source, ec)) Fail("Cannot read file: ", Source);
     std::ifstream in(Source, std::ios::binary);
     if (!in.is_open()) Fail("Cannot read file: ", Source);
-    errno = 0;
-    std::ofstream out(Destination, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) Fail("Cannot create file: ", Destination);
+    // Written beside the destination and renamed over it: a full disk or a failed read
+    // leaves an existing destination whole.
+    TFileReplacement out(Destination);
+    if (out.Failed()) ThrowFileError("Cannot create file: ", Destination, out.Error());
 
     char buffer[64 * 1024];
     while (in) {
         in.read(buffer, sizeof buffer);
         const std::streamsize got = in.gcount();
-        if (got > 0 && !out.write(buffer, got)) Fail("Cannot write file: ", Destination);
+        if (got > 0) out.Write(std::string_view(buffer, std::size_t(got)));
+        if (out.Failed()) ThrowFileError("Cannot write file: ", Destination, out.Error());
     }
     if (in.bad()) Fail("Cannot read file: ", Source);
-    out.close();
-    if (out.fail()) Fail("Cannot write file: ", Destination);
+    if (const int code = out.Commit()) ThrowFileError("Cannot write file: ", Destination, code);
 
     const fs::file_time_type stamp = fs::last_write_time(Source, ec);
     if (!ec) fs::last_write_time(Destination, stamp, ec);

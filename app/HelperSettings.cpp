@@ -23,8 +23,9 @@ void SaveProgram(TIniFile &ini, const TTextSetting &setting, const QLineEdit *ed
 }  // namespace
 
 void LoadHelperSettings(TFM_Helpers &Dialog, const std::string &SettingsFile) {
-    const TIniFile ini(SettingsFile);
+    TIniFile ini(SettingsFile);
     if (!ini.Exists()) return;
+    ini.Hold();
     Dialog.ED_Editor->setText(QString::fromStdString(ReadSetting(ini, settings::EditorProgram)));
     Dialog.ED_WEB->setText(QString::fromStdString(ReadSetting(ini, settings::WebBrowserProgram)));
     Dialog.SetPairs(ini.ReadSectionValues(kHelpers));
@@ -32,11 +33,13 @@ void LoadHelperSettings(TFM_Helpers &Dialog, const std::string &SettingsFile) {
 
 void SaveHelperSettings(const TFM_Helpers &Dialog, const std::string &SettingsFile) {
     TIniFile ini(SettingsFile);
+    ini.Hold();
     ini.EraseSection(kHelpers);
     for (const auto &[extension, application] : Dialog.Pairs())
         ini.WriteString(kHelpers, extension, application);
     SaveProgram(ini, settings::EditorProgram, Dialog.ED_Editor);
     SaveProgram(ini, settings::WebBrowserProgram, Dialog.ED_WEB);
+    SaveSettings(ini);
 }
 
 }  // namespace mervo

@@ -1,8 +1,18 @@
 #include "app/SettingsKeys.h"
 
+#include "html/viewer/EInOutError.h"
+#include "platform/DialogService.h"
 #include "platform/IniFile.h"
 
 namespace mervo {
+
+bool SaveSettings(TIniFile &ini) {
+    if (ini.Commit()) return true;
+    Dialogs().ShowMessage(MessageKind::Error,
+                          FileErrorText("Cannot write file: ", ini.FileName(), ini.LastError()),
+                          MessageButtons::Ok);
+    return false;
+}
 
 bool ReadSetting(const TIniFile &ini, const TFlagSetting &setting) {
     return ini.ReadBool(setting.Section, setting.Key, setting.Default);

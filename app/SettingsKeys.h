@@ -46,6 +46,11 @@ using TIntegerSetting = TSetting<TSettingType::Integer>;
 using TTextSetting = TSetting<TSettingType::Text>;
 using TColorSetting = TSetting<TSettingType::Colour>;
 
+// Writes the settings held in ini (see TIniFile::Hold) as one whole file. When it cannot
+// be written, the file stays as it was, a message box says so ("Cannot write file:
+// NAME (reason)") and the result is false.
+bool SaveSettings(TIniFile &ini);
+
 // Reads a key; a missing or unreadable value gives the table's default.
 bool ReadSetting(const TIniFile &ini, const TFlagSetting &setting);
 std::int32_t ReadSetting(const TIniFile &ini, const TIntegerSetting &setting);

@@ -9,7 +9,6 @@
 
 #include "app/SettingsKeys.h"
 #include "app/TFM_DirBtn.h"
-#include "platform/DialogService.h"
 #include "platform/IniFile.h"
 
 namespace mervo {
@@ -43,7 +42,8 @@ TDirButtonBar::TDirButtonBar(QWidget *Parent) : TPanel("PA_DIRBTN", Parent) {
 }
 
 void TDirButtonBar::ReadDirButtons() {
-    const TIniFile ini(SettingsFilePath);
+    TIniFile ini(SettingsFilePath);
+    ini.Hold();
     for (int i = 0; i < kDirButtonCount; ++i)
         DirButtons[std::size_t(i)] =
             ParseDirButtonValue(ini.ReadString(settings::kDirectory, settings::DirButtonKey(i), ""))
@@ -52,12 +52,11 @@ void TDirButtonBar::ReadDirButtons() {
 
 bool TDirButtonBar::WriteDirButtons() {
     TIniFile ini(SettingsFilePath);
-    bool written = true;
+    ini.Hold();
     for (int i = 0; i < kDirButtonCount; ++i)
-        written = ini.WriteString(settings::kDirectory, settings::DirButtonKey(i),
-                                  DirButtonValue(DirButtons[std::size_t(i)])) &&
-                  written;
-    return written;
+        ini.WriteString(settings::kDirectory, settings::DirButtonKey(i),
+                        DirButtonValue(DirButtons[std::size_t(i)]));
+    return SaveSettings(ini);
 }
 
 void TDirButtonBar::RefreshDirButtons() {
@@ -89,9 +88,7 @@ void TDirButtonBar::BT_CfgDirBtnClick() {
         dialog.exec();
         DirButtons = dialog.Entries;
     }
-    if (!WriteDirButtons())
-        Dialogs().ShowMessage(MessageKind::Error, "Cannot write file: " + SettingsFilePath,
-                              MessageButtons::Ok);
+    WriteDirButtons();
     RefreshDirButtons();
 }
 

@@ -34,7 +34,8 @@ class TDirButtonBar : public TPanel {
 
     // Fills the table from the settings file.
     void ReadDirButtons();
-    // Writes all seven entries; false when the settings file cannot be written.
+    // Writes all seven entries in one write; when the settings file cannot be written, a
+    // message box says so and the result is false.
     bool WriteDirButtons();
     // Gives the buttons their captions and visibility and places the configure button.
     void RefreshDirButtons();

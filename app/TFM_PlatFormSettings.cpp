@@ -43,6 +43,7 @@ void TFM_PlatForm::ShowBars() {
 
 void TFM_PlatForm::ReadINISettings() {
     TIniFile ini(SettingsFilePath);
+    ini.Hold();  // one read for all the values below
     // No file: centre the window in its designed size; every value below is then its
     // default, applied the same way.
     if (!ini.Exists()) CenterOnScreen();
@@ -121,6 +122,7 @@ void TFM_PlatForm::ReadINISettings() {
 
 void TFM_PlatForm::MNU_SaveOptClick() {
     TIniFile ini(SettingsFilePath);
+    ini.Hold();
     const Qt::WindowStates state = windowState();
     const int winState = (state & Qt::WindowMinimized)   ? settings::kWinStateMinimized
                          : (state & Qt::WindowMaximized) ? settings::kWinStateMaximized
@@ -139,6 +141,7 @@ void TFM_PlatForm::MNU_SaveOptClick() {
     WriteSetting(ini, settings::ImgCache, MNU_ImgCache->isChecked());
     WriteSetting(ini, settings::DisplayImg, MNU_DisplayImg->isChecked());
     WriteSetting(ini, settings::AutoRefresh, MNU_AutoRefresh->isChecked());
+    SaveSettings(ini);
 }
 
 void TFM_PlatForm::MNU_ShowDirClick() {

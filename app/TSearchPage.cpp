@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/SettingsKeys.h"
 #include "app/TFM_Helpers.h"
 #include "app/TFM_SrhDefault.h"
 #include "html/viewer/THTMLViewer.h"
@@ -335,7 +336,9 @@ void TSearchPage::Connect() {
 }
 
 void TSearchPage::ReadSearchDefaults() {
-    Defaults = mervo::ReadSearchDefaults(TIniFile(SettingsFile_));
+    TIniFile ini(SettingsFile_);
+    ini.Hold();
+    Defaults = mervo::ReadSearchDefaults(ini);
 }
 
 void TSearchPage::ApplySearchDefaults() {
@@ -440,7 +443,9 @@ void TSearchPage::MNU_SrhDefClick() {
     if (dialog.exec() != QDialog::Accepted) return;
     Defaults = dialog.Values();
     TIniFile ini(SettingsFile_);
+    ini.Hold();
     WriteSearchDefaults(ini, Defaults);
+    SaveSettings(ini);
     ApplySearchDefaults();
 }
 
@@ -449,8 +454,11 @@ void TSearchPage::MNU_PATHLISTClick() {
         TFM_Helpers dialog(THelperDialogUse::PathList(), window());
         dialog.SetPairs(ReadPathList(TIniFile(SettingsFile_)));
         if (dialog.exec() == QDialog::Accepted) {
+            // The list is written as one file: a program stopped midway loses no entry.
             TIniFile ini(SettingsFile_);
+            ini.Hold();
             WritePathList(ini, dialog.Pairs());
+            SaveSettings(ini);
         }
     }
     RefreshPathCombo();

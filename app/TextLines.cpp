@@ -1,12 +1,12 @@
 #include "app/TextLines.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "html/viewer/EInOutError.h"
+#include "platform/FileReplacement.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
@@ -15,9 +15,7 @@ namespace mervo {
 namespace {
 
 [[noreturn]] void Fail(const std::string &What, const std::string &File) {
-    std::string message = What + File;
-    if (errno != 0) message += " (" + std::string(std::strerror(errno)) + ")";
-    throw EInOutError(message);
+    ThrowFileError(What, File, errno);
 }
 
 }  // namespace
@@ -46,12 +44,14 @@ std::vector<std::string> ReadDecodedLines(const std::string &File) {
 }
 
 void WriteTextLines(const std::string &File, const std::vector<std::string> &Lines) {
-    errno = 0;
-    std::ofstream out(File, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) Fail("Cannot create file: ", File);
-    for (const std::string &line : Lines) out << line << '\n';
-    out.close();
-    if (out.fail()) Fail("Cannot write file: ", File);
+    // Written beside the file and renamed over it: a full disk leaves the old file whole.
+    TFileReplacement out(File);
+    if (out.Failed()) ThrowFileError("Cannot create file: ", File, out.Error());
+    for (const std::string &line : Lines) {
+        out.Write(line);
+        out.Write("\n");
+    }
+    if (const int code = out.Commit()) ThrowFileError("Cannot write file: ", File, code);
 }
 
 }  // namespace mervo

@@ -113,6 +113,10 @@ int RunPrint(const std::vector<std::string> &Args) {
     try {
         const int pages = viewer.Print(printer, options.FromPage, options.ToPage);
         std::printf("%d page%s\n", pages, pages == 1 ? "" : "s");
+    } catch (const ENothingToPrint &e) {
+        // A range past the last page is a wrong request, like a wrong argument.
+        std::fprintf(stderr, "mervo-cli print: %s\n", e.what());
+        return 2;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "mervo-cli print: %s\n", e.what());
         return 1;

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "platform/AsciiCase.h"
 #include "platform/ColorText.h"
+#include "platform/FileReplacement.h"
 #include "platform/IntegerDigits.h"
 
 namespace mervo {
@@ -66,12 +68,10 @@ Parsed Parse(const std::string &text) {
     return p;
 }
 
-std::vector<Line> ReadLines(const std::string &fileName, bool *exists = nullptr) {
+// The lines of a file's text. A UTF-8 byte order mark is no part of the first line (a
+// section header there must still be found); it is kept apart and written back.
+std::vector<Line> SplitLines(const std::string &data) {
     std::vector<Line> lines;
-    std::ifstream in(fileName, std::ios::binary);
-    if (exists) *exists = bool(in);
-    if (!in) return lines;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::size_t pos = 0;
     while (pos < data.size()) {
         std::size_t nl = data.find('\n', pos);
@@ -93,6 +93,8 @@ std::vector<Line> ReadLines(const std::string &fileName, bool *exists = nullptr)
     return lines;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The line end new lines get: the one the file already uses, else "\n". A lone "\r"
 // (only ever at the very end of a file) is no line end: lines are split at "\n".
 std::string LineEndOf(const std::vector<Line> &lines) {
@@ -107,41 +109,6 @@ void EndLine(Line &line, const std::string &eol) {
         line.end = eol;
     else if (line.end == "\r")
         line.end = "\r\n";
-}
-
-// Writes the whole file through a sibling temporary file, so a failed write never leaves
-// a half-written settings file behind.
-bool WriteLines(const std::string &fileName, const std::vector<Line> &lines) {
-    std::string data;
-    for (const Line &l : lines) data += l.text + l.end;
-
-    std::error_code ec;
-    fs::path target(fileName);
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    fs::path temp = target;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(data.data(), std::streamsize(data.size()));
-            out.close();
-            if (out) {
-                if (fs::exists(target, ec)) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-                fs::rename(temp, target, ec);
-                if (!ec) return true;
-            }
-        }
-    }
-    fs::remove(temp, ec);
-    // A directory that refuses new files may still let the file itself be rewritten.
-    std::ofstream direct(target, std::ios::binary | std::ios::trunc);
-    if (!direct) return false;
-    direct.write(data.data(), std::streamsize(data.size()));
-    direct.close();
-    return bool(direct);
 }
 
 // The index of the first header of `section`, or -1.
@@ -192,7 +159,53 @@ std::optional<std::int32_t> ParseIniInteger(const std::string &text) {
     return SignedFromMagnitude(*magnitude, negative, hex);
 }
 
+struct TIniFile::TContent {
+    std::vector<Line> Lines;
+    bool Exists = false;
+    bool ByteOrderMark = false;
+};
+
 TIniFile::TIniFile(std::string fileName) : FileName_(std::move(fileName)) {}
+
+std::shared_ptr<const TIniFile::TContent> TIniFile::Load() const {
+    if (Held_) return Held_;
+    auto content = std::make_shared<TContent>();
+    std::ifstream in(FileName_, std::ios::binary);
+    content->Exists = bool(in);
+    if (!in) return content;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    content->ByteOrderMark = data.starts_with(kByteOrderMark);
+    if (content->ByteOrderMark) data.erase(0, kByteOrderMark.size());
+    content->Lines = SplitLines(data);
+    return content;
+}
+
+bool TIniFile::WriteContent(const TContent &Content) {
+    std::string data(Content.ByteOrderMark ? kByteOrderMark : std::string_view());
+    for (const Line &l : Content.Lines) data += l.text + l.end;
+    LastError_ = ReplaceFileContent(FileName_, data);
+    return LastError_ == 0;
+}
+
+bool TIniFile::Store(const TContent &Content) {
+    if (!Held_) return WriteContent(Content);
+    *Held_ = Content;
+    Held_->Exists = true;
+    HeldChanged_ = true;
+    return true;
+}
+
+void TIniFile::Hold() {
+    Held_.reset();
+    Held_ = std::make_shared<TContent>(*Load());
+    HeldChanged_ = false;
+}
+
+bool TIniFile::Commit() {
+    if (!Held_ || !HeldChanged_) return true;
+    HeldChanged_ = !WriteContent(*Held_);
+    return !HeldChanged_;
+}
 
 bool TIniFile::Exists() const {
     std::error_code ec;
@@ -200,7 +213,8 @@ bool TIniFile::Exists() const {
 }
 
 std::optional<std::string> TIniFile::FindValue(const std::string &section, const std::string &key) const {
-    std::vector<Line> lines = ReadLines(FileName_);
+    const std::shared_ptr<const TContent> content = Load();
+    const std::vector<Line> &lines = content->Lines;
     long header = FindSection(lines, section);
     if (header < 0) return std::nullopt;
     std::size_t end = SectionEnd(lines, std::size_t(header));
@@ -245,7 +259,8 @@ std::vector<std::string> TIniFile::ReadSection(const std::string &section) const
 std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
     const std::string &section) const {
     std::vector<std::pair<std::string, std::string>> result;
-    std::vector<Line> lines = ReadLines(FileName_);
+    const std::shared_ptr<const TContent> content = Load();
+    const std::vector<Line> &lines = content->Lines;
     long header = FindSection(lines, section);
     if (header < 0) return result;
     std::size_t end = SectionEnd(lines, std::size_t(header));
@@ -261,12 +276,13 @@ std::vector<std::pair<std::string, std::string>> TIniFile::ReadSectionValues(
 }
 
 bool TIniFile::SectionExists(const std::string &section) const {
-    return FindSection(ReadLines(FileName_), section) >= 0;
+    return FindSection(Load()->Lines, section) >= 0;
 }
 
 bool TIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
     const std::string cleanSection = OneLine(section), cleanKey = OneLine(key), cleanValue = OneLine(value);
-    std::vector<Line> lines = ReadLines(FileName_);
+    TContent content = *Load();
+    std::vector<Line> &lines = content.Lines;
     const std::string eol = LineEndOf(lines);
     long header = FindSection(lines, cleanSection);
     if (header < 0) {
@@ -274,7 +290,7 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
         if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back({"", eol});
         lines.push_back({"[" + cleanSection + "]", eol});
         lines.push_back({cleanKey + "=" + cleanValue, eol});
-        return WriteLines(FileName_, lines);
+        return Store(content);
     }
     std::size_t end = SectionEnd(lines, std::size_t(header));
     std::size_t last = std::size_t(header);
@@ -283,14 +299,14 @@ bool TIniFile::WriteString(const std::string &section, const std::string &key, c
         if (p.kind == LineKind::Key && SameTextAscii(p.name, cleanKey)) {
             // Keep the key as the file spells it; only the value changes.
             lines[i].text = lines[i].text.substr(0, lines[i].text.find('=') + 1) + cleanValue;
-            return WriteLines(FileName_, lines);
+            return Store(content);
         }
         if (!Trim(lines[i].text).empty()) last = i;
     }
     // A new key goes after the section's last non-blank line, before any blank separator.
     EndLine(lines[last], eol);
     lines.insert(lines.begin() + long(last) + 1, Line{cleanKey + "=" + cleanValue, eol});
-    return WriteLines(FileName_, lines);
+    return Store(content);
 }
 
 bool TIniFile::WriteInteger(const std::string &section, const std::string &key, std::int32_t value) {
@@ -306,9 +322,9 @@ bool TIniFile::WriteColor(const std::string &section, const std::string &key, TC
 }
 
 bool TIniFile::EraseSection(const std::string &section) {
-    bool exists = false;
-    std::vector<Line> lines = ReadLines(FileName_, &exists);
-    if (!exists) return true;
+    TContent content = *Load();
+    std::vector<Line> &lines = content.Lines;
+    if (!content.Exists) return true;
     bool changed = false;
     // Every section of that name goes, so no older duplicate takes its place.
     for (long header = FindSection(lines, section); header >= 0; header = FindSection(lines, section)) {
@@ -316,13 +332,13 @@ bool TIniFile::EraseSection(const std::string &section) {
         lines.erase(lines.begin() + header, lines.begin() + long(end));
         changed = true;
     }
-    return changed ? WriteLines(FileName_, lines) : true;
+    return changed ? Store(content) : true;
 }
 
 bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
-    bool exists = false;
-    std::vector<Line> lines = ReadLines(FileName_, &exists);
-    if (!exists) return true;
+    TContent content = *Load();
+    std::vector<Line> &lines = content.Lines;
+    if (!content.Exists) return true;
     long header = FindSection(lines, section);
     if (header < 0) return true;
     std::size_t end = SectionEnd(lines, std::size_t(header));
@@ -330,7 +346,7 @@ bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
         Parsed p = Parse(lines[i].text);
         if (p.kind == LineKind::Key && SameTextAscii(p.name, key)) {
             lines.erase(lines.begin() + long(i));
-            return WriteLines(FileName_, lines);
+            return Store(content);
         }
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
-// The settings file: a text file of "[Section]" lines and "key=value" lines. Every call
-// opens the file, does its work and releases it again; nothing is cached, so a value
-// changed by hand is seen by the next command that reads it.
+// The settings file: a text file of "[Section]" lines and "key=value" lines. Unless it
+// is held, every call opens the file, does its work and releases it again; nothing is
+// cached, so a value changed by hand is seen by the next command that reads it. A held
+// file is read once, and what is written to it goes to the disk in one write.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,9 @@ class TIniFile {
     bool SectionExists(const std::string &section) const;
 
     // Writing creates the file, the section and the key as needed and leaves every other
-    // line as it was. Returns false when the file cannot be written.
+    // line as it was. Every write replaces the whole file in one step (see
+    // FileReplacement.h), so a failed write leaves the old file as it was. Returns false
+    // when the file cannot be written (always true while held: Commit tells).
     bool WriteString(const std::string &section, const std::string &key, const std::string &value);
     bool WriteInteger(const std::string &section, const std::string &key, std::int32_t value);
     bool WriteBool(const std::string &section, const std::string &key, bool value);
@@ -52,10 +56,29 @@ class TIniFile {
     // Removes one key. A missing key is no error.
     bool DeleteKey(const std::string &section, const std::string &key);
 
+    // Reads the file now; every later read and write of this object works on that copy
+    // until Commit. Many reads cost one, and many writes become one.
+    void Hold();
+    // Writes the held copy, when a write changed it, as one whole file and goes on
+    // holding. False when it cannot be written; the file then stays as it was.
+    bool Commit();
+    // The errno of the last failed write, or 0.
+    int LastError() const { return LastError_; }
+
   private:
+    struct TContent;  // the file's lines as read, and whether it exists
+    // The held copy, or the file as it is now.
+    std::shared_ptr<const TContent> Load() const;
+    // Writes Content as the whole file; false, with LastError_ set, when it cannot.
+    bool WriteContent(const TContent &Content);
+    // Writes Content, or keeps it as the held copy.
+    bool Store(const TContent &Content);
     std::optional<std::string> FindValue(const std::string &section, const std::string &key) const;
 
     std::string FileName_;
+    std::shared_ptr<TContent> Held_;
+    bool HeldChanged_ = false;
+    int LastError_ = 0;
 };
 
 }  // namespace mervo

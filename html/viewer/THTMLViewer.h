@@ -252,7 +252,9 @@ class THTMLViewer : public QWidget {
     // throw EInOutError after the job has ended.
     void Print(std::int32_t FromPage, std::int32_t ToPage);
     // The same on Printer (a PDF printer, for example); returns the number of pages put
-    // on paper (0 when nothing was printed).
+    // on paper (0 when nothing was printed). A printer that writes a file writes it
+    // beside the target and renames it over the target once whole: a failed job, a full
+    // disk or a range without pages (ENothingToPrint) leaves an existing file as it was.
     std::int32_t Print(QPrinter &Printer, std::int32_t FromPage, std::int32_t ToPage);
 
     // The measuring canvas used for layout and hit tests (Qt fonts by default); tests and
@@ -278,6 +280,8 @@ class THTMLViewer : public QWidget {
     void focusOutEvent(QFocusEvent *Event) override;
 
   private:
+    // The print job itself, onto whatever Printer writes to.
+    std::int32_t PrintJob(QPrinter &Printer, std::int32_t FromPage, std::int32_t ToPage);
     friend class TPaintPanel;
 
     void LoadFile(const std::string &FileName);

@@ -1,10 +1,13 @@
 // THTMLViewer: printing a copy of the document page by page.
 #include <QPainter>
 #include <QPrinter>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "html/document/PrintPages.h"
 #include "html/viewer/THTMLViewer.h"
+#include "platform/FileReplacement.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtDialogService.h"
 
@@ -36,6 +39,26 @@ struct EndJob {
     }
 };
 
+// True when the file ends as a whole PDF does; a disk that filled up while the printer
+// wrote cuts off the end, which the printer does not report.
+bool IsWholePdf(const std::string &File) {
+    std::ifstream in(File, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    constexpr std::streamoff kTail = 16;
+    if (size < kTail) return false;
+    std::string tail(std::size_t(kTail), '\0');
+    in.seekg(size - kTail);
+    in.read(tail.data(), kTail);
+    return in && tail.find("%%EOF") != std::string::npos;
+}
+
+// Gives the printer its output file back on every way out.
+struct RestoreOutputFile {
+    QPrinter &Printer;
+    QString File;
+    ~RestoreOutputFile() { Printer.setOutputFileName(File); }
+};
+
 }  // namespace
 
 void THTMLViewer::Print(std::int32_t FromPage, std::int32_t ToPage) {
@@ -44,6 +67,25 @@ void THTMLViewer::Print(std::int32_t FromPage, std::int32_t ToPage) {
 
 std::int32_t THTMLViewer::Print(QPrinter &Printer, std::int32_t FromPage, std::int32_t ToPage) {
     if (Processing_) return 0;
+    const QString file = Printer.outputFileName();
+    if (file.isEmpty()) return PrintJob(Printer, FromPage, ToPage);
+
+    const std::string target = file.toStdString();
+    TFileReplacement replacement(target);
+    if (replacement.Failed()) ThrowFileError("Cannot print to file ", target, replacement.Error());
+    const RestoreOutputFile restore{Printer, file};
+    Printer.setOutputFileName(QString::fromStdString(replacement.TemporaryName()));
+    const std::int32_t printed = PrintJob(Printer, FromPage, ToPage);
+    if (printed == 0)
+        throw ENothingToPrint("The document has no page from " + std::to_string(FromPage) + " on; " + target +
+                              " was not written");
+    if (!IsWholePdf(replacement.TemporaryName()))
+        throw EInOutError("Cannot print to file " + target + " (it could not be written whole)");
+    if (const int code = replacement.Commit()) ThrowFileError("Cannot print to file ", target, code);
+    return printed;
+}
+
+std::int32_t THTMLViewer::PrintJob(QPrinter &Printer, std::int32_t FromPage, std::int32_t ToPage) {
     std::unique_ptr<TSectionList> copy = PrintingCopy(Document);
     // The job's name in the printer queue, and the title of a PDF.
     Printer.setDocName(QString::fromStdString(DocumentTitle_.empty() ? "MERVO" : DocumentTitle_));

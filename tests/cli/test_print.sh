@@ -83,6 +83,13 @@ check "a missing file fails with exit 1" '[ $code = 1 ] && grep -q "Can'"'"'t lo
 print_pdf "$work/short.htm" --pdf "$work/none/x.pdf"; code=$?
 check "an unwritable PDF fails with exit 1" '[ $code = 1 ]'
 
+# A range past the last page prints nothing and must not replace an existing file.
+cp "$work/short.pdf" "$work/kept.pdf"
+print_pdf "$work/short.htm" --pdf "$work/kept.pdf" --from 5; code=$?
+check "a range past the last page fails with exit 2" '[ $code = 2 ] && grep -q "no page from 5" "$work/err.txt"'
+check "and leaves the existing PDF as it was" 'cmp -s "$work/short.pdf" "$work/kept.pdf"'
+check "and no temporary file beside it" '[ -z "$(ls "$work" | grep "kept.pdf.")" ]'
+
 for args in "" "$work/short.htm" "--pdf x.pdf" "$work/short.htm --pdf x.pdf --from 0" \
     "$work/short.htm --pdf x.pdf --to x" "$work/short.htm --pdf x.pdf --from 3 --to 2" \
     "$work/short.htm --pdf x.pdf --page-size A3" "$work/short.htm --pdf x.pdf --bogus"; do

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "platform/ColorText.h"
 #include "platform/IniFile.h"
+#include "tests/support/FaultyFileLayer.h"
 #include "tests/support/TempFiles.h"
 
 namespace mervo {
@@ -255,6 +260,127 @@ TEST_F(IniFileTest, WritingToAnImpossiblePlaceReportsFailure) {
     TIniFile nowhere(dir.File("no/such/dir/MERVO.INI"));
     EXPECT_FALSE(nowhere.WriteString("Windows", "Top", "1"));
     EXPECT_EQ(nowhere.ReadString("Windows", "Top", "d"), "d");
+}
+
+// The files in dir other than the settings file: a failed write leaves no litter.
+std::vector<std::string> OtherFiles(const TempDir &dir) {
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename() != "MERVO.INI") names.push_back(entry.path().filename().string());
+    return names;
+}
+
+struct WriteFault {
+    const char *name;
+    void (*arrange)(test::TFaultyFileLayer &);
+    int error;
+};
+
+class IniWriteFaultTest : public IniFileTest, public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(IniWriteFaultTest, AFailedWriteLeavesTheOldFileWholeAndSaysWhy) {
+    const std::string old = "[Windows]\r\nTop=1\r\n" + std::string(20000, ';') + "\r\n[SrhPath]\r\nA=/a\r\n";
+    WriteFileText(path, old);
+    test::TFaultyFileLayer layer;
+    GetParam().arrange(layer);
+    EXPECT_FALSE(ini.WriteString("Windows", "Top", "2"));
+    EXPECT_EQ(ini.LastError(), GetParam().error);
+    EXPECT_FALSE(ini.EraseSection("SrhPath"));
+    EXPECT_EQ(ReadFileText(path), old);
+    EXPECT_TRUE(OtherFiles(dir).empty()) << "the temporary file is removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, IniWriteFaultTest,
+    ::testing::Values(
+        WriteFault{"DiskFullAtOnce", [](test::TFaultyFileLayer &l) { l.SpaceLeft = 0; }, ENOSPC},
+        WriteFault{"DiskFullAtFourKilobytes", [](test::TFaultyFileLayer &l) { l.SpaceLeft = 4096; }, ENOSPC},
+        WriteFault{"FlushFails", [](test::TFaultyFileLayer &l) { l.SyncError = EIO; }, EIO},
+        WriteFault{"RenameFails", [](test::TFaultyFileLayer &l) { l.RenameError = EXDEV; }, EXDEV}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(IniFileTest, AProgramKilledWhileWritingLeavesTheOldFile) {
+    const std::string old = "[SrhPath]\nA=/a\nB=/b\nC=/c\n";
+    WriteFileText(path, old);
+    test::TFaultyFileLayer layer;
+    layer.KillAfter = 10;
+    EXPECT_THROW(ini.WriteString("SrhPath", "D", "/d"), test::TProgramKilled);
+    EXPECT_EQ(ReadFileText(path), old);
+}
+
+TEST_F(IniFileTest, AHeldFileIsReadOnceAndWrittenInOneStep) {
+    WriteFileText(path, "[SrhPath]\nOld=/old\n[Windows]\nTop=1\n");
+    ini.Hold();
+    WriteFileText(path, "[Windows]\nTop=9\n");
+    EXPECT_EQ(ini.ReadInteger("Windows", "Top", 0), 1) << "reads answer from the copy read at Hold";
+
+    // A path list saved as erase-then-one-write-per-entry: one file write in the end.
+    test::TFaultyFileLayer layer;
+    EXPECT_TRUE(ini.EraseSection("SrhPath"));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(ini.WriteString("SrhPath", "P" + std::to_string(i), "/p"));
+    EXPECT_EQ(layer.Renames, 0);
+    EXPECT_EQ(ReadFileText(path), "[Windows]\nTop=9\n") << "nothing reaches the disk before Commit";
+    ASSERT_TRUE(ini.Commit());
+    EXPECT_EQ(layer.Renames, 1);
+    EXPECT_EQ(TIniFile(path).ReadSection("SrhPath").size(), 20u);
+    EXPECT_EQ(TIniFile(path).ReadInteger("Windows", "Top", 0), 1) << "the held copy is what is written";
+    EXPECT_TRUE(ini.Commit());
+    EXPECT_EQ(layer.Renames, 1) << "an unchanged copy is not written again";
+}
+
+TEST_F(IniFileTest, AHeldFileThatCannotBeWrittenStaysAsItWasAndCanBeTriedAgain) {
+    WriteFileText(path, "[Windows]\nTop=1\n");
+    ini.Hold();
+    ASSERT_TRUE(ini.WriteString("Windows", "Top", "2"));
+    {
+        test::TFaultyFileLayer layer;
+        layer.SpaceLeft = 3;
+        EXPECT_FALSE(ini.Commit());
+        EXPECT_EQ(ini.LastError(), ENOSPC);
+    }
+    EXPECT_EQ(ReadFileText(path), "[Windows]\nTop=1\n");
+    EXPECT_TRUE(ini.Commit());
+    EXPECT_EQ(ReadFileText(path), "[Windows]\nTop=2\n");
+}
+
+TEST_F(IniFileTest, TwoWritersAtOnceNeverLeaveAPartialFile) {
+    // Each writer rewrites its own section of 40 keys; a reader watches the file. Every
+    // file it sees, and the last, holds each section whole or not at all.
+    const auto writer = [this](const std::string &section) {
+        for (int round = 0; round < 60; ++round) {
+            TIniFile own(path);
+            own.Hold();
+            own.EraseSection(section);
+            for (int k = 0; k < 40; ++k) own.WriteInteger(section, "K" + std::to_string(k), round);
+            EXPECT_TRUE(own.Commit());
+        }
+    };
+    const auto whole = [this](const std::string &section) {
+        const std::size_t keys = TIniFile(path).ReadSection(section).size();
+        return keys == 0 || keys == 40;
+    };
+    std::atomic<bool> done{false};
+    std::atomic<int> broken{0};
+    std::thread reader([&] {
+        while (!done)
+            if (!whole("A") || !whole("B")) ++broken;
+    });
+    std::thread a(writer, "A"), b(writer, "B");
+    a.join();
+    b.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(broken, 0);
+    EXPECT_TRUE(whole("A") && whole("B"));
+    EXPECT_TRUE(OtherFiles(dir).empty());
+}
+
+TEST_F(IniFileTest, AByteOrderMarkHidesNoSectionAndStays) {
+    WriteFileText(path, "\xEF\xBB\xBF[Windows]\r\nTop=5\r\n");
+    EXPECT_EQ(ini.ReadInteger("Windows", "Top", 0), 5);
+    EXPECT_TRUE(ini.SectionExists("Windows"));
+    ASSERT_TRUE(ini.WriteInteger("Windows", "Left", 7));
+    EXPECT_EQ(ReadFileText(path), "\xEF\xBB\xBF[Windows]\r\nTop=5\r\nLeft=7\r\n");
 }
 
 TEST(IsBlank, ComparesWithASingleBlankInByteOrder) {
