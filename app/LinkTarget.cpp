@@ -71,22 +71,6 @@ TLinkTarget LocationTarget(const std::string &Text) {
     return LinkTargetBy(Text, LocationFileName);
 }
 
-std::string FileUrlPath(const std::string &Text) {
-    if (LowerAscii(Text.substr(0, 5)) != "file:") return Text;
-    std::string rest = Text.substr(5);
-    if (rest.rfind("//", 0) == 0) {
-        // An authority: empty or "localhost"; the path starts at the next "/".
-        const std::size_t slash = rest.find('/', 2);
-        const std::string host =
-            LowerAscii(rest.substr(2, slash == std::string::npos ? rest.npos : slash - 2));
-        if (slash == std::string::npos || (!host.empty() && host != "localhost")) return Text;
-        rest = rest.substr(slash);
-    }
-    const std::size_t hash = rest.find('#');
-    const std::string anchor = hash == std::string::npos ? std::string() : rest.substr(hash);
-    return DecodePercentEscapes(rest.substr(0, hash)) + anchor;
-}
-
 std::string HandOverText(const std::string &Argument) {
     const std::string upper = UpperAscii(Argument);
     if (upper == "MERVO" || upper == "MERVO RESULTS") return Argument;

@@ -40,11 +40,6 @@ std::string LocationFileName(const std::string &Text);
 // finds it, made full, with the "#anchor" apart.
 TLinkTarget LocationTarget(const std::string &Text);
 
-// The path of a "file:" URL ("file:///a/b.htm", "file://localhost/a/b.htm",
-// "file:/a/b.htm"; any letter case), its %XX escapes decoded and its "#anchor" kept;
-// any other text unchanged.
-std::string FileUrlPath(const std::string &Text);
-
 // The location a later start hands to the running instance for its first argument: a
 // relative name of an existing file becomes the full name, with its "#anchor", because
 // the running instance resolves names in its own current directory. Anything else (an

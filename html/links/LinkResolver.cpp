@@ -22,16 +22,20 @@ bool IsDirectory(const std::string &Path) {
     return !Path.empty() && fs::is_directory(fs::path(Path), ec);
 }
 
-// Trim, drop "file://", read "\" as "/".
-std::string ToLocalForm(const std::string &Name) {
+// A link name as a local path: trimmed; a "file:" URL's path decoded (Exact: that is
+// the name, to be taken as it is), any other name with "\" read as "/".
+struct TLocalForm {
+    std::string Path;
+    bool Exact = false;
+};
+TLocalForm ToLocalForm(const std::string &Name) {
     std::size_t b = 0, e = Name.size();
     while (b < e && static_cast<unsigned char>(Name[b]) <= 32) ++b;
     while (e > b && static_cast<unsigned char>(Name[e - 1]) <= 32) --e;
     std::string s = Name.substr(b, e - b);
-    // "file:///home/x" keeps its third slash: the path after "file://" is absolute.
-    if (s.size() >= 7 && SameTextAscii(s.substr(0, 7), std::string("file://"))) s.erase(0, 7);
+    if (std::string path = FileUrlPath(s); path != s) return {std::move(path), true};
     std::replace(s.begin(), s.end(), '\\', '/');
-    return s;
+    return {std::move(s), false};
 }
 
 // The directory a base reference names, ending in "/". A base that names a document
@@ -95,6 +99,22 @@ bool EndsWithIgnoringCase(const std::string &S, const std::string &Tail) {
 }
 
 }  // namespace
+
+std::string FileUrlPath(const std::string &Text) {
+    if (LowerAscii(Text.substr(0, 5)) != "file:") return Text;
+    std::string rest = Text.substr(5);
+    if (rest.rfind("//", 0) == 0) {
+        // An authority: empty or "localhost"; the path starts at the next "/".
+        const std::size_t slash = rest.find('/', 2);
+        const std::string host =
+            LowerAscii(rest.substr(2, slash == std::string::npos ? rest.npos : slash - 2));
+        if (slash == std::string::npos || (!host.empty() && host != "localhost")) return Text;
+        rest = rest.substr(slash);
+    }
+    const std::size_t hash = rest.find('#');
+    const std::string anchor = hash == std::string::npos ? std::string() : rest.substr(hash);
+    return DecodePercentEscapes(rest.substr(0, hash)) + anchor;
+}
 
 std::string DecodePercentEscapes(const std::string &Name) {
     std::string out;
@@ -160,11 +180,12 @@ namespace {
 
 std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
                                const std::string &CurrentFile, TNameLookupCache *Lookups) {
-    std::string name = ToLocalForm(Name);
+    const TLocalForm local = ToLocalForm(Name);
+    std::string name = local.Path;
     if (!(name.size() > 0 && name.front() == '/') && !SameTextAscii(Base, std::string("DosPath"))) {
         std::string prefix;
         if (!Base.empty()) {
-            prefix = BaseDirectory(ToLocalForm(Base));
+            prefix = BaseDirectory(ToLocalForm(Base).Path);
         } else {
             std::size_t slash = CurrentFile.rfind('/');
             if (slash != std::string::npos) prefix = CurrentFile.substr(0, slash + 1);
@@ -174,7 +195,8 @@ std::string ResolveLinkNameNow(const std::string &Name, const std::string &Base,
     if (Exists(name)) return name;
 
     std::vector<std::string> forms{name};
-    std::string decoded = DecodePercentEscapes(name);
+    // A plain name may have been written with escapes; a URL's have been decoded.
+    std::string decoded = local.Exact ? name : DecodePercentEscapes(name);
     if (decoded != name) forms.push_back(decoded);
     for (std::size_t i = 1; i < forms.size(); ++i)
         if (Exists(forms[i])) return forms[i];

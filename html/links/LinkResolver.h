@@ -54,6 +54,12 @@ TLinkTarget LinkTargetBy(const std::string &Link,
 TLinkTarget ResolveLinkTarget(const std::string &Link, const std::string &Base,
                               const std::string &CurrentFile, TNameLookupCache *Lookups = nullptr);
 
+// The path of a "file:" URL ("file:///a/b.htm", "file://localhost/a/b.htm",
+// "file:/a/b.htm"; any letter case), its %XX escapes decoded and its "#anchor" kept;
+// any other text unchanged. A link written as such a URL names exactly that
+// path: its escapes are decoded once, and "\\" in it is no "/".
+std::string FileUrlPath(const std::string &Text);
+
 // %XX escapes decoded; malformed escapes are kept as written.
 std::string DecodePercentEscapes(const std::string &Name);
 // An existing path that equals Path except for ASCII letter case, segment by segment;

@@ -94,6 +94,65 @@ bool IsDecodableCode(char32_t code) {
     return code == 9 || code == 10 || (code >= 32 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF));
 }
 
+bool IsAsciiAlnum(char16_t c) {
+    return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
+}
+
+// The character a reference at Text[At] (on its "&") stands for in an attribute value,
+// and how many characters it takes; 0 when it stays as written. As in HTML, a name
+// without its ";" is decoded only where no letter, digit or "=" follows, so a link's
+// query "?a=1&copy=2" keeps its text.
+std::pair<char32_t, std::size_t> AttributeReference(std::u16string_view Text, std::size_t At) {
+    std::size_t i = At + 1;
+    if (i < Text.size() && Text[i] == u'#') {
+        ++i;
+        const bool hex = i < Text.size() && (Text[i] | 0x20) == u'x';
+        if (hex) ++i;
+        const std::size_t start = i;
+        char32_t code = 0;
+        while (i < Text.size() && i - start <= (hex ? MaxHexDigits : MaxDecimalDigits) &&
+               (hex ? IsHexDigit(Text[i]) : IsDigit(Text[i]))) {
+            const char16_t c = Text[i++];
+            code = code * (hex ? 16 : 10) + char32_t(IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10);
+        }
+        const std::size_t digits = i - start;
+        if (digits == 0 || digits > (hex ? MaxHexDigits : MaxDecimalDigits) || !IsDecodableCode(code))
+            return {0, 0};
+        if (i < Text.size() && Text[i] == u';') ++i;
+        if (code >= 128 && code <= 159) code = Windows1252ToUnicode((unsigned char)code);
+        return {code, i - At};
+    }
+    std::string name;
+    while (i < Text.size() && name.size() <= MaxEntityNameLength && IsAsciiAlnum(Text[i]))
+        name += char(Text[i++]);
+    if (name.empty() || name.size() > MaxEntityNameLength) return {0, 0};
+    const bool closed = i < Text.size() && Text[i] == u';';
+    if (!closed && i < Text.size() && Text[i] == u'=') return {0, 0};
+    const char32_t code = LookupEntity(name);
+    if (!code) return {0, 0};
+    return {code, i - At + (closed ? 1 : 0)};
+}
+
+// An attribute value with its character references decoded ("Q&amp;A.htm" is the file
+// "Q&A.htm").
+void DecodeAttributeReferences(std::u16string &Text) {
+    if (Text.find(u'&') == std::u16string::npos) return;
+    std::u16string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size();) {
+        if (Text[i] == u'&') {
+            const auto [code, length] = AttributeReference(Text, i);
+            if (length > 0) {
+                AppendCodePoint(out, code);
+                i += length;
+                continue;
+            }
+        }
+        out += Text[i++];
+    }
+    Text = std::move(out);
+}
+
 }  // namespace
 
 // ---- Sources ----
@@ -378,7 +437,8 @@ void THtmlReader::ReadQuotedValue(TAttribute &attribute) {
     // place. The run stops before anything that needs the character reader (a line end,
     // a "<" that may open a comment, the end of a line-by-line source's line).
     std::u16string_view run;
-    if (!HasPending) run = Source.TakeOrdinaryRun(quote, quote);
+    // A reference needs decoding: the run stops before it.
+    if (!HasPending) run = Source.TakeOrdinaryRun(quote, u'&');
     NextChar();  // past the opening quote, or to the character after the run
     if (CurChar == quote) {
         NextChar();
@@ -395,6 +455,7 @@ void THtmlReader::ReadQuotedValue(TAttribute &attribute) {
         NextChar();
     }
     if (CurChar == quote) NextChar();
+    DecodeAttributeReferences(text);
     attribute.Text = KeptValues_.Keep(TrimControlsAndBlanks(text));
     attribute.Number = ValueNumber(attribute.Text);
 }
@@ -427,6 +488,7 @@ void THtmlReader::ReadPlainValue(TAttribute &attribute) {
         text += CurChar;
         NextChar();
     }
+    DecodeAttributeReferences(text);
     attribute.Text = KeptValues_.Keep(text);
 }
 

@@ -26,7 +26,7 @@ page=$("$cli" search "$t" tea cake)
 check "all the words by default" 1 "$(count <<<"$page")"
 check "first line is the title" "<TITLE>Search Results for tea cake</TITLE>" "$(head -n 1 <<<"$page")"
 check "last line is New Search" '<H3><A HREF="MERVO">New Search</A></H3>' "$(tail -n 1 <<<"$page")"
-check "the entry's title line" "<B><A HREF=\"$t/a.htm\">Tea<BR></A></B>" "$(sed -n 4p <<<"$page")"
+check "the entry's title line" "<B><A HREF=\"file://$t/a.htm\">Tea<BR></A></B>" "$(sed -n 4p <<<"$page")"
 check "--or" 2 "$("$cli" search "$t" --or tea cake | count)"
 check "*.htm;*.html lists a file once" 2 "$("$cli" search "$t" --mask '*.htm;*.html' cake | count)"
 check "--phrase" 0 "$("$cli" search "$t" --phrase cake tea | count)"

@@ -97,7 +97,13 @@ const TDumpCase Cases[] = {
     {"QuotedTrimmedAndLineEndsDropped", "<A HREF=\"  a\r\nb \t\">", S, "syA [syHref 0 \"ab\"]\nsyEof\n"},
     {"QuotedKeepsCase", "<A NAME=\"MiXed\">", S, "syA [syName 0 \"MiXed\"]\nsyEof\n"},
     {"QuotedLessThanWithoutComment", "<A HREF=\"a<b<<c\">", S, "syA [syHref 0 \"a<b<<c\"]\nsyEof\n"},
-    {"QuotedEntitiesNotDecoded", "<A HREF=\"a&amp;b\">", S, "syA [syHref 0 \"a&amp;b\"]\nsyEof\n"},
+    // References in values are decoded as HTML decodes them: a name without its ";" only
+    // where no letter, digit or "=" follows, so a query's "&copy=2" stays as written.
+    {"QuotedReferencesDecoded", "<A HREF=\"Q&amp;A&#35;1&#x41;&amp\">", S,
+     "syA [syHref 0 \"Q&A#1A&\"]\nsyEof\n"},
+    {"QuotedQueryKeepsItsNames", "<A HREF=\"x?a=1&copy=2&ampx&zzz;&#;\">", S,
+     "syA [syHref 0 \"x?a=1&copy=2&ampx&zzz;&#;\"]\nsyEof\n"},
+    {"PlainValueReferencesDecoded", "<A HREF=a&lt;b>", S, "syA [syHref 0 \"a<b\"]\nsyEof\n"},
     {"UnterminatedQuoteRunsToEnd", "<A HREF=\"abc>def", S, "syA [syHref 0 \"abc>def\"]\nsyEof\n"},
     {"SpacesAroundEquals", "<A HREF = x >", S, "syA [syHref 0 \"x\"]\nsyEof\n"},
     {"PercentNumber", "<TD WIDTH=50%>", S, "syTd [syWidth 50 \"50%\"]\nsyEof\n"},

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,17 +61,18 @@ TEST_F(SearchRun, ThePageOfTwoFoundFilesLineForLine) {
     tree.Write("c.htm", "<title>Other</title>coffee");
     input.Banner = "<P><B>My collection</B></P>";
     const std::string a = tree.Path("A.htm"), b = tree.Path("b.htm");
+    const std::string linkA = "file://" + a, linkB = "file://" + b;
     EXPECT_EQ(Page(Scan("tea")), (std::vector<std::string>{
                                      "<TITLE>Search Results for tea</TITLE>",
                                      "<P><B>My collection</B></P>",
                                      "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>",
-                                     "<B><A HREF=\"" + a + "\">First<BR></A></B>",
+                                     "<B><A HREF=\"" + linkA + "\">First<BR></A></B>",
                                      "<BLOCKQUOTE> All about tea &amp; cakes. Really. ",
-                                     "<BR><I><A HREF=\"" + a + "\">" + a + "</A></I>",
+                                     "<BR><I><A HREF=\"" + linkA + "\">" + a + "</A></I>",
                                      "</BLOCKQUOTE><P>",
-                                     "<B><A HREF=\"" + b + "\">Second<BR></A></B>",
+                                     "<B><A HREF=\"" + linkB + "\">Second<BR></A></B>",
                                      "<BLOCKQUOTE>  Tea Green tea. ",
-                                     "<BR><I><A HREF=\"" + b + "\">" + b + "</A></I>",
+                                     "<BR><I><A HREF=\"" + linkB + "\">" + b + "</A></I>",
                                      "</BLOCKQUOTE><P>",
                                      "<H3><A HREF=\"MERVO\">New Search</A></H3>",
                                  }));
@@ -132,23 +134,45 @@ TEST_F(SearchRun, AnAccentedKeywordFindsEveryWayOfWritingIt) {
               (std::vector<std::string>{tree.Path("cp1252.htm"), tree.Path("utf8.htm")}));
     // Each page is shown in its own characters, so one page holds them all without garbling.
     const std::vector<std::string> page = Page(Scan("café"));
-    EXPECT_EQ(page[3], "<B><A HREF=\"" + all[0] + "\">Café<BR></A></B>");
-    EXPECT_EQ(page[7], "<B><A HREF=\"" + all[1] + "\">Caf&eacute;<BR></A></B>");
-    EXPECT_EQ(page[11], "<B><A HREF=\"" + all[2] + "\">Café<BR></A></B>");
+    EXPECT_EQ(page[3], "<B><A HREF=\"file://" + all[0] + "\">Café<BR></A></B>");
+    EXPECT_EQ(page[7], "<B><A HREF=\"file://" + all[1] + "\">Caf&eacute;<BR></A></B>");
+    EXPECT_EQ(page[11], "<B><A HREF=\"file://" + all[2] + "\">Café<BR></A></B>");
 }
 
-TEST_F(SearchRun, FileNamesAreEscapedAndTheirLinksOpenThem) {
-    const std::string path = tree.Write("Odd a&b <x> #1.htm", "<title>Odd</title>word");
-    input.KeywordText = "<word>";
+// The HREF of an entry line of the page.
+std::string HrefOf(const std::string &line) {
+    const std::size_t start = line.find("HREF=\"") + 6;
+    return line.substr(start, line.find('"', start) - start);
+}
+
+TEST_F(SearchRun, EveryResultLinkOpensItsOwnFileWhateverItsName) {
+    // Names that read as something else in a link: an anchor, an escape (and the file
+    // that escape would name), a reference, a tag, "\\" (a "/" in links), line ends,
+    // a tab, a quote, a query, bytes that are no UTF-8, and letters of other scripts.
+    const std::vector<std::string> names = {"notes#1.htm",     "notes%231.htm",
+                                            "100%.htm",        "Q&A.htm",
+                                            "Q&amp;A.htm",     "<x> y.htm",
+                                            "a\\b.htm",        "cr\rlf\n.htm",
+                                            "tab\t.htm",       "quote\".htm",
+                                            "what?.htm",       "latin1\xE9.htm",
+                                            " lead.htm",       "\xD0\xBA\xD0\xB8\xD1\x80.htm",
+                                            "\xE4\xB8\xAD.htm"};
+    for (const std::string &name : names) tree.Write(name, "<title>T</title>word");
     const std::vector<std::string> page = Page(Scan("word"));
-    const std::string escaped = tree.Root() + "Odd a&amp;b &lt;x&gt; #1.htm";
-    const std::string target = tree.Root() + "Odd a&amp;b &lt;x&gt; %231.htm";
-    EXPECT_EQ(page[3], "<B><A HREF=\"" + target + "\">Odd<BR></A></B>");
-    // The name as found, letter case and all: a lower-cased name names no file here.
-    EXPECT_EQ(page[5], "<BR><I><A HREF=\"" + target + "\">" + escaped + "</A></I>");
-    // The viewer reads the entities of the attribute, then resolves the target.
-    std::string href = tree.Root() + "Odd a&b <x> %231.htm";
-    EXPECT_EQ(ResolveLinkName(href, "", ""), path);
+    // Three head lines, four lines an entry, the closing line.
+    ASSERT_EQ(page.size(), 3 + 4 * names.size() + 1);
+    std::set<std::string> opened;
+    for (std::size_t entry = 0; entry < names.size(); ++entry) {
+        const std::string &title = page[3 + 4 * entry], &nameLine = page[3 + 4 * entry + 2];
+        const std::string href = HrefOf(title);
+        EXPECT_EQ(HrefOf(nameLine), href);
+        EXPECT_EQ(href.find_first_of("\"&<>#\\\r\n\t"), std::string::npos) << href;
+        const std::string file = ResolveLinkName(href, "", "");
+        EXPECT_TRUE(opened.insert(file).second) << href << " opens a file another link opens";
+        EXPECT_NE(nameLine.find(">" + EscapeHtml(file) + "</A>"), std::string::npos) << nameLine;
+    }
+    EXPECT_EQ(opened.size(), names.size());
+    for (const std::string &name : names) EXPECT_EQ(opened.count(tree.Path(name)), 1u) << name;
 }
 
 TEST_F(SearchRun, TheKeywordTextInTheTitleIsEscaped) {
