@@ -109,10 +109,11 @@ void ThtmlTable::SplitColumnSpans(bool &AnyPercent, bool &AnyWidth) {
                 cell.BgColor = BgColor;
             }
             if (cell.ColSpan > 1) {
-                // A span that alone exceeds the column limit fails now, before its
-                // place-holders are made.
-                if (std::int64_t(cells.size()) + cell.ColSpan - 1 > MaxTableColumns)
-                    throw EProcessError(TooManyColumnsMessage);
+                // A span reaches at most to the column limit, as browsers clamp spans:
+                // one outsized COLSPAN must not cost the whole table.
+                const std::int64_t room = MaxTableColumns - (std::int64_t(cells.size()) - 1);
+                if (room < 1) throw EProcessError(TooManyColumnsMessage);
+                cell.ColSpan = std::int32_t(std::min<std::int64_t>(cell.ColSpan, room));
                 std::int32_t rowSpan = cell.RowSpan;
                 for (std::int32_t n = 1; n < cell.ColSpan; ++n)
                     cells.insert(cells.begin() + std::ptrdiff_t(i + 1),

@@ -179,7 +179,7 @@ TEST_F(TableTest, TooManyColumnsIsReportedAndTheTableRemoved) {
     } cases[] = {
         {"1000 cells fit", 1000, 1, false, false},
         {"1001 cells", 1001, 1, false, true},
-        {"a span beyond 1000", 2, 100000, false, true},
+        {"a span beyond 1000 is clipped to the columns left", 2, 100000, false, false},
         {"1001 cells nested: the outer table goes", 1001, 1, true, true},
     };
     for (const auto &c : cases) {
