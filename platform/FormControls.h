@@ -74,6 +74,11 @@ class WindowControl {
     // Selection of one item of a multiple-selection list box.
     virtual void SetItemSelected(std::int32_t Index, bool Selected) = 0;
     virtual bool ItemSelected(std::int32_t Index) const = 0;
+    // Selects the items at Indexes (ascending) in one step; a list of many selected
+    // options must not cost a pass over the selection per option.
+    virtual void SelectItems(const std::vector<std::int32_t> &Indexes) {
+        for (std::int32_t index : Indexes) SetItemSelected(index, true);
+    }
     // Shows the first item at the top of a list box.
     virtual void ScrollToTop() = 0;
 

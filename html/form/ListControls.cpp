@@ -50,13 +50,15 @@ void TListBoxFormControlObj::LoadOptions() {
     texts.reserve(Options.size());
     for (const TOptionObj &option : Options) texts.push_back(option.Text);
     Control->SetItems(texts);
+    std::vector<std::int32_t> selected;
     for (std::size_t i = 0; i < Options.size(); ++i) {
         if (!Options[i].Selected) continue;
         if (Multiple)
-            Control->SetItemSelected(std::int32_t(i), true);
+            selected.push_back(std::int32_t(i));
         else
             Control->SetCurrentItem(std::int32_t(i));
     }
+    if (!selected.empty()) Control->SelectItems(selected);
     if (Control->CurrentItem() < 0) Control->SetCurrentItem(0);
 }
 

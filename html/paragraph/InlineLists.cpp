@@ -60,10 +60,16 @@ std::int32_t TImageList::DistanceToImage(std::int32_t Pos) const {
     return it != Items.end() ? (*it)->TextPos - Pos : NoObjectAhead;
 }
 
+// A binary search: lines are fitted by asking at every position, and a paragraph may
+// hold tens of thousands of controls.
+std::vector<TInlineControl *>::const_iterator TFormControlList::FirstFrom(std::int32_t P) const {
+    return std::lower_bound(Items.begin(), Items.end(), P,
+                            [](const TInlineControl *c, std::int32_t p) { return c->Pos < p; });
+}
+
 TInlineControl *TFormControlList::ControlAt(std::int32_t P) const {
-    for (TInlineControl *c : Items)
-        if (c->Pos == P) return c;
-    return nullptr;
+    auto it = FirstFrom(P);
+    return it != Items.end() && (*it)->Pos == P ? *it : nullptr;
 }
 
 std::int32_t TFormControlList::HeightAt(std::int32_t P, bool &Box) const {
@@ -79,9 +85,8 @@ std::int32_t TFormControlList::WidthAt(std::int32_t P) const {
 }
 
 std::int32_t TFormControlList::DistanceToNextControl(std::int32_t P) const {
-    for (TInlineControl *c : Items)
-        if (c->Pos >= P) return c->Pos - P;
-    return NoObjectAhead;
+    auto it = FirstFrom(P);
+    return it != Items.end() ? (*it)->Pos - P : NoObjectAhead;
 }
 
 }  // namespace mervo

@@ -57,6 +57,9 @@ class TFormControlList {
     // Pos of the first control not below P, minus P; NoObjectAhead when none.
     std::int32_t DistanceToNextControl(std::int32_t P) const;
 
+    // The first control whose Pos is not below P.
+    std::vector<TInlineControl *>::const_iterator FirstFrom(std::int32_t P) const;
+
     std::vector<TInlineControl *> Items;
 };
 

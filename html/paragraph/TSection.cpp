@@ -927,14 +927,19 @@ void TSection::DumpRow(DumpWriter &Writer, const TRow &Row) const {
     const auto inRow = [&Row](std::int32_t Pos) {
         return Row.TextStart <= Pos && Pos < Row.TextStart + Row.CharCount;
     };
-    for (const auto &image : Images().Items) {
-        if (!inRow(image->TextPos)) continue;
+    // Both lists are in position order: the row's objects are a run of each.
+    const auto &images = Images().Items;
+    auto firstImage = std::lower_bound(images.begin(), images.end(), Row.TextStart,
+                                       [](const auto &image, std::int32_t p) { return image->TextPos < p; });
+    for (auto it = firstImage; it != images.end() && inRow((*it)->TextPos); ++it) {
+        const auto &image = *it;
         Writer.Begin("img").Field("left", image->LaidLeft).Field("top", image->LaidTop);
         Writer.Field("width", image->BoxWidth).Field("height", image->BoxHeight);
         Writer.Append(" placement=").Append(PlacementName(image->Placement)).End();
     }
-    for (const TInlineControl *control : Controls().Items) {
-        if (!inRow(control->Pos)) continue;
+    for (auto it = Controls().FirstFrom(Row.TextStart); it != Controls().Items.end() && inRow((*it)->Pos);
+         ++it) {
+        const TInlineControl *control = *it;
         Writer.Begin("ctl").Field("pos", control->Pos).Field("width", control->Width());
         Writer.Field("height", control->Height()).Append(control->BoxControl ? " box" : "").End();
     }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -172,6 +173,20 @@ class QtWindowControl final : public WindowControl {
     }
     void SetItemSelected(std::int32_t Index, bool Selected) override {
         if (List_ && Index >= 0 && Index < List_->count()) List_->item(Index)->setSelected(Selected);
+    }
+    void SelectItems(const std::vector<std::int32_t> &Indexes) override {
+        if (!List_) return;
+        // One selection of the runs of neighbouring items, handed over at once.
+        QItemSelection selection;
+        QAbstractItemModel *model = List_->model();
+        for (std::size_t i = 0; i < Indexes.size();) {
+            std::size_t end = i + 1;
+            while (end < Indexes.size() && Indexes[end] == Indexes[end - 1] + 1) ++end;
+            if (Indexes[i] >= 0 && Indexes[end - 1] < List_->count())
+                selection.select(model->index(Indexes[i], 0), model->index(Indexes[end - 1], 0));
+            i = end;
+        }
+        List_->selectionModel()->select(selection, QItemSelectionModel::Select);
     }
     bool ItemSelected(std::int32_t Index) const override {
         if (List_ && Index >= 0 && Index < List_->count()) return List_->item(Index)->isSelected();

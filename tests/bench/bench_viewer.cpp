@@ -1,6 +1,8 @@
 // The viewer on a large page: load and layout of a generated 10 MB file, and one repaint
 // of the whole window at the top, the middle and the end of it (scrolling never lays
-// out again, and a repaint draws only what is visible). Run: build/bin/bench_viewer
+// out again, and a repaint draws only what is visible). And form pages that once took
+// quadratic time, with their growth fitted (the "BigO" lines must not say N^2).
+// Run: build/bin/bench_viewer
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -80,6 +82,52 @@ void BM_FullRepaint(benchmark::State &State) {
     State.counters["y"] = page.Viewer->YOff();
 }
 BENCHMARK(BM_FullRepaint)->Arg(0)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// N check boxes in one paragraph: lines are fitted by asking for the control at every
+// position.
+std::string CheckBoxPage(std::int64_t N) {
+    std::string page = "<FORM><P>";
+    for (std::int64_t i = 0; i < N; ++i) page += "<INPUT TYPE=checkbox NAME=c" + std::to_string(i) + ">x ";
+    return page + "</FORM>";
+}
+
+// One SELECT MULTIPLE whose N options are all selected.
+std::string SelectedOptionsPage(std::int64_t N) {
+    std::string page = "<FORM><SELECT MULTIPLE SIZE=5 NAME=s>";
+    for (std::int64_t i = 0; i < N; ++i) page += "<OPTION SELECTED>option " + std::to_string(i);
+    return page + "</SELECT></FORM>";
+}
+
+void LoadFormPage(benchmark::State &State, std::string (*Page)(std::int64_t)) {
+    const std::string page = Page(State.range(0));
+    THTMLViewer viewer;
+    viewer.resize(1000, 800);
+    for (auto _ : State) {
+        viewer.LoadFromBuffer(page.data(), std::int32_t(page.size()));
+        // The window's event loop would deliver what the new controls posted; left
+        // queued, every control destroyed by the next load searches the whole queue.
+        QApplication::processEvents();
+    }
+    State.SetComplexityN(State.range(0));
+}
+
+void BM_CheckBoxesInOneParagraph(benchmark::State &State) {
+    LoadFormPage(State, CheckBoxPage);
+}
+BENCHMARK(BM_CheckBoxesInOneParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_SelectedOptionsInOneList(benchmark::State &State) {
+    LoadFormPage(State, SelectedOptionsPage);
+}
+BENCHMARK(BM_SelectedOptionsInOneList)
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 
