@@ -34,7 +34,8 @@ namespace mervo::cli {
 
 namespace {
 
-const char *const kUsage = "FILE [--width N] [--fixed-metrics] [--font-size N] [--runs] [--no-dump]";
+const char *const kUsage =
+    "FILE [--width N] [--fixed-metrics] [--font-size N] [--runs] [--no-dump] [--links]";
 
 int Usage(const std::string &message) {
     std::fprintf(stderr, "mervo-cli layout: %s\nusage: mervo-cli layout %s\n", message.c_str(), kUsage);
@@ -79,6 +80,7 @@ struct TLayoutOptions {
     bool FixedMetrics = false;
     DumpRuns Runs = DumpRuns::No;
     bool NoDump = false;  // print only the document's height (for benchmarks)
+    bool Links = false;   // print only the links and the files they open
 };
 
 // The Qt services, made on first use; nullptr when the module cannot be loaded.
@@ -129,6 +131,8 @@ int ReadLayoutArguments(const std::vector<std::string> &args, TLayoutOptions &op
             options.Runs = DumpRuns::Yes;
         } else if (a == "--no-dump") {
             options.NoDump = true;
+        } else if (a == "--links") {
+            options.Links = true;
         } else if (a == "--width" || a == "--font-size") {
             if (const int usage = ReadNumberOption(args, i, options); usage != 0) return usage;
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -153,6 +157,43 @@ void PrintDump(const TSectionList &Document, const TNameList &Names, DumpRuns Ru
             .Quoted(name.data(), std::int32_t(name.size()))
             .Field("top", section->Top)
             .End();
+    writer.Flush();
+}
+
+// A file name on a line of its own: quoted, with quotes, backslashes and control bytes
+// escaped, so a name holding a line end cannot pass for two lines.
+std::string QuotedName(const std::string &Name) {
+    std::string out = "\"";
+    for (const char c : Name) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if ((unsigned char)c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned((unsigned char)c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Every link of the document in order, each with the file a click opens as the viewer
+// resolves it ("link TARGET FILE"), or "none" when it opens no file (an anchor of the
+// page, a file that is not there, a special or web target).
+void PrintLinks(const TSectionList &Document, const std::string &Base, const std::string &Page,
+                TNameLookupCache &Lookups) {
+    std::vector<std::u16string> links;
+    DumpWriter collector;
+    collector.Links = &links;
+    DumpLayout(Document, collector);
+    DumpWriter writer(DumpRuns::No, stdout);
+    for (const std::u16string &link : links) {
+        const TLinkTarget target = ResolveLinkTarget(ToUtf8(link), Base, Page, &Lookups);
+        writer.Begin("link").Quoted(link.data(), std::int32_t(link.size()));
+        writer.Append(" ").Append(IsLoadableFile(target.File) ? QuotedName(target.File) : "none").End();
+    }
     writer.Flush();
 }
 
@@ -212,6 +253,8 @@ int RunLayout(const std::vector<std::string> &args) {
         std::fprintf(stderr, "mervo-cli layout: the page is cut at %d pixels\n", int(MaxDocumentCoordinate));
     if (options.NoDump)
         std::printf("%d\n", int(document.LayoutHeight));
+    else if (options.Links)
+        PrintLinks(document, base, page, lookups);
     else
         PrintDump(document, names, options.Runs);
     // The process ends here: the document, the image cache and the Qt module go with it

@@ -29,22 +29,6 @@ const char *EntityOf(char c) {
     }
 }
 
-// The length of the valid UTF-8 sequence of two to four bytes at Text[At], else 0.
-std::size_t Utf8SequenceAt(std::string_view Text, std::size_t At) {
-    const auto byte = [&](std::size_t i) { return i < Text.size() ? (unsigned char)Text[i] : 0u; };
-    const unsigned lead = byte(At);
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || (length == 3 && lead > 0xEF)) return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(At + k) & 0xC0) != 0x80) return 0;
-    const unsigned second = byte(At + 1);
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
-        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
-        return 0;
-    return length;
-}
-
 // A found file as a link target: a "file:" URL, which the link resolver takes as exactly
 // that path. Every byte that could be read as something else (an anchor, an escape, a
 // line end, a character reference, "\" for "/", a quote) or that is no valid UTF-8 is
@@ -52,23 +36,15 @@ std::size_t Utf8SequenceAt(std::string_view Text, std::size_t At) {
 std::string LinkTarget(const std::string &fileName) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string target = fileName.starts_with('/') ? "file://" : "file:";
-    for (std::size_t i = 0; i < fileName.size();) {
-        const auto c = (unsigned char)fileName[i];
-        if (c >= 0x80) {
-            if (const std::size_t length = Utf8SequenceAt(fileName, i)) {
-                target.append(fileName, i, length);
-                i += length;
-                continue;
-            }
-        } else if (c > ' ' && c != 0x7F && !std::strchr("\"#%&'<>?\\", c)) {
+    for (const char byte : fileName) {
+        const auto c = (unsigned char)byte;
+        if (c > ' ' && c < 0x7F && !std::strchr("\"#%&'<>?\\", c)) {
             target += char(c);
-            ++i;
             continue;
         }
         target += '%';
         target += kHex[c >> 4];
         target += kHex[c & 15];
-        ++i;
     }
     return target;
 }

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mervo {
 
@@ -78,6 +79,9 @@ class DumpWriter {
     std::string TakeText() { return std::move(Text_); }
 
     const DumpRuns Runs;
+    // When set, every paragraph adds the targets of its links here, in document order,
+    // each link once (mervo-cli layout --links).
+    std::vector<std::u16string> *Links = nullptr;
 
   private:
     std::string Text_;

@@ -952,6 +952,12 @@ void TSection::Dump(DumpWriter &Writer) const {
     for (std::size_t i = 0; i < Rows_.size(); ++i) DumpRow(Writer, Row(i));
     if (Writer.Runs == DumpRuns::Yes)
         for (std::int32_t i = 0; i < Runs.Count(); ++i) DumpRun(Writer, Runs[i]);
+    if (Writer.Links)
+        for (std::int32_t i = 0; i < Runs.Count(); ++i) {
+            const TSharedLink &link = Runs[i].LinkTarget;
+            // The runs of one link (its bold word, say) share it: listed once.
+            if (link && (i == 0 || !link.SameLink(Runs[i - 1].LinkTarget))) Writer.Links->emplace_back(*link);
+        }
     Writer.Outdent();
 }
 

@@ -43,6 +43,23 @@ check "--out file" 1 "$(count <"$work/page.htm")"
 # The page lays out.
 check "the page lays out" 0 "$("$cli" layout "$work/page.htm" --fixed-metrics >/dev/null; echo $?)"
 
+# Every result link opens its own file, whatever the file is called: names that read
+# as an anchor, an escape, a reference, a tag, "\\", line ends, bytes of no UTF-8.
+h=$work/hostile
+mkdir -p "$h"
+for name in 'notes#1.htm' 'notes%231.htm' '100%.htm' 'Q&A.htm' 'Q&amp;A.htm' '<x> y.htm' 'a\b.htm' \
+    $'cr\rlf\n.htm' $'tab\t.htm' 'quote".htm' "it's.htm" 'what?.htm' $'latin1\xe9.htm' $'\xd0\xba\xd0\xb8.htm'; do
+    printf '<title>T</title>word' >"$h/$name"
+done
+files=$(find "$h" -type f -printf x | wc -c)
+"$cli" search "$h" word --out "$work/hostile.htm" >/dev/null
+links=$("$cli" layout "$work/hostile.htm" --fixed-metrics --links)
+check "each found file has its two links" $((2 * files + 2)) "$(wc -l <<<"$links")"
+check "only the New Search links open nothing" 2 "$(grep -ac ' none$' <<<"$links")"
+check "the links open as many files as were found" "$files" \
+    "$(grep -av ' none$' <<<"$links" | sed 's/^link "[^"]*" //' | sort -u | wc -l)"
+check "each link opens one file" "$files" "$(grep -av ' none$' <<<"$links" | sort -u | wc -l)"
+
 for bad in "" "$t --out" "$t --bogus" "$t/none"; do
     # shellcheck disable=SC2086
     "$cli" search $bad >/dev/null 2>"$work/err"
