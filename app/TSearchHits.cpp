@@ -51,8 +51,10 @@ void TSearchHits::Update() {
     const int count = Viewer_->HitCount();
     const bool shown = count > 0;
     const int current = Viewer_->CurrentHit();
-    LB_Hits->setText(current >= 0 ? QString("hit %1 of %2").arg(current + 1).arg(count)
-                                  : QString(count == 1 ? "1 hit" : "%1 hits").arg(count));
+    if (current >= 0)
+        LB_Hits->setText(QString("hit %1 of %2").arg(current + 1).arg(count));
+    else
+        LB_Hits->setText(count == 1 ? QString("1 hit") : QString("%1 hits").arg(count));
     for (QWidget *w : std::initializer_list<QWidget *>{LB_Hits, BT_PrevHit, BT_NextHit}) w->setVisible(shown);
     for (QAction *a : {Actions_.Next, Actions_.Previous, Actions_.Clear}) a->setEnabled(shown && InView_);
 }

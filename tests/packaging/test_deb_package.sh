@@ -34,7 +34,7 @@ desktop="$work/root/usr/share/applications/mervo.desktop"
 for line in 'Exec=mervo %f' 'Icon=mervo' 'MimeType=text/html;'; do
   grep -qxF "$line" "$desktop" || { echo "desktop file lacks: $line"; failed=1; }
 done
-grep -q '^Categories=.*Office;.*Viewer;.*Network;' "$desktop" || { echo "desktop file categories"; failed=1; }
+grep -qx 'Categories=Office;Viewer;' "$desktop" || { echo "desktop file categories"; failed=1; }
 
 # The unpacked program runs through its link and finds its module beside itself.
 sample="$work/root/usr/share/mervo/samples/index.htm"
