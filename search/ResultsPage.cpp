@@ -13,8 +13,11 @@ namespace {
 
 const char *const kNewSearchLine = "<H3><A HREF=\"MERVO\">New Search</A></H3>";
 
-// The entity that stands for c in generated HTML; null when c stands for itself.
+// What stands for c in generated HTML; null when c stands for itself. A control
+// character other than tab and the line ends shows as the replacement character: 0x1A
+// would end the page where the reader meets it, and NUL has no business in text.
 const char *EntityOf(char c) {
+    if ((unsigned char)c < 0x20 && c != '\t' && c != '\n' && c != '\r') return "\xEF\xBF\xBD";
     switch (c) {
         case '&':
             return "&amp;";

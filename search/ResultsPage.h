@@ -44,7 +44,8 @@ std::string FoundFileOf(const std::string &ScanLine);
 // screen's list keeps them.
 void SortResultLines(std::vector<std::string> &Lines);
 
-// Text with &, <, > and " written as entities, for generated HTML.
+// Text with &, <, > and " written as entities, for generated HTML; control characters
+// other than tab and the line ends become U+FFFD.
 std::string EscapeHtml(std::string_view Text);
 // Appends Text in UTF-8 to Out, escaped as EscapeHtml escapes it.
 void AppendEscapedHtml(std::string &Out, std::u16string_view Text);
