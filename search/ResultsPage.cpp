@@ -141,7 +141,7 @@ std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLi
     page.push_back("<TITLE>Search Results for " + EscapeHtml(Input.KeywordText) + "</TITLE>");
     page.push_back(Input.Banner);
     page.push_back(std::string(kNewSearchLine) + "<H1>" + std::to_string(documents) +
-                   " documents found</H1>");
+                   (documents == 1 ? " document found</H1>" : " documents found</H1>"));
     if (Input.Aborted) page.push_back("<H3>*** Search Aborted by User ***</H3>");
     page.insert(page.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
     page.push_back(kNewSearchLine);

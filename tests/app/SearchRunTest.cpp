@@ -178,8 +178,9 @@ TEST_F(SearchRunTest, StopGivesThePageOfWhatWasFoundWithTheAbortLine) {
     EXPECT_EQ(p.FoundFilesListBox1->findItems(kAbortLine, Qt::MatchExactly).size(), 1);
     EXPECT_TRUE(HasLine(w->ResultsPageLines, "<H3>*** Search Aborted by User ***</H3>"));
     // The page counts the documents found before STOP.
-    const std::string count = "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>" +
-                              std::to_string(p.FoundFilesListBox1->count() - 1) + " documents found</H1>";
+    const int found = p.FoundFilesListBox1->count() - 1;
+    const std::string count = "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>" + std::to_string(found) +
+                              (found == 1 ? " document found</H1>" : " documents found</H1>");
     EXPECT_TRUE(HasLine(w->ResultsPageLines, count));
     EXPECT_EQ(p.FoundFileNo->text().toStdString(), "0");
     EXPECT_FALSE(p.SearchAborted);

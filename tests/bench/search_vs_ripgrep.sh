@@ -37,7 +37,7 @@ echo "(a shared, busy 2-core machine: expect noise)"
 for word in "$common" "$rare"; do
     mervo_search "$word"
     rg_list "$word"
-    found=$(sed -n 's#.*<H1>\([0-9]*\) documents found</H1>.*#\1#p' "$work/page.htm")
+    found=$(sed -n 's#.*<H1>\([0-9]*\) documents\{0,1\} found</H1>.*#\1#p' "$work/page.htm")
     listed=$(grep -c . "$work/rg.txt")
     if [ "$found" != "$listed" ]; then
         echo "'$word': the page counts $found documents, ripgrep lists $listed files"

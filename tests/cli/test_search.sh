@@ -20,7 +20,7 @@ check() { # name expected actual
         printf 'FAIL %s\n--- expected\n%s\n--- actual\n%s\n' "$1" "$2" "$3"
     fi
 }
-count() { sed -n 's#.*<H1>\([0-9]*\) documents found</H1>.*#\1#p'; }
+count() { sed -n 's#.*<H1>\([0-9]*\) documents\{0,1\} found</H1>.*#\1#p'; }
 
 page=$("$cli" search "$t" tea cake)
 check "all the words by default" 1 "$(count <<<"$page")"

@@ -97,7 +97,7 @@ TEST_F(SearchRun, ErrorAndLimitLinesAreNeitherListedNorCounted) {
     tree.Write("a.htm", "x");
     const std::vector<std::string> page =
         Page({std::string(kErrorScanningPrefix) + tree.Path("b.htm"), tree.Path("a.htm") + " ", kLimitLine});
-    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 documents found</H1>");
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 document found</H1>");
     EXPECT_EQ(page.size(), 3u + 4 + 1);
 }
 
@@ -187,7 +187,7 @@ TEST_F(SearchRun, AFileRemovedAfterTheScanIsSkipped) {
     ASSERT_EQ(lines.size(), 2u);
     ::unlink(tree.Path("goes.htm").c_str());
     const std::vector<std::string> page = Page(lines);
-    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 documents found</H1>");
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>1 document found</H1>");
     ASSERT_EQ(page.size(), 3u + 4 + 1);
     EXPECT_NE(page[3].find("stays.htm"), std::string::npos);
 }
