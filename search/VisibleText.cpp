@@ -37,9 +37,16 @@ int HexValue(char c) {
 // Bytes that go on a word of plain text: ASCII but blanks, controls, "<" and "&".
 constexpr auto kPlainWordByte = [] {
     std::array<bool, 256> plain{};
-    for (int c = '!'; c < 0x80; ++c) plain[std::size_t(c)] = c != '<' && c != '&';
+    for (int c = '!'; c < 0x7F; ++c) plain[std::size_t(c)] = c != '<' && c != '&';
     return plain;
 }();
+
+// A control character is no text: like a blank, it parts the words on either side. (A
+// page cut off at one in the results page, an end of input to the HTML reader, taught
+// that.)
+constexpr bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
 // Tags whose content is no text of the page.
 constexpr std::array<std::string_view, 4> kSkippedContent = {"SCRIPT", "STYLE", "TEXTAREA", "TITLE"};
@@ -405,9 +412,10 @@ std::size_t TVisibleText::StepPlainText(std::string_view in, std::size_t at) {
     while (at < in.size()) {
         const auto c = (unsigned char)in[at];
         if (c == '<' || c == '&' || c >= 0x80) return at;
-        if (c <= ' ') {
+        if (c <= ' ' || c == 0x7F) {
             Blank();
-            ++at;
+            do ++at;
+            while (at < in.size() && ((unsigned char)in[at] <= ' ' || in[at] == 0x7F));
             continue;
         }
         // A word of plain characters goes in at once, after the blank that waits (as
@@ -555,7 +563,7 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
     // Neither a reference nor a character holds a "<": skipped text ends at the next one.
     if (Skipping_) return FindTagCountingLetters(in, at, SkippedLetters_);
     if (c == '&') return StepReference(in, at, atEnd);
-    if (IsBlankByte(c) || (unsigned char)c < 32) {
+    if (IsBlankByte(c) || (unsigned char)c < 32 || c == 0x7F) {
         Blank();
         return at + 1;
     }
@@ -564,8 +572,7 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
     std::size_t end = at + 1;
     while (end < in.size()) {
         const char d = in[end];
-        if (d == '<' || d == '&' || IsBlankByte(d) || (unsigned char)d >= 0x80 || (unsigned char)d < 32)
-            break;
+        if (d == '<' || d == '&' || (unsigned char)d >= 0x7F || (unsigned char)d <= ' ') break;
         ++end;
     }
     Emit(char32_t((unsigned char)in[at]));
@@ -648,6 +655,10 @@ std::size_t TVisibleText::StepCharacter(std::string_view in, std::size_t at, boo
 void TVisibleText::Emit(char32_t c) {
     // A byte-order mark is no character of the text.
     if (c == 0xFEFF || Skipping_) return;
+    if (IsControl(c)) {
+        Blank();
+        return;
+    }
     if (Blank_ && !Text_.empty() && Text_.back() != u' ' && Text_.back() != u'\n') Text_ += u' ';
     Blank_ = false;
     if (c < 0x10000) {

@@ -1,9 +1,9 @@
 #pragma once
 // The text a reader sees in an HTML document, made from its bytes as they are read:
 // tags, comments, scripts, styles and the title left out, character references
-// decoded, runs of blanks written as one blank, and a line end where a block (a
-// paragraph, a heading, a table cell ...) begins or ends. Fed piece by piece, so the
-// scanner can hand over the blocks it reads.
+// decoded, control characters taken for blanks, runs of blanks written as one blank,
+// and a line end where a block (a paragraph, a heading, a table cell ...) begins or
+// ends. Fed piece by piece, so the scanner can hand over the blocks it reads.
 #include <cstddef>
 #include <cstdint>
 #include <string>

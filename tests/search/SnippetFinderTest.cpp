@@ -134,6 +134,14 @@ const std::vector<TSnippetCase> kCases = {
      false,
      {"cup<B>tea</B> time"}},
     {"CaseAsTheSearchHasIt", "Tea or tea", "tea", false, true, {"Tea or <B>tea</B>"}},
+    // Control characters are no text: each parts the words around it as a blank would.
+    {"ControlCharactersAreNoText",
+     "one\x1Atea\x7Ftwo&#127;three\xC2\x85"
+     "four\x01",
+     "tea",
+     false,
+     false,
+     {"one <B>tea</B> two three four"}},
     {"ScriptsStylesCommentsAndTheTitleAreNoText",
      "<title>tea</title><style>p{tea}</style><script>if (a<b) tea();</script><!-- tea --><a href=\"tea.htm\" "
      "title='a > tea'>cup</a> of tea",
