@@ -78,22 +78,59 @@ constexpr std::uint64_t PackedName(std::string_view name) {
     return AlignedKey(codes, std::min(name.size(), kLongestTagName));
 }
 
-// The packed block tag names in an open-addressed table: text is made around every tag
-// of a page's navigation, and a name is looked up with a probe or two.
-constexpr std::size_t kBlockTableSize = 128;
-constexpr std::size_t BlockSlot(std::uint64_t key) {
+// What a tag's name tells the reader: it starts or ends a block, its content is skipped
+// (up to the end tag kRawEnds names), or a reader that reads the head apart follows it.
+enum : std::uint8_t { kBlockName = 1, kSkippedName = 2, kHeadName = 4 };
+struct TNameEntry {
+    std::uint64_t Key = 0;  // packed (PackedName)
+    std::uint8_t Kind = 0;
+    std::uint8_t Skipped = 0;  // the index in kSkippedContent
+};
+constexpr std::array<std::string_view, kSkippedContent.size()> kRawEnds = {"</SCRIPT", "</STYLE",
+                                                                           "</TEXTAREA", "</TITLE"};
+static_assert([] {
+    for (std::size_t i = 0; i < kSkippedContent.size(); ++i)
+        if (kRawEnds[i].substr(0, 2) != "</" || kRawEnds[i].substr(2) != kSkippedContent[i]) return false;
+    return true;
+}());
+constexpr std::array<std::string_view, 5> kHeadNames = {"BODY", "HEAD", "HTML", "META", "TITLE"};
+
+// The names in an open-addressed table: text is made around every tag of a page's
+// navigation, and a name is looked up with a probe or two.
+constexpr std::size_t kNameTableSize = 128;
+constexpr std::size_t NameSlot(std::uint64_t key) {
     return std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 57);
 }
-constexpr auto kBlockTable = [] {
-    std::array<std::uint64_t, kBlockTableSize> table{};
-    for (const std::string_view name : kBlockTags) {
-        const std::uint64_t key = PackedName(name);
-        std::size_t slot = BlockSlot(key);
-        while (table[slot] != 0) slot = (slot + 1) % kBlockTableSize;
-        table[slot] = key;
-    }
+constexpr void AddName(std::array<TNameEntry, kNameTableSize> &table, std::string_view name,
+                       std::uint8_t kind, std::uint8_t skipped = 0) {
+    const std::uint64_t key = PackedName(name);
+    std::size_t slot = NameSlot(key);
+    while (table[slot].Key != 0 && table[slot].Key != key) slot = (slot + 1) % kNameTableSize;
+    table[slot].Key = key;
+    table[slot].Kind |= kind;
+    if (kind == kSkippedName) table[slot].Skipped = skipped;
+}
+constexpr auto kNameTable = [] {
+    std::array<TNameEntry, kNameTableSize> table{};
+    for (const std::string_view name : kBlockTags) AddName(table, name, kBlockName);
+    for (std::size_t i = 0; i < kSkippedContent.size(); ++i)
+        AddName(table, kSkippedContent[i], kSkippedName, std::uint8_t(i));
+    for (const std::string_view name : kHeadNames) AddName(table, name, kHeadName);
     return table;
 }();
+
+// Adds bytes to a title or tag kept of the head, as far as it has room.
+void KeepBytes(std::string &kept, std::string_view bytes) {
+    kept.append(
+        bytes.substr(0, TPageHead::kMostKeptBytes - std::min(kept.size(), TPageHead::kMostKeptBytes)));
+}
+
+// The names a reader that reads the head apart looks for.
+constexpr std::uint64_t kBodyKey = PackedName("BODY");
+constexpr std::uint64_t kHeadKey = PackedName("HEAD");
+constexpr std::uint64_t kHtmlKey = PackedName("HTML");
+constexpr std::uint64_t kMetaKey = PackedName("META");
+constexpr std::uint64_t kTitleKey = PackedName("TITLE");
 
 // A name (letters and digits, any case) packed, or 0 when it is longer than any name
 // the decisions below care about.
@@ -101,11 +138,11 @@ std::uint64_t NameKey(std::string_view name) {
     return name.size() <= kLongestTagName ? PackedName(name) : 0;
 }
 
-bool IsBlockTag(std::uint64_t key) {
-    if (key == 0) return false;
-    for (std::size_t slot = BlockSlot(key); kBlockTable[slot] != 0; slot = (slot + 1) % kBlockTableSize)
-        if (kBlockTable[slot] == key) return true;
-    return false;
+TNameEntry LookUpName(std::uint64_t key) {
+    if (key == 0) return {};
+    for (std::size_t slot = NameSlot(key); kNameTable[slot].Key != 0; slot = (slot + 1) % kNameTableSize)
+        if (kNameTable[slot].Key == key) return kNameTable[slot];
+    return {};
 }
 
 // The searches and steps taken for every tag are inlined into the loops that take them
@@ -183,20 +220,6 @@ std::size_t FindNoCase(std::string_view in, std::size_t at, std::string_view wha
     while (at < tag && IsBlankByte(in[at])) ++at;
     letters += tag - at;
     return tag;
-}
-
-constexpr auto kPackedSkippedContent = [] {
-    std::array<std::uint64_t, kSkippedContent.size()> keys{};
-    for (std::size_t i = 0; i < kSkippedContent.size(); ++i) keys[i] = PackedName(kSkippedContent[i]);
-    return keys;
-}();
-
-// The name (its NameKey) as kSkippedContent holds it when a tag of that name has skipped
-// content; empty otherwise.
-std::string_view SkippedContentName(std::uint64_t key) {
-    for (std::size_t i = 0; i < kPackedSkippedContent.size(); ++i)
-        if (kPackedSkippedContent[i] == key) return kSkippedContent[i];
-    return {};
 }
 
 // Whether the start tag whose name begins at in[at] may have skipped content, judged by
@@ -323,6 +346,37 @@ void TVisibleText::Start(TBytes Bytes, bool FromDocumentStart) {
     Text_.clear();
     StartsInside_ = !FromDocumentStart;
     SkippedLetters_ = 0;
+    NoMarkup_ = false;
+    KeepingTag_ = false;
+    Head_ = nullptr;
+}
+
+void TVisibleText::ReadHeadApart(TPageHead &Head) {
+    Head_ = &Head;
+}
+
+std::u16string_view TVisibleText::TextOutsideHead() const {
+    const std::u16string_view text = Text_;
+    return Head_ && Head_->InHead ? text.substr(0, Head_->HeadTextFrom) : text;
+}
+
+std::u16string TVisibleText::CharactersOf(std::string_view Bytes) const {
+    TVisibleText reader;
+    reader.Bytes_ = Bytes_;
+    reader.NoMarkup_ = true;
+    reader.Run(Bytes, true);
+    return std::move(reader.Text_);
+}
+
+bool TVisibleText::HoldsCharactersOutsideHead(std::size_t Count) const {
+    const std::u16string_view text = TextOutsideHead();
+    // Each character is one or two units.
+    if (text.size() < Count) return false;
+    if (text.size() >= 2 * Count) return true;
+    // The second half of a surrogate pair is no character of its own.
+    const auto halves =
+        std::count_if(text.begin(), text.end(), [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; });
+    return text.size() - std::size_t(halves) >= Count;
 }
 
 TVisibleText TVisibleText::AtTagInText(std::size_t Letters) const {
@@ -392,6 +446,8 @@ void TVisibleText::Finish() {
     std::string rest = std::move(Pending_);
     Pending_.clear();
     Run(rest, true);
+    // A head that never ended is no head: its text is the page's.
+    if (Head_) Head_->InHead = false;
 }
 
 void TVisibleText::Run(std::string_view in, bool atEnd) {
@@ -438,14 +494,9 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
         case TState::Text:
             return StepText(in, at, atEnd);
         case TState::Tag:
-            return StepTag(in, at);
-        case TState::Quoted: {
-            const std::size_t close = in.find(Quote_, at);
-            if (close == std::string_view::npos) return in.size();
-            State_ = TState::Tag;
-            AfterEquals_ = false;
-            return close + 1;
-        }
+            return KeepingTag_ ? StepKeptTag(in, at) : StepTag(in, at);
+        case TState::Quoted:
+            return KeepingTag_ ? StepKeptTag(in, at) : StepQuoted(in, at);
         case TState::Comment: {
             const std::size_t close = in.find("-->", at);
             if (close != std::string_view::npos) {
@@ -459,6 +510,24 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
             return StepRawText(in, at, atEnd);
     }
     return at + 1;
+}
+
+std::size_t TVisibleText::StepQuoted(std::string_view in, std::size_t at) {
+    const std::size_t close = in.find(Quote_, at);
+    if (close == std::string_view::npos) return in.size();
+    State_ = TState::Tag;
+    AfterEquals_ = false;
+    return close + 1;
+}
+
+std::size_t TVisibleText::StepKeptTag(std::string_view in, std::size_t at) {
+    const std::size_t next = State_ == TState::Tag ? StepTag(in, at) : StepQuoted(in, at);
+    KeepBytes(Head_->OpenMeta, in.substr(at, next - at));
+    if (State_ == TState::Tag || State_ == TState::Quoted) return next;
+    KeepingTag_ = false;
+    Head_->Metas.push_back(std::move(Head_->OpenMeta));
+    Head_->OpenMeta.clear();
+    return next;
 }
 
 [[gnu::always_inline]] inline std::size_t TVisibleText::StepTag(std::string_view in, std::size_t at) {
@@ -498,7 +567,7 @@ std::size_t TVisibleText::Step(std::string_view in, std::size_t at, bool atEnd) 
 [[gnu::always_inline]] inline std::size_t TVisibleText::FastTagStart(std::string_view in, std::size_t at) {
     const bool endTag = at + 1 < in.size() && in[at + 1] == '/';
     const std::size_t nameAt = at + 1 + (endTag ? 1 : 0);
-    if (nameAt >= in.size() || !IsLetter(in[nameAt])) return at;
+    if (nameAt >= in.size() || !IsLetter(in[nameAt]) || NoMarkup_) return at;
     // The name is packed as it is read (NameKey).
     std::uint64_t codes = NameCode(in[nameAt]);
     std::size_t p = nameAt + 1;
@@ -515,6 +584,7 @@ std::size_t TVisibleText::FastSteps(std::string_view in, std::size_t at) {
     if (Skipping_) return SkimSteps(in, at);
     while (at < in.size()) {
         if (State_ == TState::Tag) {
+            if (KeepingTag_) return at;
             at = StepTag(in, at);
             continue;
         }
@@ -581,6 +651,10 @@ std::size_t TVisibleText::StepText(std::string_view in, std::size_t at, bool atE
 }
 
 std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool atEnd) {
+    if (NoMarkup_) {
+        Emit(U'<');
+        return at + 1;
+    }
     const std::size_t left = in.size() - at;
     if (left < 4 + kLongestTagName && !atEnd && in.find('>', at) == std::string_view::npos) return at;
     if (left >= 2 && (in[at + 1] == '!' || in[at + 1] == '?')) {
@@ -601,20 +675,65 @@ std::size_t TVisibleText::StepMarkup(std::string_view in, std::size_t at, bool a
 }
 
 void TVisibleText::OpenTag(std::uint64_t key, bool endTag) {
-    if (!Skipping_ && IsBlockTag(key)) Break();
-    if (!endTag)
-        if (const std::string_view skipped = SkippedContentName(key); !skipped.empty())
-            RawEnd_ = "</" + std::string(skipped);
+    const TNameEntry name = LookUpName(key);
+    const bool block = (name.Kind & kBlockName) != 0;
+    if (!Skipping_ && block) Break();
+    if (!endTag && (name.Kind & kSkippedName) != 0) RawEnd_.assign(kRawEnds[name.Skipped]);
     State_ = TState::Tag;
     AfterEquals_ = false;
+    if (Head_ && name.Kind != 0) HeadTag(key, endTag, block);
+}
+
+void TVisibleText::HeadTag(std::uint64_t key, bool endTag, bool block) {
+    TPageHead &head = *Head_;
+    if (key == kHeadKey) {
+        if (endTag) {
+            EndHead();
+        } else if (!head.InHead) {
+            head.InHead = true;
+            head.HeadTextFrom = Text_.size();
+        }
+        return;
+    }
+    // Only tags before the text holds KeepBefore characters count.
+    const auto kept = [&] { return !HoldsCharactersOutsideHead(head.KeepBefore); };
+    if (key == kTitleKey) {
+        if (!endTag && !head.TitleEnded && kept()) head.TitleOpen = true;
+        return;
+    }
+    if (key == kMetaKey) {
+        if (!endTag && kept()) {
+            head.OpenMeta.clear();
+            KeepingTag_ = true;
+        }
+        return;
+    }
+    // The body begins: what follows is the page's text.
+    if ((key == kBodyKey && !endTag) || (key != kHtmlKey && block)) EndHead();
+}
+
+void TVisibleText::EndHead() {
+    if (!Head_->InHead) return;
+    Head_->InHead = false;
+    Text_.resize(Head_->HeadTextFrom);
+    Blank_ = false;
+    Break();
 }
 
 std::size_t TVisibleText::StepRawText(std::string_view in, std::size_t at, bool atEnd) {
     const std::size_t end = FindNoCase(in, at, RawEnd_);
+    const bool title = Head_ && Head_->TitleOpen;
     if (end == std::string_view::npos) {
         // The end tag may begin in the bytes kept back.
         const std::size_t keep = RawEnd_.size() - 1;
-        return atEnd ? in.size() : std::max(at, in.size() < keep ? 0 : in.size() - keep);
+        const std::size_t next = atEnd ? in.size() : std::max(at, in.size() < keep ? 0 : in.size() - keep);
+        if (title) KeepBytes(Head_->Title, in.substr(at, next - at));
+        return next;
+    }
+    if (title) {
+        KeepBytes(Head_->Title, in.substr(at, end - at));
+        Head_->TitleOpen = false;
+        Head_->TitleEnded = true;
     }
     RawEnd_.clear();
     if (!Skipping_) Break();

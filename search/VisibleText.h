@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mervo {
 
@@ -20,6 +21,23 @@ inline bool IsBlankByte(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// What a reader that reads a page's head apart (TVisibleText::ReadHeadApart) keeps of it,
+// for a summary: the title and the META tags as written, taken from before the text
+// outside the head reaches KeepBefore characters.
+struct TPageHead {
+    std::size_t KeepBefore = 0;      // set by the caller before reading
+    std::string Title;               // the content of the first TITLE, at most kMostKeptBytes
+    bool TitleOpen = false;          // that TITLE has begun, and its end is not read yet
+    bool TitleEnded = false;         // its end is read
+    std::vector<std::string> Metas;  // each META tag after its name, once it has ended; the caller empties it
+    std::string OpenMeta;            // the META tag being read, up to kMostKeptBytes
+    bool InHead = false;             // HEAD has begun and not ended
+    std::size_t HeadTextFrom = 0;    // where the text made in HEAD begins
+
+    // Bytes kept of one title or tag: far more than any a page means to show.
+    static constexpr std::size_t kMostKeptBytes = std::size_t{16} * 1024;
+};
+
 class TVisibleText {
   public:
     // How the bytes are read: UTF-8 where they form it and windows-1252 for a byte that
@@ -29,6 +47,11 @@ class TVisibleText {
     // Starts over. FromDocumentStart false: the bytes begin somewhere in the middle of a
     // document, possibly inside a tag, which is then skipped.
     void Start(TBytes Bytes, bool FromDocumentStart);
+    // After Start, for a summary: the text of HEAD is left out (it ends at its end tag,
+    // BODY, a tag that begins a block, or the end of the document), and the title and META
+    // tags are kept in Head, which must outlive the reading. Such a reader is fed, never
+    // skipped.
+    void ReadHeadApart(TPageHead &Head);
     // Adds the visible text of the next bytes. A reference, tag name or character cut at
     // the end waits for the next piece.
     void Feed(std::string_view Bytes);
@@ -65,6 +88,14 @@ class TVisibleText {
         Blank_ = false;
     }
     const std::u16string &Text() const { return Text_; }
+    // Text() without what an open HEAD made (ReadHeadApart).
+    std::u16string_view TextOutsideHead() const;
+    // TextOutsideHead holds at least this many characters.
+    bool HoldsCharactersOutsideHead(std::size_t Count) const;
+    // The characters of Bytes, read as this reader reads those of text but with no markup
+    // in them (as in a title or an attribute's value): references decoded, blanks run
+    // together, none at either end.
+    std::u16string CharactersOf(std::string_view Bytes) const;
 
   private:
     enum class TState { Text, Tag, Quoted, Comment, RawText };
@@ -87,6 +118,12 @@ class TVisibleText {
     std::size_t StepReference(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepCharacter(std::string_view in, std::size_t at, bool atEnd);
     std::size_t StepRawText(std::string_view in, std::size_t at, bool atEnd);
+    std::size_t StepQuoted(std::string_view in, std::size_t at);
+    // StepTag or StepQuoted, keeping the bytes of a META tag in Head_.
+    std::size_t StepKeptTag(std::string_view in, std::size_t at);
+    // A tag that opens while the head is read apart.
+    void HeadTag(std::uint64_t key, bool endTag, bool block);
+    void EndHead();
     void Emit(char32_t c);
     void Blank() { Blank_ = true; }
     void Break();
@@ -97,6 +134,9 @@ class TVisibleText {
     bool AfterEquals_ = false;   // in a tag, the last thing seen was "=": a quote opens a value
     bool StartsInside_ = false;  // the first bytes may be the rest of a tag
     bool Skipping_ = false;      // within Skip: text is passed over, not made
+    bool NoMarkup_ = false;      // "<" is a character like any other (CharactersOf)
+    bool KeepingTag_ = false;    // the tag being read goes to Head_->Metas
+    TPageHead *Head_ = nullptr;  // the head is read apart (ReadHeadApart)
     std::size_t SkippedLetters_ = 0;
     bool Blank_ = false;   // a blank waits to be written before the next character
     std::string RawEnd_;   // "</SCRIPT" and its kind: where skipped content ends
