@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/KernelFileSystem.h"
+#include "search/BinaryBytes.h"
 
 namespace mervo {
 
@@ -71,7 +72,7 @@ void TContentMatcher::FindSnippets(const TSnippetWords &words) {
 }
 
 TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bool atEnd) {
-    if (!SnippetFinder_) return TScanFileResult::Found;
+    if (!SnippetFinder_ || Binary_) return TScanFileResult::Found;
     SnippetFinder_->Start(fromStart);
     // The finder makes text only where the words may be, and stops when it has them all.
     if (atEnd) {
@@ -125,6 +126,8 @@ TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t know
         if (n == 0) break;
         ++blockNumber;
         total += n;
+        if (blockNumber == 1 && SnippetFinder_)
+            Binary_ = HoldsBinaryBytes(std::string_view(buf, std::size_t(n)));
         buf[carry + std::size_t(n)] = '\0';
         const std::size_t regionLen = carry + std::size_t(n);
         // A short read that reaches the listed size is the end of a regular file.

@@ -79,7 +79,8 @@ class TContentMatcher {
 
     // Bytes read past the block that decided a found file, at most, to complete its snippets.
     static constexpr std::size_t kMostSnippetRead = std::size_t{4} * 1024 * 1024;
-    // Makes every found file's snippets from the blocks read for it (see TakeSnippets).
+    // Makes every found file's snippets from the blocks read for it (see TakeSnippets), but
+    // for a file that holds binary bytes (HoldsBinaryBytes).
     void FindSnippets(const TSnippetWords &words);
     // The snippets of the file ScanFile last found, as lines of the results page
     // (SnippetHtml); empty without FindSnippets.
@@ -116,6 +117,7 @@ class TContentMatcher {
     std::vector<char> KeywordFound_;      // by keyword: any one of its forms was found
     std::unique_ptr<TSnippetFinder> SnippetFinder_;
     std::vector<std::string> Snippets_;
+    bool Binary_ = false;  // the file being scanned holds binary bytes in its first block
     // Sets Snippets_ from what the finder found.
     void KeepSnippets(const std::vector<TSnippet> &snippets);
 };

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "search/BinaryBytes.h"
 #include "search/ContentMatcher.h"
-#include "search/StripTags.h"
+#include "search/VisibleText.h"
 #include "text/TextConvert.h"
 #include "text/TextDecoder.h"
 
@@ -15,120 +17,40 @@ namespace mervo {
 
 namespace {
 
-constexpr std::size_t kMostLines = 100;
-// Most documents have their title and first lines within the first read; a page written
-// on few long lines is read further, up to a bound that keeps memory in check.
+// Most pages have their title and summary within the first read; a page whose text
+// starts late is read further, up to a bound: a file of tags alone (a drawing, data) is
+// not read to its end for text it does not hold.
 constexpr std::size_t kFirstRead = std::size_t{8} * 1024;
-constexpr std::size_t kMostRead = std::size_t{64} * 1024 * 1024;
-
-std::size_t CharacterCount(std::string_view utf8) {
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// Text cut after `count` characters, never inside a UTF-8 sequence.
-void CutCharacters(std::string &utf8, std::size_t count) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        if ((utf8[i] & 0xC0) == 0x80) continue;
-        if (chars++ == count) {
-            utf8.resize(i);
-            return;
-        }
-    }
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string CollapseBlanks(std::string_view text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (IsBlank(c)) {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.empty()) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
-// The start of a title tag in upper-cased text: "<TITLE" followed by ">" or a blank, so
-// "<TITLE lang=en>" counts and "<TITLES>" does not.
-std::size_t FindTitleStart(const std::string &upper, std::size_t from = 0) {
-    for (std::size_t at = upper.find("<TITLE", from); at != std::string::npos;
-         at = upper.find("<TITLE", at + 1)) {
-        const std::size_t after = at + 6;
-        if (after >= upper.size() || upper[after] == '>' || IsBlank(upper[after]) || upper[after] == '/')
-            return at;
-    }
-    return std::string::npos;
-}
-
-// Collects the title from the lines as they come and takes it out of them, so that its
-// text does not also stand in the summary. The title may run over several lines.
-class TTitleTaker {
-  public:
-    void Take(std::string &line) {
-        if (State_ == TState::Done) return;
-        const std::string upper = UpperAscii(line);
-        std::size_t cutFrom = 0, textFrom = 0;
-        if (State_ == TState::Before) {
-            cutFrom = FindTitleStart(upper);
-            if (cutFrom == std::string::npos) return;
-            const std::size_t close = upper.find('>', cutFrom);
-            // A start tag whose attributes run on to the next line: its text starts there.
-            textFrom = close == std::string::npos ? line.size() : close + 1;
-            State_ = close == std::string::npos ? TState::InStartTag : TState::Inside;
-        } else if (State_ == TState::InStartTag) {
-            const std::size_t close = upper.find('>');
-            textFrom = close == std::string::npos ? line.size() : close + 1;
-            if (close != std::string::npos) State_ = TState::Inside;
-        }
-        if (State_ == TState::InStartTag) {
-            line.erase(cutFrom);
-            return;
-        }
-        const std::size_t end = upper.find("</TITLE", textFrom);
-        if (end == std::string::npos) {
-            Title_.append(line, textFrom);
-            Title_ += ' ';
-            line.erase(cutFrom);
-            return;
-        }
-        Title_.append(line, textFrom, end - textFrom);
-        line.erase(cutFrom, end - cutFrom);
-        State_ = TState::Done;
-    }
-    std::string Title() const {
-        std::string title = CollapseBlanks(Title_);
-        return title.empty() ? "NO TITLE" : title;
-    }
-
-  private:
-    enum class TState { Before, InStartTag, Inside, Done };
-    TState State_ = TState::Before;
-    std::string Title_;
-};
+constexpr std::size_t kMostRead = std::size_t{1024} * 1024;
+// Whether a page without a declared charset is UTF-8 is learnt from this many bytes.
+constexpr std::size_t kMostChecked = std::size_t{64} * 1024 * 1024;
+// Text in a HEAD that has not ended, at most: a head holding more is none (its text is
+// the page's), and a page that opens one early is not read to its end to find out.
+constexpr std::size_t kMostHeadText = std::size_t{16} * 1024;
+// Bytes made text at a time: the summary is often full long before the first read ends.
+constexpr std::size_t kPiece = 1024;
+// Bytes read at a time, at most, to learn whether the rest of a page is UTF-8.
+constexpr std::size_t kCheckStep = std::size_t{64} * 1024;
 
 bool HasNonAscii(std::string_view bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c >= 0x80; });
 }
 
-// Reads until `bytes` holds `want` bytes in all; false once the end of the file is
-// reached. The room asked for in one read is what the file still holds by its size (and
-// one byte more, to see its end) or a step that doubles, whichever is more, so a page of
-// some kilobytes never costs a buffer of `want`.
+// The room one read asks for: what the file still holds by its size (and one byte more,
+// to see its end) or `step`, whichever is more, so a page of some kilobytes never costs a
+// buffer of `most`; never more than `most`.
+std::size_t ReadRoom(std::uint64_t fileSize, std::uint64_t had, std::size_t step, std::size_t most) {
+    const std::uint64_t left = fileSize > had ? fileSize - had : 0;
+    return std::size_t(std::min<std::uint64_t>(most, std::max<std::uint64_t>(left + 1, step)));
+}
+
+// Reads until `bytes` holds `want` bytes in all, in steps that double; false once the end
+// of the file is reached.
 bool ReadUpTo(const TReadBytes &read, std::string &bytes, std::size_t want, std::uint64_t fileSize) {
     std::size_t step = kFirstRead;
     while (bytes.size() < want) {
         const std::size_t had = bytes.size();
-        const std::uint64_t left = fileSize > had ? fileSize - had : 0;
-        const std::size_t room =
-            std::size_t(std::min<std::uint64_t>(want - had, std::max<std::uint64_t>(left + 1, step)));
+        const std::size_t room = ReadRoom(fileSize, had, step, want - had);
         bytes.resize(had + room);
         const std::ptrdiff_t n = read(bytes.data() + had, room);
         bytes.resize(had + std::size_t(std::max<std::ptrdiff_t>(n, 0)));
@@ -138,39 +60,205 @@ bool ReadUpTo(const TReadBytes &read, std::string &bytes, std::size_t want, std:
     return true;
 }
 
-}  // namespace
-
-TPageSummary SummarizeText(std::string_view Text, bool AtEnd, bool *NeedMore) {
-    if (NeedMore) *NeedMore = false;
-    TTitleTaker title;
-    std::string summary;
-    bool inTag = false;
-    std::size_t lines = 0, length = 1;
-    std::size_t at = 0;
-    while (at < Text.size() && lines < kMostLines && length < kSummaryLength) {
-        std::size_t end = Text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) {
-            if (!AtEnd) {
-                if (NeedMore) *NeedMore = true;
-                break;
-            }
-            end = Text.size();
-        }
-        std::string line(Text.substr(at, end - at));
-        at = end;
-        // A line ends with LF, CR LF or a lone CR.
-        if (at < Text.size())
-            at += (Text[at] == '\r' && at + 1 < Text.size() && Text[at + 1] == '\n') ? 2 : 1;
-        ++lines;
-        title.Take(line);
-        StripTagsFromLine(line, inTag);
-        length += CharacterCount(line);
-        summary += line;
-        summary += ' ';
+// A page's bytes as far as they are read, and as the reader of its text takes them: as
+// they are, or for a page in UTF-16 its text in UTF-8.
+class TPageBytes {
+  public:
+    TPageBytes(const TReadBytes &read, std::uint64_t size) : Read_(read), Size_(size) {
+        End_ = !ReadUpTo(Read_, Raw_, kFirstRead, Size_);
     }
-    CutCharacters(summary, kSummaryLength);
-    return {title.Title(), summary};
+    const std::string &Raw() const { return Raw_; }
+    std::string_view Bytes() const { return Utf16_ ? Converted_ : Raw_; }
+    // The page reads as UTF-16 after its byte-order mark.
+    void ReadAsUtf16(TTextEncoding encoding, std::size_t bomLength) {
+        Utf16_ = true;
+        Encoding_ = encoding;
+        ConvertedTo_ = bomLength;
+        Convert();
+    }
+    // Reads on; false when the page has ended, or as much of it has been read as may be.
+    bool ReadMore() {
+        if (Ended()) return false;
+        Want_ = std::min(Want_ * 4, kMostRead);
+        End_ = !ReadUpTo(Read_, Raw_, Want_, Size_);
+        if (Utf16_) Convert();
+        return true;
+    }
+    // Whether the bytes read so far and the rest of the file, up to kMostChecked bytes in
+    // all, are UTF-8. The rest is read in steps and not kept.
+    bool AllUtf8() {
+        bool nonAscii = false;
+        std::string rest = Raw_.substr(WholeSequencesLength(Raw_, TTextEncoding::Utf8));
+        if (!IsValidUtf8(std::string_view(Raw_).substr(0, Raw_.size() - rest.size()), nonAscii)) return false;
+        std::uint64_t read = Raw_.size();
+        bool end = Ended();
+        while (!end) {
+            const std::size_t had = rest.size();
+            const std::size_t room =
+                ReadRoom(Size_, read, kFirstRead, std::min<std::uint64_t>(kCheckStep, kMostChecked - read));
+            rest.resize(had + room);
+            const std::ptrdiff_t n = Read_(rest.data() + had, room);
+            rest.resize(had + std::size_t(std::max<std::ptrdiff_t>(n, 0)));
+            read += std::uint64_t(std::max<std::ptrdiff_t>(n, 0));
+            end = n <= 0 || read >= kMostChecked;
+            // A sequence cut by the end of the file is no UTF-8.
+            const std::size_t whole = n <= 0 ? rest.size() : WholeSequencesLength(rest, TTextEncoding::Utf8);
+            if (!IsValidUtf8(std::string_view(rest).substr(0, whole), nonAscii)) return false;
+            rest.erase(0, whole);
+        }
+        return true;
+    }
+
+  private:
+    bool Ended() const { return End_ || Raw_.size() >= kMostRead; }
+    void Convert() {
+        const std::string_view rest = std::string_view(Raw_).substr(ConvertedTo_);
+        const std::size_t whole = Ended() ? rest.size() : WholeSequencesLength(rest, Encoding_);
+        AppendUtf8(Converted_, DecodeBytes(rest.substr(0, whole), Encoding_));
+        ConvertedTo_ += whole;
+    }
+
+    const TReadBytes &Read_;
+    std::uint64_t Size_;
+    std::string Raw_;
+    bool End_ = false;
+    std::size_t Want_ = kFirstRead;
+    bool Utf16_ = false;
+    TTextEncoding Encoding_ = TTextEncoding::Utf8;
+    std::size_t ConvertedTo_ = 0;
+    std::string Converted_;
+};
+
+// The value of the attribute `name` in the bytes of a tag after its name, as written;
+// none when the tag has no such attribute.
+std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < tag.size() && IsBlankByte(tag[at])) ++at;
+    };
+    while (true) {
+        while (at < tag.size() && (IsBlankByte(tag[at]) || tag[at] == '/')) ++at;
+        if (at >= tag.size() || tag[at] == '>') return std::nullopt;
+        const std::size_t nameFrom = at;
+        while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/')
+            ++at;
+        const std::string_view attribute = tag.substr(nameFrom, std::max<std::size_t>(at - nameFrom, 1));
+        if (at == nameFrom) ++at;  // a stray quote or the like
+        skipBlanks();
+        std::string_view value;
+        if (at < tag.size() && tag[at] == '=') {
+            ++at;
+            skipBlanks();
+            if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
+                const std::size_t close = tag.find(tag[at], at + 1);
+                const std::size_t end = close == std::string_view::npos ? tag.size() : close;
+                value = tag.substr(at + 1, end - at - 1);
+                at = end + 1;
+            } else {
+                const std::size_t from = at;
+                while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '>') ++at;
+                value = tag.substr(from, at - from);
+            }
+        }
+        if (SameTextAscii(attribute, name)) return value;
+    }
 }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The summary of a text: its first kSummaryLength characters, line ends as blanks, none
+// at either end.
+std::string SummaryOf(std::u16string_view text) {
+    std::u16string summary;
+    std::size_t characters = 0;
+    for (const char16_t c : text) {
+        const bool secondHalf = c >= 0xDC00 && c <= 0xDFFF;
+        if (!secondHalf && characters++ == kSummaryLength) break;
+        summary += c == u'\n' ? u' ' : c;
+    }
+    while (!summary.empty() && summary.back() == u' ') summary.pop_back();
+    const std::size_t first = summary.find_first_not_of(u' ');
+    return ToUtf8(
+        std::u16string_view(summary).substr(first == std::u16string::npos ? summary.size() : first));
+}
+
+// Reads a page's title and summary from its bytes, fed piece by piece.
+class TSummaryReader {
+  public:
+    explicit TSummaryReader(TVisibleText::TBytes bytes) {
+        Head_.KeepBefore = kSummaryLength;
+        Reader_.Start(bytes, true);
+        Reader_.ReadHeadApart(Head_);
+    }
+    TSummaryReader(const TSummaryReader &) = delete;
+    TSummaryReader &operator=(const TSummaryReader &) = delete;
+
+    void Feed(std::string_view bytes) {
+        Reader_.Feed(bytes);
+        TakeMetas();
+        if (Head_.InHead && Reader_.Text().size() - Head_.HeadTextFrom > kMostHeadText) Finish();
+    }
+    void Finish() {
+        Reader_.Finish();
+        TakeMetas();
+        Ended_ = true;
+    }
+    // Reading on would change neither the title nor the summary, or the page is read as
+    // far as it may be.
+    bool Full() const {
+        // A title that has not ended by the most a title keeps holds the rest of the page.
+        if (Ended_ || (Head_.TitleOpen && Head_.Title.size() >= TPageHead::kMostKeptBytes)) return true;
+        if (Head_.TitleOpen) return false;
+        if (Description_ && Head_.TitleEnded) return true;
+        return Reader_.HoldsCharactersOutsideHead(kSummaryLength);
+    }
+    TPageSummary Summary() const {
+        TPageSummary summary;
+        if (Head_.TitleOpen || Head_.TitleEnded) summary.Title = ToUtf8(Reader_.CharactersOf(Head_.Title));
+        if (summary.Title.empty()) summary.Title = kNoTitle;
+        summary.Summary =
+            SummaryOf(Description_ ? std::u16string_view(*Description_) : Reader_.TextOutsideHead());
+        return summary;
+    }
+
+  private:
+    void TakeMetas() {
+        for (const std::string &tag : Head_.Metas) {
+            if (Description_) break;
+            const std::optional<std::string_view> name = AttributeValue(tag, "name");
+            if (!name || !SameTextAscii(TrimBlanks(*name), "description")) continue;
+            std::u16string description = Reader_.CharactersOf(AttributeValue(tag, "content").value_or(""));
+            if (!description.empty()) Description_ = std::move(description);
+        }
+        Head_.Metas.clear();
+    }
+
+    TPageHead Head_;
+    TVisibleText Reader_;
+    std::optional<std::u16string> Description_;
+    bool Ended_ = false;  // Finish was called
+};
+
+// Feeds the reader bytes from `at` on, reading on as it needs, until its title and
+// summary are full or the page has ended: where it stopped.
+std::size_t FeedUntilFull(TSummaryReader &reader, TPageBytes &page, std::size_t at) {
+    while (true) {
+        const std::string_view bytes = page.Bytes();
+        for (; at < bytes.size() && !reader.Full(); at += kPiece) reader.Feed(bytes.substr(at, kPiece));
+        at = std::min(at, bytes.size());
+        if (reader.Full()) return at;
+        if (!page.ReadMore()) {
+            reader.Finish();
+            return at;
+        }
+    }
+}
+
+}  // namespace
 
 bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
     const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -178,7 +266,7 @@ bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
     if (fd < 0) {
         // A file that is still there but cannot be read keeps its place on the page.
         if (::stat(Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-        Out = SummarizeText({}, true);
+        Out = {std::string(kNoTitle), {}};
         return true;
     }
     struct TCloser {
@@ -195,23 +283,40 @@ bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
 }
 
 TPageSummary SummarizeFrom(const TReadBytes &Read, std::uint64_t Size) {
-    std::string bytes;
-    std::size_t want = kFirstRead;
-    while (true) {
-        bool atEnd = !ReadUpTo(Read, bytes, want, Size);
-        // Without a byte-order mark or META charset, whether non-ASCII bytes are UTF-8
-        // depends on the whole file.
-        if (!atEnd && HasNonAscii(bytes)) {
-            const TDetectedEncoding detected = DetectEncoding(bytes);
-            if (detected.BomLength == 0 && FindMetaCharset(bytes).empty())
-                atEnd = !ReadUpTo(Read, bytes, kMostRead, Size);
-        }
-        if (bytes.size() >= kMostRead) atEnd = true;
-        bool needMore = false;
-        TPageSummary summary = SummarizeText(ToUtf8(DecodeHtmlBytes(bytes)), atEnd, &needMore);
-        if (!needMore || atEnd) return summary;
-        want = std::min(want * 4, kMostRead);
+    TPageBytes page(Read, Size);
+    if (HoldsBinaryBytes(page.Raw())) return {std::string(kNoTitle), std::string(kBinaryFileSummary)};
+    const std::optional<TDetectedEncoding> declared = DeclaredEncoding(page.Raw());
+    std::size_t from = declared ? declared->BomLength : 0;
+    if (declared &&
+        (declared->Encoding == TTextEncoding::Utf16LE || declared->Encoding == TTextEncoding::Utf16BE)) {
+        page.ReadAsUtf16(declared->Encoding, from);
+        from = 0;
     }
+    const bool windows1252 = declared && declared->Encoding == TTextEncoding::Windows1252;
+    TSummaryReader reader(windows1252 ? TVisibleText::TBytes::Windows1252
+                                      : TVisibleText::TBytes::Utf8OrWindows1252);
+    const std::size_t to = FeedUntilFull(reader, page, from);
+    // Without a declared encoding, bytes beyond ASCII are UTF-8 only when the whole page
+    // is: one that is not reads as windows-1252 throughout. Its text has as many
+    // characters as in UTF-8 or more, so the bytes fed give the title and summary again.
+    if (declared || !HasNonAscii(page.Bytes().substr(0, to)) || page.AllUtf8()) return reader.Summary();
+    TSummaryReader again(TVisibleText::TBytes::Windows1252);
+    const std::string_view bytes = page.Bytes().substr(0, to);
+    for (std::size_t at = 0; at < bytes.size() && !again.Full(); at += kPiece)
+        again.Feed(bytes.substr(at, kPiece));
+    if (!again.Full()) again.Finish();
+    return again.Summary();
+}
+
+TPageSummary SummarizeBytes(std::string_view Page) {
+    std::size_t at = 0;
+    const TReadBytes read = [&](char *buffer, std::size_t size) {
+        const std::size_t n = std::min(size, Page.size() - at);
+        std::copy_n(Page.data() + at, n, buffer);
+        at += n;
+        return std::ptrdiff_t(n);
+    };
+    return SummarizeFrom(read, Page.size());
 }
 
 }  // namespace mervo

@@ -32,6 +32,21 @@ const char *EntityOf(char c) {
     }
 }
 
+// Appends Text to Out with what EntityOf names written in its place, but for a quote
+// unless `quotes`.
+void AppendEscaped(std::string &out, std::string_view text, bool quotes) {
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const char *entity = c == '"' && !quotes ? nullptr : EntityOf(c);
+        if (!entity) continue;
+        out.append(text.substr(from, at - from));
+        out += entity;
+        from = at + 1;
+    }
+    out.append(text.substr(from));
+}
+
 // A found file as a link target: a "file:" URL, which the link resolver takes as exactly
 // that path. Every byte that could be read as something else (an anchor, an escape, a
 // line end, a character reference, "\" for "/", a quote) or that is no valid UTF-8 is
@@ -65,14 +80,17 @@ bool SummaryOf(const std::string &file, const TSummaryMap *readAhead, TPageSumma
 
 }  // namespace
 
+std::string EscapeHtmlText(std::string_view Text) {
+    std::string out;
+    out.reserve(Text.size() + 16);
+    AppendEscaped(out, Text, false);
+    return out;
+}
+
 std::string EscapeHtml(std::string_view Text) {
     std::string out;
-    out.reserve(Text.size());
-    for (char c : Text)
-        if (const char *entity = EntityOf(c))
-            out += entity;
-        else
-            out += c;
+    out.reserve(Text.size() + 16);
+    AppendEscaped(out, Text, true);
     return out;
 }
 
@@ -127,8 +145,8 @@ std::vector<std::string> BuildResultsPage(const std::vector<std::string> &ScanLi
         ++documents;
         const std::string target = LinkTarget(file);
         const std::string shown = EscapeHtml(file);
-        entries.push_back("<B><A HREF=\"" + target + "\">" + summary.Title + "<BR></A></B>");
-        entries.push_back("<BLOCKQUOTE>" + summary.Summary);
+        entries.push_back("<B><A HREF=\"" + target + "\">" + EscapeHtmlText(summary.Title) + "<BR></A></B>");
+        entries.push_back("<BLOCKQUOTE>" + EscapeHtmlText(summary.Summary));
         if (Input.Snippets)
             if (auto found = Input.Snippets->find(file); found != Input.Snippets->end())
                 for (const std::string &snippet : found->second) entries.push_back("<BR>" + snippet);

@@ -47,6 +47,8 @@ void SortResultLines(std::vector<std::string> &Lines);
 // Text with &, <, > and " written as entities, for generated HTML; control characters
 // other than tab and the line ends become U+FFFD.
 std::string EscapeHtml(std::string_view Text);
+// EscapeHtml for text between tags: a quote stands for itself.
+std::string EscapeHtmlText(std::string_view Text);
 // Appends Text in UTF-8 to Out, escaped as EscapeHtml escapes it.
 void AppendEscapedHtml(std::string &Out, std::u16string_view Text);
 

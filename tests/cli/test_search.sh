@@ -60,6 +60,20 @@ check "the links open as many files as were found" "$files" \
     "$(grep -av ' none$' <<<"$links" | sed 's/^link "[^"]*" //' | sort -u | wc -l)"
 check "each link opens one file" "$files" "$(grep -av ' none$' <<<"$links" | sort -u | wc -l)"
 
+# A found binary file shows as one, and the page lays out to its end: its control bytes
+# once went into the page, and the HTML reader takes 0x1A for the end of its input.
+b=$work/binary
+mkdir -p "$b"
+printf '<title>One</title>tea for one' >"$b/a.htm"
+printf '\177ELF\002\001\000\000tea\032\032<title>no</title>' >"$b/b.htm"
+printf '<title>Three</title>tea \032 for three' >"$b/c.htm"
+"$cli" search "$b" --snippets tea >"$work/binary.htm"
+check "a binary file is found" 3 "$(count <"$work/binary.htm")"
+check "its summary" 1 "$(grep -c '^<BLOCKQUOTE>(binary file)$' "$work/binary.htm")"
+check "no control characters in the page" 0 "$(tr -d '\n' <"$work/binary.htm" | LC_ALL=C grep -c '[[:cntrl:]]')"
+check "the page lays out to its last line" '"New Search"' \
+    "$("$cli" layout "$work/binary.htm" --fixed-metrics | grep -o '"[^"]*"$' | tail -n 1)"
+
 for bad in "" "$t --out" "$t --bogus" "$t/none"; do
     # shellcheck disable=SC2086
     "$cli" search $bad >/dev/null 2>"$work/err"

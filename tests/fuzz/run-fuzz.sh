@@ -31,7 +31,7 @@ seeds="$here/corpus/$fuzzer"
 # The HTML targets mutate with the reader's tags and attributes in hand.
 dict=""
 case $fuzzer in
-  fuzz_lexer|fuzz_builder|fuzz_document|fuzz_visible_text) dict="-dict=$here/html.dict" ;;
+  fuzz_lexer|fuzz_builder|fuzz_document|fuzz_summary|fuzz_visible_text) dict="-dict=$here/html.dict" ;;
 esac
 
 # shellcheck disable=SC2086

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -67,11 +68,11 @@ TEST_F(SearchRun, ThePageOfTwoFoundFilesLineForLine) {
                                      "<P><B>My collection</B></P>",
                                      "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>2 documents found</H1>",
                                      "<B><A HREF=\"" + linkA + "\">First<BR></A></B>",
-                                     "<BLOCKQUOTE> All about tea &amp; cakes. Really. ",
+                                     "<BLOCKQUOTE>All about tea &amp; cakes. Really.",
                                      "<BR><I><A HREF=\"" + linkA + "\">" + a + "</A></I>",
                                      "</BLOCKQUOTE><P>",
                                      "<B><A HREF=\"" + linkB + "\">Second<BR></A></B>",
-                                     "<BLOCKQUOTE>  Tea Green tea. ",
+                                     "<BLOCKQUOTE>Tea Green tea.",
                                      "<BR><I><A HREF=\"" + linkB + "\">" + b + "</A></I>",
                                      "</BLOCKQUOTE><P>",
                                      "<H3><A HREF=\"MERVO\">New Search</A></H3>",
@@ -134,9 +135,8 @@ TEST_F(SearchRun, AnAccentedKeywordFindsEveryWayOfWritingIt) {
               (std::vector<std::string>{tree.Path("cp1252.htm"), tree.Path("utf8.htm")}));
     // Each page is shown in its own characters, so one page holds them all without garbling.
     const std::vector<std::string> page = Page(Scan("café"));
-    EXPECT_EQ(page[3], "<B><A HREF=\"file://" + all[0] + "\">Café<BR></A></B>");
-    EXPECT_EQ(page[7], "<B><A HREF=\"file://" + all[1] + "\">Caf&eacute;<BR></A></B>");
-    EXPECT_EQ(page[11], "<B><A HREF=\"file://" + all[2] + "\">Café<BR></A></B>");
+    for (const std::size_t line : {3, 7, 11})
+        EXPECT_EQ(page[line], "<B><A HREF=\"file://" + all[(line - 3) / 4] + "\">Café<BR></A></B>");
 }
 
 // The HREF of an entry line of the page.
@@ -178,6 +178,55 @@ TEST_F(SearchRun, EveryResultLinkOpensItsOwnFileWhateverItsName) {
 TEST_F(SearchRun, TheKeywordTextInTheTitleIsEscaped) {
     input.KeywordText = "a<b & c";
     EXPECT_EQ(Page({})[0], "<TITLE>Search Results for a&lt;b &amp; c</TITLE>");
+}
+
+TEST_F(SearchRun, TitlesAndSummariesAreTextEscapedForThePage) {
+    tree.Write("a.htm",
+               "<title>a &lt;b&gt; &amp; \"c\"</title><p>if (x &lt; y &amp;&amp; y > z) say(\"tea\");");
+    const std::vector<std::string> page = Page(Scan("tea"));
+    ASSERT_EQ(page.size(), 3u + 4 + 1);
+    EXPECT_EQ(page[3],
+              "<B><A HREF=\"file://" + tree.Path("a.htm") + "\">a &lt;b&gt; &amp; \"c\"<BR></A></B>");
+    EXPECT_EQ(page[4], "<BLOCKQUOTE>if (x &lt; y &amp;&amp; y &gt; z) say(\"tea\");");
+}
+
+// A found binary file put its control bytes into the page, and the HTML reader takes 0x1A
+// for the end of its input: the rest of the page was lost. Such a file now shows as one.
+TEST_F(SearchRun, ABinaryFileLeavesThePageWhole) {
+    tree.Write("a.htm", "<title>First</title>tea for one");
+    tree.Write("b.htm", std::string("\x7F"
+                                    "ELF\x02\x01\0\0tea\x1A\x1A<title>no</title>",
+                                    30) +
+                            "tea\x1A more");
+    tree.Write("c.htm", "<title>Third</title>tea \x1A for three");
+    scan.FindSnippets = true;
+    const std::vector<std::string> lines = Scan("tea");
+    const TSnippetMap snippets = scan.Snippets();
+    input.Snippets = &snippets;
+    const std::vector<std::string> page = Page(lines);
+    EXPECT_EQ(page[2], "<H3><A HREF=\"MERVO\">New Search</A></H3><H1>3 documents found</H1>");
+    const std::vector<std::string> entries(page.begin() + 3, page.end() - 1);
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{
+                  "<B><A HREF=\"file://" + tree.Path("a.htm") + "\">First<BR></A></B>",
+                  "<BLOCKQUOTE>tea for one",
+                  "<BR><B>tea</B> for one",
+                  "<BR><I><A HREF=\"file://" + tree.Path("a.htm") + "\">" + tree.Path("a.htm") + "</A></I>",
+                  "</BLOCKQUOTE><P>",
+                  "<B><A HREF=\"file://" + tree.Path("b.htm") + "\">NO TITLE<BR></A></B>",
+                  "<BLOCKQUOTE>(binary file)",
+                  "<BR><I><A HREF=\"file://" + tree.Path("b.htm") + "\">" + tree.Path("b.htm") + "</A></I>",
+                  "</BLOCKQUOTE><P>",
+                  "<B><A HREF=\"file://" + tree.Path("c.htm") + "\">Third<BR></A></B>",
+                  "<BLOCKQUOTE>tea for three",
+                  "<BR><B>tea</B> for three",
+                  "<BR><I><A HREF=\"file://" + tree.Path("c.htm") + "\">" + tree.Path("c.htm") + "</A></I>",
+                  "</BLOCKQUOTE><P>",
+              }));
+    EXPECT_EQ(page.back(), "<H3><A HREF=\"MERVO\">New Search</A></H3>");
+    for (const std::string &line : page)
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) { return (unsigned char)c < 0x20; }))
+            << line;
 }
 
 TEST_F(SearchRun, AFileRemovedAfterTheScanIsSkipped) {
