@@ -39,6 +39,12 @@ bool TSummaryReadAhead::WaitFor(std::chrono::milliseconds most) {
 
 TSummaryMap TSummaryReadAhead::Finish() {
     std::unique_lock lock(Mutex_);
+    // The caller has nothing else to do: a second core shortens the wait for the page.
+    while (!Queue_.empty()) {
+        std::string path = std::move(Queue_.front());
+        Queue_.pop_front();
+        Read(lock, std::move(path));
+    }
     Idle_.wait(lock, [this] { return Queue_.empty() && !Reading_; });
     return TakeRead(lock);
 }
@@ -66,21 +72,25 @@ void TSummaryReadAhead::Work() {
         std::string path = std::move(Queue_.front());
         Queue_.pop_front();
         Reading_ = true;
-        lock.unlock();
-        std::optional<TPageSummary> summary;
-        // An error (no memory, say) leaves the file to be read when the page is made.
-        bool read = false;
-        try {
-            TPageSummary s;
-            if (ReadPageSummary(path, s)) summary = std::move(s);
-            read = true;
-        } catch (const std::exception &) {
-        }
-        lock.lock();
+        Read(lock, std::move(path));
         Reading_ = false;
-        if (read) Read_.emplace(std::move(path), std::move(summary));
         if (Queue_.empty()) Idle_.notify_all();
     }
+}
+
+void TSummaryReadAhead::Read(std::unique_lock<std::mutex> &Lock, std::string Path) {
+    Lock.unlock();
+    std::optional<TPageSummary> summary;
+    // An error (no memory, say) leaves the file to be read when the page is made.
+    bool read = false;
+    try {
+        TPageSummary s;
+        if (ReadPageSummary(Path, s)) summary = std::move(s);
+        read = true;
+    } catch (const std::exception &) {
+    }
+    Lock.lock();
+    if (read) Read_.emplace(std::move(Path), std::move(summary));
 }
 
 }  // namespace mervo

@@ -31,8 +31,8 @@ class TSummaryReadAhead {
     // Waits at most `most` for every file queued to be read; true when they are. A window
     // keeps answering between two such waits.
     bool WaitFor(std::chrono::milliseconds most);
-    // Waits until every file queued has been read, and hands out what was read; the
-    // object reads nothing more after this.
+    // Reads the files still queued beside the worker and waits until every one has been
+    // read, then hands out what was read; the object reads nothing more after this.
     TSummaryMap Finish();
     // Gives up the files not read yet, waits for the one being read, and hands out what
     // was read: a stopped search reads no more than it has.
@@ -40,6 +40,8 @@ class TSummaryReadAhead {
 
   private:
     void Work();
+    // Reads the file with the lock released, and keeps what it gave.
+    void Read(std::unique_lock<std::mutex> &Lock, std::string Path);
     // With the lock held and the worker idle: stops it and hands out what was read.
     TSummaryMap TakeRead(std::unique_lock<std::mutex> &Lock);
 
