@@ -173,17 +173,19 @@ std::string_view TrimBlanks(std::string_view text) {
 // The summary of a text: its first kSummaryLength characters, line ends as blanks, none
 // at either end.
 std::string SummaryOf(std::u16string_view text) {
-    std::u16string summary;
-    std::size_t characters = 0;
-    for (const char16_t c : text) {
-        const bool secondHalf = c >= 0xDC00 && c <= 0xDFFF;
+    const auto isBlank = [](char16_t c) { return c == u' ' || c == u'\n'; };
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < text.size(); ++end) {
+        // The second half of a surrogate pair is no character of its own.
+        const bool secondHalf = text[end] >= 0xDC00 && text[end] <= 0xDFFF;
         if (!secondHalf && characters++ == kSummaryLength) break;
-        summary += c == u'\n' ? u' ' : c;
     }
-    while (!summary.empty() && summary.back() == u' ') summary.pop_back();
-    const std::size_t first = summary.find_first_not_of(u' ');
-    return ToUtf8(
-        std::u16string_view(summary).substr(first == std::u16string::npos ? summary.size() : first));
+    std::size_t begin = 0;
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    std::string summary = ToUtf8(text.substr(begin, end - begin));
+    std::replace(summary.begin(), summary.end(), '\n', ' ');
+    return summary;
 }
 
 // Reads a page's title and summary from its bytes, fed piece by piece.
