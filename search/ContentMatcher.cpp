@@ -72,6 +72,10 @@ void TContentMatcher::FindSnippets(const TSnippetWords &words) {
 }
 
 TScanFileResult TContentMatcher::Found(std::size_t regionLen, bool fromStart, bool atEnd) {
+    // Kept before reading on for snippets overwrites the block.
+    const std::size_t kept = fromStart ? std::min(regionLen, TFoundStart::kFoundStartBytes) : 0;
+    FoundStart_.assign(Buffer_.data(), kept);
+    FoundWhole_ = fromStart && atEnd && kept == regionLen;
     if (!SnippetFinder_ || Binary_) return TScanFileResult::Found;
     SnippetFinder_->Start(fromStart);
     // The finder makes text only where the words may be, and stops when it has them all.
@@ -112,6 +116,9 @@ TScanFileResult TContentMatcher::ScanFile(int dirFd, const std::string &name, co
 TScanFileResult TContentMatcher::Scan(const std::string &path, std::int64_t knownSize) {
     Remaining_.clear();
     Snippets_.clear();
+    FoundStart_.clear();
+    FoundWhole_ = false;
+    FoundSize_ = knownSize;
     for (std::size_t i = 0; i < Needles_.Count(); ++i) Remaining_.push_back(i);
     std::fill(Found_.begin(), Found_.end(), 0);
     std::fill(KeywordFound_.begin(), KeywordFound_.end(), 0);

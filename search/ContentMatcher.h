@@ -85,6 +85,8 @@ class TContentMatcher {
     // The snippets of the file ScanFile last found, as lines of the results page
     // (SnippetHtml); empty without FindSnippets.
     std::vector<std::string> TakeSnippets() { return std::move(Snippets_); }
+    // The start of the file ScanFile last found; valid until the next ScanFile.
+    TFoundStart FoundStart() const { return {FoundStart_, FoundWhole_, FoundSize_}; }
 
     // Not owned; either may be null or empty. With either set, each block is searched
     // string by string so the events see every step.
@@ -117,7 +119,10 @@ class TContentMatcher {
     std::vector<char> KeywordFound_;      // by keyword: any one of its forms was found
     std::unique_ptr<TSnippetFinder> SnippetFinder_;
     std::vector<std::string> Snippets_;
-    bool Binary_ = false;  // the file being scanned holds binary bytes in its first block
+    bool Binary_ = false;     // the file being scanned holds binary bytes in its first block
+    std::string FoundStart_;  // see FoundStart
+    bool FoundWhole_ = false;
+    std::int64_t FoundSize_ = -1;
     // Sets Snippets_ from what the finder found.
     void KeepSnippets(const std::vector<TSnippet> &snippets);
 };

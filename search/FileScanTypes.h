@@ -1,10 +1,12 @@
 #pragma once
-// The file scanner's value types: attribute classes, search and comparison kinds, and
-// the directory-search record handed to its events.
+// The file scanner's value types: attribute classes, search and comparison kinds, the
+// directory-search record handed to its events, and the start of a found file.
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace mervo {
 
@@ -55,6 +57,17 @@ struct TSearchRec {
     std::uint8_t Attr = 0;  // fa... bits
     std::int64_t Size = 0;  // bytes
     std::time_t Time = 0;   // last modification, seconds since the epoch
+};
+
+// The start of a found file as its content test read it, so that the file's summary
+// need not read it again.
+struct TFoundStart {
+    // Its first bytes, at most kFoundStartBytes; none when it was found past its first block.
+    std::string_view Bytes;
+    bool Whole = false;      // they are all the file holds
+    std::int64_t Size = -1;  // the file's size as listed; -1 when unknown
+
+    static constexpr std::size_t kFoundStartBytes = std::size_t{8} * 1024;
 };
 
 }  // namespace mervo

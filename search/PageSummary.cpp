@@ -260,24 +260,71 @@ std::size_t FeedUntilFull(TSummaryReader &reader, TPageBytes &page, std::size_t 
     }
 }
 
+// Opens a file to read its summary, never blocking (a FIFO that replaced it): -1 when it
+// cannot be opened, -2 when it is no regular file.
+int OpenForSummary(const std::string &path, struct stat &st) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -2;
+    }
+    return fd;
+}
+
+struct TCloser {
+    int fd = -1;
+    ~TCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The summary of a file whose first bytes a scan has read: the rest is read from the
+// file only when the summary needs it.
+TPageSummary SummarizeFoundStart(const std::string &path, const TFoundStart &start) {
+    TCloser file;
+    bool opened = false;
+    std::uint64_t at = 0;
+    const TReadBytes read = [&](char *buffer, std::size_t size) -> std::ptrdiff_t {
+        if (at < start.Bytes.size()) {
+            const std::size_t n = std::min<std::size_t>(size, start.Bytes.size() - at);
+            std::copy_n(start.Bytes.data() + at, n, buffer);
+            at += n;
+            return std::ptrdiff_t(n);
+        }
+        if (start.Whole) return 0;
+        if (!opened) {
+            opened = true;
+            struct stat st;
+            file.fd = OpenForSummary(path, st);
+        }
+        if (file.fd < 0) return -1;
+        while (true) {
+            const ssize_t n = ::pread(file.fd, buffer, size, off_t(at));
+            if (n >= 0) at += std::uint64_t(n);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
+    return SummarizeFrom(
+        read, start.Whole ? start.Bytes.size() : std::uint64_t(std::max<std::int64_t>(start.Size, 0)));
+}
+
 }  // namespace
 
-bool ReadPageSummary(const std::string &Path, TPageSummary &Out) {
-    const int fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+bool ReadPageSummary(const std::string &Path, TPageSummary &Out, const TFoundStart &Start) {
+    if (!Start.Bytes.empty()) {
+        Out = SummarizeFoundStart(Path, Start);
+        return true;
+    }
     struct stat st;
-    if (fd < 0) {
+    TCloser file{OpenForSummary(Path, st)};
+    if (file.fd == -2) return false;
+    if (file.fd < 0) {
         // A file that is still there but cannot be read keeps its place on the page.
         if (::stat(Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
         Out = {std::string(kNoTitle), {}};
         return true;
     }
-    struct TCloser {
-        int fd;
-        ~TCloser() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-
-    const TReadBytes read = [fd](char *buffer, std::size_t size) {
+    const TReadBytes read = [fd = file.fd](char *buffer, std::size_t size) {
         return ReadRetryingInterrupts(fd, buffer, size);
     };
     Out = SummarizeFrom(read, std::uint64_t(st.st_size));

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "search/FileScanTypes.h"
+
 namespace mervo {
 
 // Plain text in UTF-8, without control characters; the results page escapes it.
@@ -26,8 +28,9 @@ inline constexpr std::string_view kNoTitle = "NO TITLE";
 inline constexpr std::string_view kBinaryFileSummary = "(binary file)";
 
 // Reads a file's title and summary. False when the file does not exist or is no regular
-// file; a file that cannot be read gets an empty summary and "NO TITLE".
-bool ReadPageSummary(const std::string &Path, TPageSummary &Out);
+// file; a file that cannot be read gets an empty summary and "NO TITLE". Start: the
+// file's first bytes as a scan read them; the file is opened only when they fall short.
+bool ReadPageSummary(const std::string &Path, TPageSummary &Out, const TFoundStart &Start = {});
 
 // Reads up to the given count of bytes into the buffer: the count read, 0 at the end, -1
 // on an error.

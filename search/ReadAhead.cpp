@@ -33,7 +33,7 @@ void LowerThisThreadsPriority() {
 }  // namespace
 
 TReadAhead::TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords,
-                       std::function<void(const std::string &)> contentFound)
+                       TContentFound contentFound)
     : ContentFound_(std::move(contentFound)), Matcher_(needles, searchType, Reader_) {
     if (snippetWords) Matcher_.FindSnippets(*snippetWords);
     // Started last: the worker uses the matcher from its first moment.
@@ -108,7 +108,7 @@ TScanFileResult TReadAhead::Test(TContentMatcher &matcher, int dirFd, const std:
                                  const TSearchRec &rec, std::vector<std::string> &snippets) {
     const std::string path = dir + rec.Name;
     const TScanFileResult r = matcher.ScanFile(dirFd, rec.Name, path, rec.Size);
-    if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path);
+    if (r == TScanFileResult::Found && ContentFound_) ContentFound_(path, matcher.FoundStart());
     snippets = matcher.TakeSnippets();
     return r;
 }

@@ -22,10 +22,11 @@ class TReadAhead {
   public:
     // The needles must outlive this object.
     // With snippetWords, found files' snippets are made as they are read (see TakeSnippets).
-    // contentFound, when set, hears of each file whose content test passes, on the thread
-    // that tested it.
+    // contentFound, when set, hears of each file whose content test passes, with its
+    // start, on the thread that tested it.
+    using TContentFound = std::function<void(const std::string &, const TFoundStart &)>;
     TReadAhead(const TNeedleSet &needles, TSearchType searchType, const TSnippetWords *snippetWords = nullptr,
-               std::function<void(const std::string &)> contentFound = {});
+               TContentFound contentFound = {});
     ~TReadAhead();
     TReadAhead(const TReadAhead &) = delete;
     TReadAhead &operator=(const TReadAhead &) = delete;
@@ -52,7 +53,7 @@ class TReadAhead {
     TScanFileResult Test(TContentMatcher &matcher, int dirFd, const std::string &dir, const TSearchRec &rec,
                          std::vector<std::string> &snippets);
 
-    std::function<void(const std::string &)> ContentFound_;
+    TContentFound ContentFound_;
     TPosixFileReader Reader_;
     TContentMatcher Matcher_;  // the worker's own: buffers are not shared
 

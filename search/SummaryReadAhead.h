@@ -26,8 +26,9 @@ class TSummaryReadAhead {
     TSummaryReadAhead(const TSummaryReadAhead &) = delete;
     TSummaryReadAhead &operator=(const TSummaryReadAhead &) = delete;
 
-    // Queues a file to be read; any thread may call it.
-    void Add(std::string Path);
+    // Queues a file to be read, with its first bytes as the scan read them when they are
+    // at hand; any thread may call it.
+    void Add(std::string Path, const TFoundStart &Start = {});
     // Waits at most `most` for every file queued to be read; true when they are. A window
     // keeps answering between two such waits.
     bool WaitFor(std::chrono::milliseconds most);
@@ -40,16 +41,23 @@ class TSummaryReadAhead {
 
   private:
     void Work();
+    struct TQueued {
+        std::string Path;
+        std::string Start;  // TFoundStart's bytes
+        bool Whole = false;
+        std::int64_t Size = -1;
+    };
     // Reads the file with the lock released, and keeps what it gave.
-    void Read(std::unique_lock<std::mutex> &Lock, std::string Path);
+    void Read(std::unique_lock<std::mutex> &Lock, TQueued File);
     // With the lock held and the worker idle: stops it and hands out what was read.
     TSummaryMap TakeRead(std::unique_lock<std::mutex> &Lock);
 
     std::mutex Mutex_;
     std::condition_variable Queued_;  // the worker waits here for files
     std::condition_variable Idle_;    // Finish waits here for the worker
-    std::deque<std::string> Queue_;
-    bool Reading_ = false;  // the worker reads a file taken from the queue
+    std::deque<TQueued> Queue_;
+    std::size_t QueuedStarts_ = 0;  // queued files whose start is kept
+    bool Reading_ = false;          // the worker reads a file taken from the queue
     bool Quit_ = false;
     TSummaryMap Read_;
     TFileScan *Scan_ = nullptr;  // whose found files are added

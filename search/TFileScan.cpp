@@ -168,7 +168,7 @@ TScanFileResult TFileScan::TestContent(const TCandidate &c, const std::string &p
         r = ReadAhead_->Result(c.Index, *Matcher_, Matcher_->StopBetweenBlocks);
     } else {
         r = Matcher_->ScanFile(c.DirFd, c.Rec.Name, path, c.Rec.Size);
-        if (r == TScanFileResult::Found && OnContentFound) OnContentFound(path);
+        if (r == TScanFileResult::Found && OnContentFound) OnContentFound(path, Matcher_->FoundStart());
     }
     if (r == TScanFileResult::Found && FindSnippets) {
         std::vector<std::string> snippets =

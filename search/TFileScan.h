@@ -73,7 +73,8 @@ class TFileScan : private TWalkVisitor {
     // A file's content test passed: raised at once on the thread that read it, which may
     // be ahead of the file's turn (ReadAhead), so that work on found files can start
     // early. The file may still be left out when the scan stops before its turn.
-    std::function<void(const std::string &Path)> OnContentFound;
+    // Start: its first bytes as they were read, valid during the call.
+    std::function<void(const std::string &Path, const TFoundStart &Start)> OnContentFound;
     TFoundDirectoryEvent OnFoundDirectory;  // a subdirectory is about to be scanned
     TStartSearchEvent OnStartSearch;
     TEndSearchEvent OnEndSearch;

@@ -1,6 +1,7 @@
 // Titles and summaries of found documents: the first text a reader sees, decoded, and
 // read no further than they need.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -176,6 +177,38 @@ TEST(ReadPageSummary, AOneLinePageKeepsItsTitleWhereverItStands) {
     ASSERT_TRUE(ReadPageSummary(path, s));
     EXPECT_EQ(s.Title, "Far");
     EXPECT_EQ(s.Summary, "Text");
+}
+
+// A found file's summary starts from the bytes the scan read, and reads on in the file
+// only when they fall short.
+TEST(ReadPageSummary, FromTheStartAScanReadGivesWhatTheFileGives) {
+    testing::TScanTestTree tree;
+    const struct {
+        const char *name;
+        std::string bytes;
+    } files[] = {
+        {"small.htm", "<title>Small</title><p>text"},
+        {"late.htm", "<title>Late</title>" + Repeated("<a href=x></a>", 2000) + "<p>text at last"},
+        {"utf8.htm", "<title>Caf\xC3\xA9</title>" + std::string(20000, 'x')},
+        {"cp1252.htm", "<title>Caf\xC3\xA9</title>" + std::string(20000, 'x') + "\xE9"},
+        {"binary.bin", std::string("\0\1\2tea", 6)},
+    };
+    for (const auto &f : files) {
+        const std::string path = tree.Write(f.name, f.bytes);
+        TPageSummary fromFile, fromStart;
+        ASSERT_TRUE(ReadPageSummary(path, fromFile)) << f.name;
+        const std::string start = f.bytes.substr(0, TFoundStart::kFoundStartBytes);
+        const TFoundStart found{start, start.size() == f.bytes.size(), std::int64_t(f.bytes.size())};
+        ASSERT_TRUE(ReadPageSummary(path, fromStart, found)) << f.name;
+        EXPECT_EQ(fromStart.Title, fromFile.Title) << f.name;
+        EXPECT_EQ(fromStart.Summary, fromFile.Summary) << f.name;
+    }
+    // A whole file needs no more reading: it may be gone by then.
+    const std::string gone = tree.Write("gone.htm", "<title>Gone</title>text");
+    ::unlink(gone.c_str());
+    TPageSummary s;
+    ASSERT_TRUE(ReadPageSummary(gone, s, {"<title>Gone</title>text", true, 23}));
+    EXPECT_EQ(s.Title, "Gone");
 }
 
 TEST(ReadPageSummary, AMissingFileOrAFolderHasNone) {

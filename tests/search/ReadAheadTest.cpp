@@ -2,6 +2,9 @@
 // same order, as scanning each file in turn, also when a limit or a stop ends the scan.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <set>
@@ -90,7 +93,9 @@ TEST_F(ReadAheadScan, StopsAtTheLimitAndOnAStopRequestLikeAPlainScan) {
     EXPECT_EQ(plainStop, aheadStop);
 }
 
-TEST_F(ReadAheadScan, HearsOfEachFileWhoseContentMatchesOnce) {
+// With the file's start as the test read it: its first bytes, all of them when they are
+// the whole file.
+TEST_F(ReadAheadScan, HearsOfEachFileWhoseContentMatchesOnceWithItsStart) {
     for (int readAhead = 0; readAhead < 2; ++readAhead) {
         TFileScan scan;
         scan.Directory = Tree_->Root();
@@ -101,9 +106,18 @@ TEST_F(ReadAheadScan, HearsOfEachFileWhoseContentMatchesOnce) {
         scan.FileSizeComp = fctGreaterThan;
         std::mutex mutex;
         std::multiset<std::string> heard;
-        scan.OnContentFound = [&](const std::string &path) {
+        std::vector<std::string> wrongStarts;
+        scan.OnContentFound = [&](const std::string &path, const TFoundStart &start) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const bool whole = bytes.size() <= TFoundStart::kFoundStartBytes;
+            const bool right = start.Bytes == std::string_view(bytes).substr(0, start.Bytes.size()) &&
+                               start.Size == std::int64_t(bytes.size()) && start.Whole == whole &&
+                               (start.Bytes.size() == std::min(bytes.size(), TFoundStart::kFoundStartBytes) ||
+                                start.Bytes.empty());
             std::lock_guard lock(mutex);
             heard.insert(path);
+            if (!right) wrongStarts.push_back(path);
         };
         std::multiset<std::string> found;
         scan.OnFoundFile = [&](const std::string &dir, const TSearchRec &file) {
@@ -112,6 +126,7 @@ TEST_F(ReadAheadScan, HearsOfEachFileWhoseContentMatchesOnce) {
         scan.SetStartScan(true);
         EXPECT_GT(found.size(), 5u);
         EXPECT_EQ(heard, found) << "read ahead: " << readAhead;
+        EXPECT_TRUE(wrongStarts.empty()) << wrongStarts.front();
     }
 }
 
