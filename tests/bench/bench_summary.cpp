@@ -1,7 +1,7 @@
-// Speed of a found page's title and summary, read from memory: a typical page of
-// documentation (a head with scripts and styles, navigation, then the text), and every
-// HTML page of a documentation set (default Python's, from the Debian package
-// python3.11-doc). No disk, no threads, so two builds of the summary compare steadily.
+// Speed of a found page's title and summary: a typical page of documentation (a head
+// with scripts and styles, navigation, then the text), and every HTML page of a
+// documentation set (default Python's, from the Debian package python3.11-doc), in
+// memory and from their files. No threads, so two builds of the summary compare steadily.
 //   MERVO_BENCH_CORPUS=DIR build/bin/bench_summary
 #include <benchmark/benchmark.h>
 
@@ -68,16 +68,25 @@ void BM_SummaryOfATypicalPage(benchmark::State &state) {
 }
 BENCHMARK(BM_SummaryOfATypicalPage);
 
-const std::vector<std::string> &Pages() {
-    static const std::vector<std::string> pages = [] {
-        std::vector<std::string> read;
+const std::vector<std::string> &Paths() {
+    static const std::vector<std::string> paths = [] {
+        std::vector<std::string> found;
         std::error_code error;
         const std::filesystem::path root = Setting("MERVO_BENCH_CORPUS", "/usr/share/doc/python3.11/html");
         for (auto it = std::filesystem::recursive_directory_iterator(root, error);
-             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            if (!it->is_regular_file() || it->path().extension() != ".html") continue;
-            std::ifstream in(it->path(), std::ios::binary);
-            std::string &page = read.emplace_back(std::size_t(it->file_size()), '\0');
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->is_regular_file() && it->path().extension() == ".html") found.push_back(it->path());
+        return found;
+    }();
+    return paths;
+}
+
+const std::vector<std::string> &Pages() {
+    static const std::vector<std::string> pages = [] {
+        std::vector<std::string> read;
+        for (const std::string &path : Paths()) {
+            std::ifstream in(path, std::ios::binary);
+            std::string &page = read.emplace_back(std::size_t(std::filesystem::file_size(path)), '\0');
             in.read(page.data(), std::streamsize(page.size()));
         }
         return read;
@@ -97,6 +106,23 @@ void BM_SummariesOfPages(benchmark::State &state) {
     state.counters["pages"] = double(pages.size());
 }
 BENCHMARK(BM_SummariesOfPages)->Unit(benchmark::kMillisecond);
+
+// The same pages as a search reads them, from their files (in the page cache).
+void BM_SummariesOfFiles(benchmark::State &state) {
+    const std::vector<std::string> &paths = Paths();
+    if (paths.empty()) {
+        state.SkipWithError("no .html pages in MERVO_BENCH_CORPUS");
+        return;
+    }
+    for (auto _ : state)
+        for (const std::string &path : paths) {
+            TPageSummary summary;
+            benchmark::DoNotOptimize(ReadPageSummary(path, summary));
+        }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(paths.size()));
+    state.counters["pages"] = double(paths.size());
+}
+BENCHMARK(BM_SummariesOfFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
