@@ -129,39 +129,52 @@ class TPageBytes {
     std::string Converted_;
 };
 
-// The value of the attribute `name` in the bytes of a tag after its name, as written;
-// none when the tag has no such attribute.
-std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view name) {
-    std::size_t at = 0;
-    const auto skipBlanks = [&] {
-        while (at < tag.size() && IsBlankByte(tag[at])) ++at;
-    };
-    while (true) {
-        while (at < tag.size() && (IsBlankByte(tag[at]) || tag[at] == '/')) ++at;
-        if (at >= tag.size() || tag[at] == '>') return std::nullopt;
-        const std::size_t nameFrom = at;
-        while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/')
-            ++at;
-        const std::string_view attribute = tag.substr(nameFrom, std::max<std::size_t>(at - nameFrom, 1));
-        if (at == nameFrom) ++at;  // a stray quote or the like
-        skipBlanks();
-        std::string_view value;
-        if (at < tag.size() && tag[at] == '=') {
-            ++at;
-            skipBlanks();
-            if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
-                const std::size_t close = tag.find(tag[at], at + 1);
-                const std::size_t end = close == std::string_view::npos ? tag.size() : close;
-                value = tag.substr(at + 1, end - at - 1);
-                at = end + 1;
-            } else {
-                const std::size_t from = at;
-                while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '>') ++at;
-                value = tag.substr(from, at - from);
-            }
-        }
-        if (SameTextAscii(attribute, name)) return value;
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsBlankByte(text[at])) ++at;
+    return at;
+}
+
+// An attribute's value as written at tag[at] (after the "=" and its blanks): quoted or
+// up to the next blank. `at` moves past it.
+std::string_view ReadValue(std::string_view tag, std::size_t &at) {
+    if (at < tag.size() && (tag[at] == '"' || tag[at] == '\'')) {
+        const std::size_t end = std::min(tag.find(tag[at], at + 1), tag.size());
+        const std::string_view value = tag.substr(at + 1, end - at - 1);
+        at = end + 1;
+        return value;
     }
+    const std::size_t from = at;
+    while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '>') ++at;
+    return tag.substr(from, at - from);
+}
+
+// The next attribute in the bytes of a tag after its name, from `at` on: its name and its
+// value as written (empty without one); false when none is left.
+bool NextAttribute(std::string_view tag, std::size_t &at, std::string_view &name, std::string_view &value) {
+    while (at < tag.size() && (IsBlankByte(tag[at]) || tag[at] == '/')) ++at;
+    if (at >= tag.size() || tag[at] == '>') return false;
+    const std::size_t from = at;
+    // A stray "=" or quote is taken for a name of its own.
+    do ++at;
+    while (at < tag.size() && !IsBlankByte(tag[at]) && tag[at] != '=' && tag[at] != '>' && tag[at] != '/');
+    name = tag.substr(from, at - from);
+    value = {};
+    const std::size_t afterName = SkipBlanks(tag, at);
+    if (afterName < tag.size() && tag[afterName] == '=') {
+        at = SkipBlanks(tag, afterName + 1);
+        value = ReadValue(tag, at);
+    }
+    return true;
+}
+
+// The value of the attribute `wanted` in the bytes of a tag after its name, as written;
+// none when the tag has no such attribute.
+std::optional<std::string_view> AttributeValue(std::string_view tag, std::string_view wanted) {
+    std::size_t at = 0;
+    std::string_view name, value;
+    while (NextAttribute(tag, at, name, value))
+        if (SameTextAscii(name, wanted)) return value;
+    return std::nullopt;
 }
 
 std::string_view TrimBlanks(std::string_view text) {

@@ -231,10 +231,11 @@ TEST(SummarizeFrom, ReadsNoFurtherThanTheSummaryNeeds) {
         {"ASCII", "<title>T</title>" + text, "T", "Some words of text, ", 8192},
         {"a named charset", "<meta charset=utf-8><title>Caf\xC3\xA9</title>" + text, "Café",
          "Some words of text, ", 8192},
-        {"tags alone", Repeated("<a href=\"#x\"><img src=x.gif></a>\n", 100000), "NO TITLE", "", 1024 * 1024},
+        {"tags alone", Repeated("<a href=\"#x\"><img src=x.gif></a>\n", 100000), "NO TITLE", "",
+         std::size_t{1024} * 1024},
         {"a head that does not end", "<head><title>T</title>" + words, "T", "Some words of text, ",
-         64 * 1024},
-        {"a title that does not end", "<title>" + words, "Some words of text, ", "", 64 * 1024},
+         std::size_t{64} * 1024},
+        {"a title that does not end", "<title>" + words, "Some words of text, ", "", std::size_t{64} * 1024},
     };
     for (const auto &c : cases) {
         TCountingReads reads{c.page};
