@@ -113,7 +113,10 @@ class TableBuildSteps {
     void FinishCell() {
         if (!B.CurCell) return;
         B.FinishParagraph();
-        if (CellObject && B.CurCell == CellObject->Cell.get()) Row->Add(std::move(CellObject));
+        if (CellObject && B.CurCell == CellObject->Cell.get()) {
+            THtmlBuilder::DropEdgeGaps(*B.CurCell);
+            Row->Add(std::move(CellObject));
+        }
         B.CurCell = nullptr;
         RestoreFonts();
     }
@@ -157,6 +160,7 @@ class TableBuildSteps {
         B.NextSymbol();
         B.BuildBody(Terminators());
         B.FinishParagraph();
+        THtmlBuilder::DropEdgeGaps(*B.CurCell);
         B.CurCell = nullptr;
         RestoreFonts();
         if (B.Sym == syEndCaption) B.NextSymbol();

@@ -137,6 +137,9 @@ class THtmlBuilder : protected THtmlReader {
     /// Adds a paragraph gap to CurCell unless it ends with one already (empty
     /// paragraphs after a gap take no room and do not count).
     void AddParagraphGap();
+    /// Removes the gaps above the first block and below the last block of a finished
+    /// cell or caption (empty paragraphs around them go too, they take no room).
+    static void DropEdgeGaps(TCell &Cell);
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
     void EnsureParagraph(std::int32_t Level);
     /// A new paragraph in the top font with the style state and the current link.
