@@ -32,6 +32,12 @@ bool IsListEnd(THtmlSymbol Sym) {
     }
 }
 
+// Whether Section draws a bullet or a number in front of its first row.
+bool DrawsMarker(const TSection &Section) {
+    return Section.ItemKind == TItemKind::Ordered ||
+           (Section.ItemKind == TItemKind::Unordered && !Section.NoBullet);
+}
+
 }  // namespace
 
 // What one open list needs to make its items.
@@ -108,8 +114,11 @@ bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector
             break;
 
         case syTable:
-            // An item that starts with a table keeps its bullet line.
-            if (CurSection) CurSection->EnsureLine();
+            // An item that starts with a table keeps the line its bullet or number is
+            // drawn on. Without a marker (a term, a definition, a PLAIN item, a paragraph
+            // after </P>) there is nothing to keep, and a blank line would only push the
+            // table down.
+            if (CurSection && DrawsMarker(*CurSection)) CurSection->EnsureLine();
             BuildTable();
             break;
 
