@@ -65,6 +65,13 @@ struct THtmlBuilder::TListFrame {
 void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms) {
     TListFrame list = TListFrame::Start(ListSym, Level, Attributes);
     std::vector<TListFrame> outer;  // lists held at MaxListLevel around `list`
+    // A block quote is set off from its neighbours by a paragraph gap above and below,
+    // as P is; a P first or last inside it adds no second gap.
+    const bool quote = ListSym == syBlockquote;
+    if (quote) {
+        FinishParagraph();
+        AddParagraphGap();
+    }
     NextSymbol();
     if (IsListEnd(Sym)) return;  // an empty list: nothing to finish
 
@@ -82,6 +89,7 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
         if (!ListContent(Level, list, outer, Terms)) return;
     }
     FinishParagraph();
+    if (quote) AddParagraphGap();
 }
 
 bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
