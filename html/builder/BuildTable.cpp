@@ -127,10 +127,9 @@ class TableBuildSteps {
         FinishCell();
         B.Justify = CellAlignment(B.Attributes)
                         .value_or(RowAlign.value_or(header ? TAlignment::Center : TAlignment::Left));
-        if (header)
-            B.Fonts->State.Style |= fsBold;
-        else
-            B.Fonts->State.Style &= TFontStyles(~fsBold);
+        // Every cell starts in plain text (bold for a header): an I, U, S or EM left
+        // open in one cell does not run on into the next.
+        B.Fonts->State.Style = header ? fsBold : TFontStyles(0);
         CellObject = MakePart<TCellObj>(B.Document, B.Document, VerticalAlignment(B.Attributes, RowVAlign),
                                         &B.Attributes);
         B.CurCell = CellObject->Cell.get();
