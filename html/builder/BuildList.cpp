@@ -127,7 +127,7 @@ bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector
             // after </P>) there is nothing to keep, and a blank line would only push the
             // table down.
             if (CurSection && DrawsMarker(*CurSection)) CurSection->EnsureLine();
-            BuildTable();
+            BuildTable(List.ItemLevel);
             break;
 
         default:

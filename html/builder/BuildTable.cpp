@@ -24,6 +24,13 @@ TSymbolSet CellTerminators() {
     return terms;
 }
 
+// The indentation level of the last paragraph in Cell (0 when it has none).
+std::int32_t LastParagraphLevel(const TCell &Cell) {
+    for (auto it = Cell.Sections.rbegin(); it != Cell.Sections.rend(); ++it)
+        if (const auto *section = dynamic_cast<const TSection *>(it->get())) return section->ListLevel;
+    return 0;
+}
+
 }  // namespace
 
 // One table being built: what the builder had before it (restored at the table's end
@@ -201,7 +208,7 @@ class TableBuildSteps {
     TVerticalAlignment RowVAlign = TVerticalAlignment::Middle;
 };
 
-void THtmlBuilder::BuildTable() {
+void THtmlBuilder::BuildTable(std::int32_t Level) {
     // Deeper tables are not built: their tags are read as if they were not there, so
     // their rows and cells continue the deepest table built and their text is kept.
     // This bounds the recursion of the builder and of layout.
@@ -211,6 +218,11 @@ void THtmlBuilder::BuildTable() {
         return;
     }
     const std::int32_t depth = ++TableDepth;
+    // A table is laid out at the indentation of the paragraph before it. Right after
+    // the end tag of a list or quotation that is the list's last item, so an empty
+    // paragraph at Level first closes the list's indentation (as the blank of a line
+    // end between the two tags does); at the start of a quotation it opens its own.
+    if (!CurSection && LastParagraphLevel(*CurCell) != Level) CurSection = NewParagraph(Level, Justify);
     FinishParagraph();
     TableBuildSteps steps(*this, depth);
     try {

@@ -102,10 +102,10 @@ class THtmlBuilder : protected THtmlReader {
 
     // ---- The plug-ins of the later builders (each in its own file) ----
 
-    /// TABLE (BuildTable.cpp). Sym is syTable with its attributes; returns with the
-    /// symbol after the table current. When an exception passes, CurCell must again be
-    /// a live cell (the one current at entry).
-    void BuildTable();
+    /// TABLE (BuildTable.cpp) at indentation Level. Sym is syTable with its attributes;
+    /// returns with the symbol after the table current. When an exception passes,
+    /// CurCell must again be a live cell (the one current at entry).
+    void BuildTable(std::int32_t Level);
     /// FORM, the end of FORM, INPUT, SELECT, TEXTAREA and the end of TEXTAREA
     /// (BuildForms.cpp); a field made without a paragraph starts one at Level. Consumes
     /// the element up to its last ">" but does not read the next symbol: the caller does
