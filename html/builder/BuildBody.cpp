@@ -232,7 +232,7 @@ void THtmlBuilder::HandleCommon(std::int32_t Level) {
             return;
 
         case syTable:
-            BuildTable();
+            BuildTable(Level);
             return;
 
         case syForm:

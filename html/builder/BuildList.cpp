@@ -32,6 +32,12 @@ bool IsListEnd(THtmlSymbol Sym) {
     }
 }
 
+// Whether Section draws a bullet or a number in front of its first row.
+bool DrawsMarker(const TSection &Section) {
+    return Section.ItemKind == TItemKind::Ordered ||
+           (Section.ItemKind == TItemKind::Unordered && !Section.NoBullet);
+}
+
 }  // namespace
 
 // What one open list needs to make its items.
@@ -59,6 +65,13 @@ struct THtmlBuilder::TListFrame {
 void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSymbolSet &Terms) {
     TListFrame list = TListFrame::Start(ListSym, Level, Attributes);
     std::vector<TListFrame> outer;  // lists held at MaxListLevel around `list`
+    // A block quote is set off from its neighbours by a paragraph gap above and below,
+    // as P is; a P first or last inside it adds no second gap.
+    const bool quote = ListSym == syBlockquote;
+    if (quote) {
+        FinishParagraph();
+        AddParagraphGap();
+    }
     NextSymbol();
     if (IsListEnd(Sym)) return;  // an empty list: nothing to finish
 
@@ -76,6 +89,7 @@ void THtmlBuilder::BuildList(std::int32_t Level, THtmlSymbol ListSym, const TSym
         if (!ListContent(Level, list, outer, Terms)) return;
     }
     FinishParagraph();
+    if (quote) AddParagraphGap();
 }
 
 bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector<TListFrame> &Outer,
@@ -108,9 +122,12 @@ bool THtmlBuilder::ListContent(std::int32_t Level, TListFrame &List, std::vector
             break;
 
         case syTable:
-            // An item that starts with a table keeps its bullet line.
-            if (CurSection) CurSection->EnsureLine();
-            BuildTable();
+            // An item that starts with a table keeps the line its bullet or number is
+            // drawn on. Without a marker (a term, a definition, a PLAIN item, a paragraph
+            // after </P>) there is nothing to keep, and a blank line would only push the
+            // table down.
+            if (CurSection && DrawsMarker(*CurSection)) CurSection->EnsureLine();
+            BuildTable(List.ItemLevel);
             break;
 
         default:

@@ -24,6 +24,13 @@ TSymbolSet CellTerminators() {
     return terms;
 }
 
+// The indentation level of the last paragraph in Cell (0 when it has none).
+std::int32_t LastParagraphLevel(const TCell &Cell) {
+    for (auto it = Cell.Sections.rbegin(); it != Cell.Sections.rend(); ++it)
+        if (const auto *section = dynamic_cast<const TSection *>(it->get())) return section->ListLevel;
+    return 0;
+}
+
 }  // namespace
 
 // One table being built: what the builder had before it (restored at the table's end
@@ -113,7 +120,10 @@ class TableBuildSteps {
     void FinishCell() {
         if (!B.CurCell) return;
         B.FinishParagraph();
-        if (CellObject && B.CurCell == CellObject->Cell.get()) Row->Add(std::move(CellObject));
+        if (CellObject && B.CurCell == CellObject->Cell.get()) {
+            THtmlBuilder::DropEdgeGaps(*B.CurCell);
+            Row->Add(std::move(CellObject));
+        }
         B.CurCell = nullptr;
         RestoreFonts();
     }
@@ -124,10 +134,9 @@ class TableBuildSteps {
         FinishCell();
         B.Justify = CellAlignment(B.Attributes)
                         .value_or(RowAlign.value_or(header ? TAlignment::Center : TAlignment::Left));
-        if (header)
-            B.Fonts->State.Style |= fsBold;
-        else
-            B.Fonts->State.Style &= TFontStyles(~fsBold);
+        // Every cell starts in plain text (bold for a header): an I, U, S or EM left
+        // open in one cell does not run on into the next.
+        B.Fonts->State.Style = header ? fsBold : TFontStyles(0);
         CellObject = MakePart<TCellObj>(B.Document, B.Document, VerticalAlignment(B.Attributes, RowVAlign),
                                         &B.Attributes);
         B.CurCell = CellObject->Cell.get();
@@ -157,6 +166,7 @@ class TableBuildSteps {
         B.NextSymbol();
         B.BuildBody(Terminators());
         B.FinishParagraph();
+        THtmlBuilder::DropEdgeGaps(*B.CurCell);
         B.CurCell = nullptr;
         RestoreFonts();
         if (B.Sym == syEndCaption) B.NextSymbol();
@@ -198,7 +208,7 @@ class TableBuildSteps {
     TVerticalAlignment RowVAlign = TVerticalAlignment::Middle;
 };
 
-void THtmlBuilder::BuildTable() {
+void THtmlBuilder::BuildTable(std::int32_t Level) {
     // Deeper tables are not built: their tags are read as if they were not there, so
     // their rows and cells continue the deepest table built and their text is kept.
     // This bounds the recursion of the builder and of layout.
@@ -208,6 +218,11 @@ void THtmlBuilder::BuildTable() {
         return;
     }
     const std::int32_t depth = ++TableDepth;
+    // A table is laid out at the indentation of the paragraph before it. Right after
+    // the end tag of a list or quotation that is the list's last item, so an empty
+    // paragraph at Level first closes the list's indentation (as the blank of a line
+    // end between the two tags does); at the start of a quotation it opens its own.
+    if (!CurSection && LastParagraphLevel(*CurCell) != Level) CurSection = NewParagraph(Level, Justify);
     FinishParagraph();
     TableBuildSteps steps(*this, depth);
     try {

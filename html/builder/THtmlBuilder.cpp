@@ -1,5 +1,7 @@
 #include "html/builder/THtmlBuilder.h"
 
+#include <cstddef>
+
 #include "html/blocks/BlockSections.h"
 #include "html/document/TSectionList.h"
 #include "html/image/TImageObj.h"
@@ -161,6 +163,35 @@ void THtmlBuilder::AddParagraphGap() {
         break;
     }
     CurCell->Add(MakePart<TParagraphSpace>(Document));
+}
+
+void THtmlBuilder::DropEdgeGaps(TCell &Cell) {
+    // Browsers lay a cell of <P>x</P> out as tall as a cell of x: the gap a paragraph
+    // or heading opens with at the cell's top, and the one it closes with at the bottom,
+    // take no room. Only text-free sections go; the text keeps its positions.
+    auto &sections = Cell.Sections;
+    auto isEmptyParagraph = [](const TSectionBase &S) {
+        const auto *section = dynamic_cast<const TSection *>(&S);
+        return section && section->ItemKind == TItemKind::Paragraph && section->TextLength() == 0;
+    };
+    auto isGap = [](const TSectionBase &S) {
+        return dynamic_cast<const TParagraphSpace *>(&S) || dynamic_cast<const THeadingSpace *>(&S);
+    };
+    for (std::size_t i = 0; i < sections.size();) {
+        if (isGap(*sections[i]))
+            sections.erase(sections.begin() + std::ptrdiff_t(i));
+        else if (isEmptyParagraph(*sections[i]))
+            ++i;
+        else
+            break;
+    }
+    for (std::size_t i = sections.size(); i > 0;) {
+        --i;
+        if (isGap(*sections[i]))
+            sections.erase(sections.begin() + std::ptrdiff_t(i));
+        else if (!isEmptyParagraph(*sections[i]))
+            break;
+    }
 }
 
 void THtmlBuilder::EnsureParagraph(std::int32_t Level) {

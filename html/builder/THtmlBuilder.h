@@ -102,10 +102,10 @@ class THtmlBuilder : protected THtmlReader {
 
     // ---- The plug-ins of the later builders (each in its own file) ----
 
-    /// TABLE (BuildTable.cpp). Sym is syTable with its attributes; returns with the
-    /// symbol after the table current. When an exception passes, CurCell must again be
-    /// a live cell (the one current at entry).
-    void BuildTable();
+    /// TABLE (BuildTable.cpp) at indentation Level. Sym is syTable with its attributes;
+    /// returns with the symbol after the table current. When an exception passes,
+    /// CurCell must again be a live cell (the one current at entry).
+    void BuildTable(std::int32_t Level);
     /// FORM, the end of FORM, INPUT, SELECT, TEXTAREA and the end of TEXTAREA
     /// (BuildForms.cpp); a field made without a paragraph starts one at Level. Consumes
     /// the element up to its last ">" but does not read the next symbol: the caller does
@@ -137,6 +137,9 @@ class THtmlBuilder : protected THtmlReader {
     /// Adds a paragraph gap to CurCell unless it ends with one already (empty
     /// paragraphs after a gap take no room and do not count).
     void AddParagraphGap();
+    /// Removes the gaps above the first block and below the last block of a finished
+    /// cell or caption (empty paragraphs around them go too, they take no room).
+    static void DropEdgeGaps(TCell &Cell);
     /// Makes a paragraph at Level, aligned with Justify, when there is none.
     void EnsureParagraph(std::int32_t Level);
     /// A new paragraph in the top font with the style state and the current link.

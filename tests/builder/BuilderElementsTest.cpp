@@ -268,11 +268,13 @@ const TElementCase Cases[] = {
     {"BlockQuote", "a<BLOCKQUOTE>b<P>c</BLOCKQUOTE>d",
      "TSection level=0 align=1 \"a\"\n"
      "  @0 size=12\n"
+     "TParagraphSpace\n"
      "TSection level=1 align=1 \"b\"\n"
      "  @0 size=12\n"
      "TParagraphSpace\n"
      "TSection level=1 align=1 \"c\"\n"
      "  @0 size=12\n"
+     "TParagraphSpace\n"
      "TSection level=0 align=1 \"d\"\n"
      "  @0 size=12\n"},
     {"EmptyList", "a<UL></UL>b",
