@@ -98,39 +98,50 @@ bool IsAsciiAlnum(char16_t c) {
     return (c >= u'0' && c <= u'9') || ((c | 0x20) >= u'a' && (c | 0x20) <= u'z');
 }
 
-// The character a reference at Text[At] (on its "&") stands for in an attribute value,
-// and how many characters it takes; 0 when it stays as written. As in HTML, a name
-// without its ";" is decoded only where no letter, digit or "=" follows, so a link's
-// query "?a=1&copy=2" keeps its text.
-std::pair<char32_t, std::size_t> AttributeReference(std::u16string_view Text, std::size_t At) {
+// A numeric reference in an attribute value, Text[At] on its "#": the character and
+// where it ends, or {0, 0} when it stays as written.
+std::pair<char32_t, std::size_t> NumericAttributeReference(std::u16string_view Text, std::size_t At) {
     std::size_t i = At + 1;
-    if (i < Text.size() && Text[i] == u'#') {
-        ++i;
-        const bool hex = i < Text.size() && (Text[i] | 0x20) == u'x';
-        if (hex) ++i;
-        const std::size_t start = i;
-        char32_t code = 0;
-        while (i < Text.size() && i - start <= (hex ? MaxHexDigits : MaxDecimalDigits) &&
-               (hex ? IsHexDigit(Text[i]) : IsDigit(Text[i]))) {
-            const char16_t c = Text[i++];
-            code = code * (hex ? 16 : 10) + char32_t(IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10);
-        }
-        const std::size_t digits = i - start;
-        if (digits == 0 || digits > (hex ? MaxHexDigits : MaxDecimalDigits) || !IsDecodableCode(code))
-            return {0, 0};
-        if (i < Text.size() && Text[i] == u';') ++i;
-        if (code >= 128 && code <= 159) code = Windows1252ToUnicode((unsigned char)code);
-        return {code, i - At};
+    const bool hex = i < Text.size() && (Text[i] | 0x20) == u'x';
+    if (hex) ++i;
+    const std::size_t maxDigits = hex ? MaxHexDigits : MaxDecimalDigits;
+    const std::size_t start = i;
+    char32_t code = 0;
+    for (; i < Text.size() && i - start <= maxDigits && (hex ? IsHexDigit(Text[i]) : IsDigit(Text[i])); ++i) {
+        const char16_t c = Text[i];
+        code = code * (hex ? 16 : 10) + char32_t(IsDigit(c) ? c - u'0' : (c | 0x20) - u'a' + 10);
     }
+    const std::size_t digits = i - start;
+    if (digits == 0 || digits > maxDigits || !IsDecodableCode(code)) return {0, 0};
+    if (i < Text.size() && Text[i] == u';') ++i;
+    if (code >= 128 && code <= 159) code = Windows1252ToUnicode((unsigned char)code);
+    return {code, i};
+}
+
+// A named reference in an attribute value, Text[At] on its first letter: the
+// character and where it ends, or {0, 0}. As in HTML, a name without its ";" is decoded
+// only where no letter, digit or "=" follows, so a link's query "?a=1&copy=2" keeps
+// its text.
+std::pair<char32_t, std::size_t> NamedAttributeReference(std::u16string_view Text, std::size_t At) {
     std::string name;
-    while (i < Text.size() && name.size() <= MaxEntityNameLength && IsAsciiAlnum(Text[i]))
-        name += char(Text[i++]);
+    std::size_t i = At;
+    for (; i < Text.size() && name.size() <= MaxEntityNameLength && IsAsciiAlnum(Text[i]); ++i)
+        name += char(Text[i]);
     if (name.empty() || name.size() > MaxEntityNameLength) return {0, 0};
     const bool closed = i < Text.size() && Text[i] == u';';
     if (!closed && i < Text.size() && Text[i] == u'=') return {0, 0};
     const char32_t code = LookupEntity(name);
     if (!code) return {0, 0};
-    return {code, i - At + (closed ? 1 : 0)};
+    return {code, closed ? i + 1 : i};
+}
+
+// The character a reference at Text[At] (on its "&") stands for in an attribute value,
+// and how many characters it takes; 0 when it stays as written.
+std::pair<char32_t, std::size_t> AttributeReference(std::u16string_view Text, std::size_t At) {
+    const bool numeric = At + 1 < Text.size() && Text[At + 1] == u'#';
+    const auto [code, end] =
+        numeric ? NumericAttributeReference(Text, At + 1) : NamedAttributeReference(Text, At + 1);
+    return {code, end == 0 ? 0 : end - At};
 }
 
 // An attribute value with its character references decoded ("Q&amp;A.htm" is the file

@@ -1,8 +1,9 @@
-// Arbitrary file names through the results page and back: a file of that name is made,
-// listed on a results page, its link read by the HTML reader as the viewer reads it and
-// resolved as a click resolves it. The link must open exactly that file, whatever the
-// name holds (anchors, escapes, references, quotes, line ends, bytes of no UTF-8), and
-// the name shown must be the name escaped.
+// Arbitrary file names and titles through the results page and back: a file of that
+// name is made, listed on a results page under that title, the page read by the HTML
+// reader as the viewer reads it and its links resolved as a click resolves them. The
+// page keeps its four links whatever the title holds (tags, comments, quotes), and the
+// file's links open exactly that file, whatever the name holds (anchors, escapes,
+// references, quotes, line ends, bytes of no UTF-8). Input: NAME, a zero byte, TITLE.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,10 +59,12 @@ std::vector<std::string> LinksOf(const std::vector<std::string> &Page) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    const std::size_t zero = bytes.find('\0');
+    const std::string name = bytes.substr(0, zero);
     // A name the file system takes: one path segment, not "." or "..".
-    std::string name(reinterpret_cast<const char *>(data), size);
-    if (name.empty() || name.size() > 200 || name.find('/') != std::string::npos ||
-        name.find('\0') != std::string::npos || name == "." || name == "..")
+    if (name.empty() || name.size() > 200 || name.find('/') != std::string::npos || name == "." ||
+        name == "..")
         return 0;
     const std::string path = Folder() + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -69,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ::close(fd);
 
     TPageSummary summary;
-    summary.Title = "T";
+    summary.Title = zero == std::string::npos ? "T" : bytes.substr(zero + 1);
     TSummaryMap summaries;
     summaries.emplace(path, summary);
     TResultsPageInput input;
