@@ -20,6 +20,7 @@
 #include "app/TSearchHits.h"
 #include "app/TSearchPage.h"
 #include "html/viewer/THTMLViewer.h"
+#include "platform/DialogService.h"
 #include "search/ResultsPage.h"
 #include "search/SearchRun.h"
 
@@ -133,7 +134,16 @@ void TFM_PlatForm::BT_StartClick() {
                 page.IncSubDirCB->setChecked(true);
                 outcome = std::exchange(PreviousOutcome_, {});
             } else {
-                outcome = RunSearch(page.Request(page.ResolveSearchDirectory()));
+                const TSearchRequest request = page.Request(page.ResolveSearchDirectory());
+                outcome = RunSearch(request);
+                // A folder that is not there gives no empty page, but the reason.
+                if (const std::string error = StartDirectoryError(outcome, request); !error.empty()) {
+                    page.PA_Result->setVisible(false);
+                    page.PA_MSG->setVisible(true);
+                    Dialogs().ShowMessage(MessageKind::Error, error.substr(error.find_first_not_of("* ")),
+                                          MessageButtons::Ok);
+                    return;
+                }
             }
         } catch (const std::exception &error) {
             page.PA_Result->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "search/ScanSink.h"
 #include "search/SummaryReadAhead.h"
 
 namespace mervo {
@@ -16,6 +17,15 @@ void ConfigureScan(TFileScan &Scan, const TSearchRequest &Request) {
     Scan.FindSnippets = Request.Snippets;
     // The keywords are split once, here, with the search type their mode gives.
     ConfigureKeywords(Scan, Request.KeywordText, Request.Mode, Request.ConvertSymbol);
+}
+
+std::string StartDirectoryError(const TSearchOutcome &Outcome, const TSearchRequest &Request) {
+    std::string directory = Request.Directory;
+    if (directory.empty() || directory.back() != '/') directory += '/';
+    const std::string prefix = kErrorScanningPrefix + directory + " (";
+    for (const std::string &line : Outcome.Lines)
+        if (line.starts_with(prefix)) return line;
+    return {};
 }
 
 TSearchRun::TSearchRun(const TSearchRequest &Request) {

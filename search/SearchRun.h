@@ -77,6 +77,10 @@ struct TSearchProgress {
     bool Scanning = true;     // false once the scan is over and the last summaries are read
 };
 
+// The scanner's error line when the start directory itself could not be read (it does
+// not exist, or is no directory), so that nothing was searched; empty otherwise.
+std::string StartDirectoryError(const TSearchOutcome &Outcome, const TSearchRequest &Request);
+
 // Sets Scan up for Request: directory, masks, filters, columns, the keywords in all
 // their forms, the search type that goes with the mode, and the snippet words.
 void ConfigureScan(TFileScan &Scan, const TSearchRequest &Request);

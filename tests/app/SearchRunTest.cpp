@@ -50,6 +50,20 @@ class SearchRunTest : public MainWindowTest {
     TempDir tree;
 };
 
+TEST_F(SearchRunTest, AFolderThatIsNotThereIsReportedAndShowsNoPage) {
+    auto w = Create();
+    Search(*w, "tea", tree.Path());
+    const std::vector<std::string> earlier = w->ResultsPageLines;
+    const std::string missing = tree.File("no such folder");
+    Search(*w, "tea", missing);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.Messages()[0].text, "Error Scanning: " + missing + "/ (No such file or directory)");
+    EXPECT_EQ(NB_MAIN(*w)->currentIndex(), TFM_PlatForm::kPageSearch) << "no empty results page";
+    EXPECT_EQ(w->ResultsPageLines, earlier) << "the last results stay";
+    EXPECT_TRUE(SearchPage(*w)->PA_Result->isHidden());
+}
+
 TEST_F(SearchRunTest, StartShowsTheResultsPageInTheBrowser) {
     auto w = Create();
     Search(*w, "tea", tree.Path());
