@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,10 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char *kLineEnd = "\r\n";
-
-[[noreturn]] void Fail(const std::string &what, const std::string &file, int code) {
-    ThrowFileError(what, file, code);
-}
 
 // Escapes that stand for the characters a location on one line cannot hold.
 struct TLocationEscape {
@@ -101,12 +96,12 @@ std::vector<TBookmark> ReadBookmarkFile(const std::string &FileName) {
     if (!fs::exists(FileName, ec)) return bookmarks;
     errno = 0;
     // Only a regular file is read: a FIFO or device would block or never end.
-    if (!fs::is_regular_file(FileName, ec)) Fail("Cannot read file: ", FileName, EINVAL);
+    if (!fs::is_regular_file(FileName, ec)) ThrowFileError("Cannot read file: ", FileName, EINVAL);
     std::ifstream in(FileName, std::ios::binary);
-    if (!in.is_open()) Fail("Cannot read file: ", FileName, errno);
+    if (!in.is_open()) ThrowFileError("Cannot read file: ", FileName, errno);
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) Fail("Cannot read file: ", FileName, errno);
+    if (in.bad()) ThrowFileError("Cannot read file: ", FileName, errno);
     std::string text = content.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
 
@@ -125,7 +120,7 @@ std::vector<TBookmark> ReadBookmarkFile(const std::string &FileName) {
 void AppendBookmark(const std::string &FileName, const TBookmark &Bookmark) {
     errno = 0;
     const int fd = ::open(FileName.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) Fail("Cannot write file: ", FileName, errno);
+    if (fd < 0) ThrowFileError("Cannot write file: ", FileName, errno);
     struct stat before {};
     std::string text = BookmarkLine(Bookmark) + kLineEnd;
     if (::fstat(fd, &before) == 0 && before.st_size > 0) {
@@ -139,13 +134,14 @@ void AppendBookmark(const std::string &FileName, const TBookmark &Bookmark) {
     const int code = errno;
     if (!written) FileLayer().Truncate(fd, before.st_size);
     ::close(fd);
-    if (!written) Fail("Cannot write file: ", FileName, code);
+    if (!written) ThrowFileError("Cannot write file: ", FileName, code);
 }
 
 void WriteBookmarkFile(const std::string &FileName, const std::vector<TBookmark> &Bookmarks) {
     std::string text;
     for (const TBookmark &b : Bookmarks) text += BookmarkLine(b) + kLineEnd;
-    if (const int code = ReplaceFileContent(FileName, text)) Fail("Cannot write file: ", FileName, code);
+    if (const int code = ReplaceFileContent(FileName, text))
+        ThrowFileError("Cannot write file: ", FileName, code);
 }
 
 }  // namespace mervo

@@ -12,14 +12,6 @@ namespace mervo {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-[[noreturn]] void Fail(const std::string &what, const std::string &file) {
-    ThrowFileError(what, file, errno);
-}
-
-}  // namespace
-
 void CopyFileStamped(const std::string &Source, const std::string &Destination) {
     std::error_code ec;
     // Opening the destination for writing would truncate the very file being read.
@@ -27,9 +19,9 @@ void CopyFileStamped(const std::string &Source, const std::string &Destination) 
 
     errno = 0;
     // A FIFO or device would block or never end; only regular files are copied.
-    if (!fs::is_regular_file(Source, ec)) Fail("Cannot read file: ", Source);
+    if (!fs::is_regular_file(Source, ec)) ThrowFileError("Cannot read file: ", Source, errno);
     std::ifstream in(Source, std::ios::binary);
-    if (!in.is_open()) Fail("Cannot read file: ", Source);
+    if (!in.is_open()) ThrowFileError("Cannot read file: ", Source, errno);
     // Written beside the destination and renamed over it: a full disk or a failed read
     // leaves an existing destination whole.
     TFileReplacement out(Destination);
@@ -42,7 +34,7 @@ void CopyFileStamped(const std::string &Source, const std::string &Destination) 
         if (got > 0) out.Write(std::string_view(buffer, std::size_t(got)));
         if (out.Failed()) ThrowFileError("Cannot write file: ", Destination, out.Error());
     }
-    if (in.bad()) Fail("Cannot read file: ", Source);
+    if (in.bad()) ThrowFileError("Cannot read file: ", Source, errno);
     if (const int code = out.Commit()) ThrowFileError("Cannot write file: ", Destination, code);
 
     const fs::file_time_type stamp = fs::last_write_time(Source, ec);

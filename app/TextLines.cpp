@@ -12,23 +12,15 @@
 
 namespace mervo {
 
-namespace {
-
-[[noreturn]] void Fail(const std::string &What, const std::string &File) {
-    ThrowFileError(What, File, errno);
-}
-
-}  // namespace
-
 std::vector<std::string> ReadDecodedLines(const std::string &File) {
     errno = 0;
     std::error_code ec;
     // A FIFO or device would block or never end.
-    if (!std::filesystem::is_regular_file(File, ec)) Fail("Cannot read file: ", File);
+    if (!std::filesystem::is_regular_file(File, ec)) ThrowFileError("Cannot read file: ", File, errno);
     std::ifstream in(File, std::ios::binary);
-    if (!in.is_open()) Fail("Cannot read file: ", File);
+    if (!in.is_open()) ThrowFileError("Cannot read file: ", File, errno);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) Fail("Cannot read file: ", File);
+    if (in.bad()) ThrowFileError("Cannot read file: ", File, errno);
 
     const std::string text = ToUtf8(DecodeHtmlBytes(bytes));
     std::vector<std::string> lines;

@@ -187,9 +187,14 @@ bool TIniFile::WriteContent(const TContent &Content) {
     return LastError_ == 0;
 }
 
+TIniFile::TContent &TIniFile::Editable(TContent &Scratch) {
+    if (Held_) return *Held_;
+    Scratch = *Load();
+    return Scratch;
+}
+
 bool TIniFile::Store(const TContent &Content) {
-    if (!Held_) return WriteContent(Content);
-    *Held_ = Content;
+    if (&Content != Held_.get()) return WriteContent(Content);
     Held_->Exists = true;
     HeldChanged_ = true;
     return true;
@@ -281,7 +286,8 @@ bool TIniFile::SectionExists(const std::string &section) const {
 
 bool TIniFile::WriteString(const std::string &section, const std::string &key, const std::string &value) {
     const std::string cleanSection = OneLine(section), cleanKey = OneLine(key), cleanValue = OneLine(value);
-    TContent content = *Load();
+    TContent scratch;
+    TContent &content = Editable(scratch);
     std::vector<Line> &lines = content.Lines;
     const std::string eol = LineEndOf(lines);
     long header = FindSection(lines, cleanSection);
@@ -322,7 +328,8 @@ bool TIniFile::WriteColor(const std::string &section, const std::string &key, TC
 }
 
 bool TIniFile::EraseSection(const std::string &section) {
-    TContent content = *Load();
+    TContent scratch;
+    TContent &content = Editable(scratch);
     std::vector<Line> &lines = content.Lines;
     if (!content.Exists) return true;
     bool changed = false;
@@ -336,7 +343,8 @@ bool TIniFile::EraseSection(const std::string &section) {
 }
 
 bool TIniFile::DeleteKey(const std::string &section, const std::string &key) {
-    TContent content = *Load();
+    TContent scratch;
+    TContent &content = Editable(scratch);
     std::vector<Line> &lines = content.Lines;
     if (!content.Exists) return true;
     long header = FindSection(lines, section);

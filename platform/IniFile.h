@@ -71,7 +71,10 @@ class TIniFile {
     std::shared_ptr<const TContent> Load() const;
     // Writes Content as the whole file; false, with LastError_ set, when it cannot.
     bool WriteContent(const TContent &Content);
-    // Writes Content, or keeps it as the held copy.
+    // What a write changes: the held copy itself, or the file as read now into Scratch.
+    TContent &Editable(TContent &Scratch);
+    // Writes Content as the whole file, or marks the held copy (Content is then it) as
+    // changed.
     bool Store(const TContent &Content);
     std::optional<std::string> FindValue(const std::string &section, const std::string &key) const;
 
